@@ -1,0 +1,77 @@
+#include "daughter/Cardmap.h"
+
+namespace brenvale {
+
+MapRow Pin(const char* name, int32_t direction, int32_t ioStandard, int slot) {
+  MapRow row;
+  row.name = name;
+  row.direction = direction;
+  row.ioStandard = ioStandard;
+  row.slots = {slot};
+  return row;
+}
+
+MapRow Run(const char* pattern, int32_t direction, int32_t ioStandard, std::vector<int> slots,
+           int32_t firstIndex) {
+  MapRow row;
+  row.name = pattern;
+  row.direction = direction;
+  row.ioStandard = ioStandard;
+  row.slots = std::move(slots);
+  row.firstIndex = firstIndex;
+  return row;
+}
+
+MapRow WithHeaderPin(MapRow row, int32_t headerPin) {
+  row.headerPin = headerPin;
+  return row;
+}
+
+std::vector<int> SlotRange(int first, int last, int step) {
+  std::vector<int> slots;
+  for (int slot = first; slot <= last; slot += step) slots.push_back(slot);
+  return slots;
+}
+
+std::vector<int> Slots(std::initializer_list<std::vector<int>> parts) {
+  std::vector<int> slots;
+  for (const auto& part : parts) slots.insert(slots.end(), part.begin(), part.end());
+  return slots;
+}
+
+void CardMapTable::Add(std::initializer_list<int32_t> cardIds, CardMap map, int32_t boardId) {
+  auto shared = std::make_shared<const CardMap>(std::move(map));
+  for (int32_t id : cardIds) entries_.push_back({id, boardId, shared});
+}
+
+const CardMap* CardMapTable::Find(int32_t cardId, int32_t boardId) const {
+  const CardMap* general = nullptr;
+  for (const Entry& entry : entries_) {
+    if (entry.cardId != cardId) continue;
+    if (entry.boardId == boardId && boardId != kAnyBoard) return entry.map.get();
+    if (entry.boardId == kAnyBoard && !general) general = entry.map.get();
+  }
+  return general;
+}
+
+std::vector<std::pair<int32_t, int32_t>> CardMapTable::Entries() const {
+  std::vector<std::pair<int32_t, int32_t>> list;
+  list.reserve(entries_.size());
+  for (const Entry& entry : entries_) list.emplace_back(entry.cardId, entry.boardId);
+  return list;
+}
+
+const CardMapTable& CardMaps() {
+  static const CardMapTable table = [] {
+    CardMapTable t;
+    AddGpioCardMaps(t);
+    AddZrkCardMaps(t);
+    AddHsmcCardMaps(t);
+    AddQlnxCardMaps(t);
+    AddFmcCardMaps(t);
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace brenvale

@@ -1,0 +1,82 @@
+// Card pin maps as data: which signal of a daughter card sits on each pin of the header it
+// plugs into. A map is a list of rows; a row is one pin, or a run of bus members whose names
+// come from a pattern holding "%d" and whose slots are listed in index order.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/Pin.h"
+
+namespace brenvale {
+
+// I/O standards a row can name besides a fixed index of the table.
+inline constexpr int32_t kHeaderStd = -1;   // the standard the header is attached with
+inline constexpr int32_t kClass25Std = -2;  // the 2.5-V class: 64 on Vardon (42), else 6
+
+// A row's header pin number when it is the slot number (the usual case).
+inline constexpr int32_t kSlotNumber = -1000;
+
+struct MapRow {
+  std::string name;          // a name, or a pattern with "%d" for a run
+  int32_t direction = PinDirection::InOut;
+  int32_t ioStandard = kHeaderStd;
+  std::vector<int> slots;    // 1-based slot of each pin, in index order
+  int32_t firstIndex = 0;    // index of the first member of a run
+  int32_t headerPin = kSlotNumber;
+};
+
+struct CardMap {
+  int slotCount = 0;
+  std::vector<MapRow> rows;
+  // On the Vardon board, header-standard pins in slots 157 and 158 use 3.3-V LVCMOS (7).
+  bool vardonClockSlots = false;
+  // A base-name override replaces the bus base name of the rows (GPIO Default only).
+  bool baseNameOverridable = false;
+};
+
+// Row builders.
+MapRow Pin(const char* name, int32_t direction, int32_t ioStandard, int slot);
+MapRow Run(const char* pattern, int32_t direction, int32_t ioStandard, std::vector<int> slots,
+           int32_t firstIndex = 0);
+// The same row with an explicit header pin number for every pin (e.g. -1: no header pin).
+MapRow WithHeaderPin(MapRow row, int32_t headerPin);
+// Slots first..last, every step-th.
+std::vector<int> SlotRange(int first, int last, int step = 1);
+// The slots of several lists, in order.
+std::vector<int> Slots(std::initializer_list<std::vector<int>> parts);
+
+inline constexpr int32_t kAnyBoard = 0;
+
+class CardMapTable {
+ public:
+  // Registers one map for the card ids, for every board or for one main board only.
+  void Add(std::initializer_list<int32_t> cardIds, CardMap map, int32_t boardId = kAnyBoard);
+  // The map of a card on a main board: a board's own map first, else the general one.
+  const CardMap* Find(int32_t cardId, int32_t boardId) const;
+  // Every registered card id with its board (kAnyBoard for general maps).
+  std::vector<std::pair<int32_t, int32_t>> Entries() const;
+
+ private:
+  struct Entry {
+    int32_t cardId;
+    int32_t boardId;
+    std::shared_ptr<const CardMap> map;
+  };
+  std::vector<Entry> entries_;
+};
+
+// The families of maps, one source file each.
+void AddGpioCardMaps(CardMapTable& table);
+void AddZrkCardMaps(CardMapTable& table);
+void AddHsmcCardMaps(CardMapTable& table);
+void AddQlnxCardMaps(CardMapTable& table);
+void AddFmcCardMaps(CardMapTable& table);
+
+// Every map of the program.
+const CardMapTable& CardMaps();
+
+}  // namespace brenvale

@@ -1,0 +1,77 @@
+#include "platform/Paths.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace brenvale {
+
+bool IsPathSeparator(char c) {
+#ifdef _WIN32
+  return c == '\\' || c == '/';
+#else
+  return c == '/';
+#endif
+}
+
+namespace {
+std::size_t LastSeparator(std::string_view path) {
+  for (std::size_t i = path.size(); i > 0; --i) {
+    if (IsPathSeparator(path[i - 1])) return i - 1;
+  }
+  return std::string_view::npos;
+}
+}  // namespace
+
+std::string ExtractFilePath(std::string_view path) {
+  const std::size_t sep = LastSeparator(path);
+  return sep == std::string_view::npos ? std::string() : std::string(path.substr(0, sep + 1));
+}
+
+std::string ExtractFileName(std::string_view path) {
+  const std::size_t sep = LastSeparator(path);
+  return std::string(sep == std::string_view::npos ? path : path.substr(sep + 1));
+}
+
+std::string ChangeFileExt(std::string_view path, std::string_view ext) {
+  const std::size_t sep = LastSeparator(path);
+  const std::size_t nameStart = sep == std::string_view::npos ? 0 : sep + 1;
+  const std::size_t dot = path.rfind('.');
+  std::string result(path);
+  if (dot != std::string_view::npos && dot >= nameStart) result.resize(dot);
+  result.append(ext);
+  return result;
+}
+
+std::string FileBaseName(std::string_view path) {
+  return ChangeFileExt(ExtractFileName(path), "");
+}
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+  if (folder.empty()) return std::string(name);
+  return WithTrailingSeparator(folder) + std::string(name);
+}
+
+std::string WithTrailingSeparator(std::string_view folder) {
+  std::string result(folder);
+  if (result.empty() || !IsPathSeparator(result.back())) result += kPathSeparator;
+  return result;
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+bool DirectoryExists(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && std::filesystem::is_directory(path, ec);
+}
+
+bool ForceDirectories(const std::string& path) {
+  if (path.empty()) return true;
+  std::error_code ec;
+  std::filesystem::create_directories(path, ec);
+  return DirectoryExists(path);
+}
+
+}  // namespace brenvale

@@ -1,0 +1,36 @@
+// Path texts and folders, with the platform's separator.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace brenvale {
+
+#ifdef _WIN32
+inline constexpr char kPathSeparator = '\\';
+#else
+inline constexpr char kPathSeparator = '/';
+#endif
+
+bool IsPathSeparator(char c);
+
+// The folder part of a path up to and including its last separator ("" when there is none).
+std::string ExtractFilePath(std::string_view path);
+// The text after the last separator.
+std::string ExtractFileName(std::string_view path);
+// Replaces the extension of the file-name part (from its last "." on) with ext, which
+// includes its dot; a file name without a "." gets ext appended.
+std::string ChangeFileExt(std::string_view path, std::string_view ext);
+// The file-name part without its extension.
+std::string FileBaseName(std::string_view path);
+// Joins the parts with the separator; a part that already ends in one gets no second one.
+std::string JoinPath(std::string_view folder, std::string_view name);
+// Appends a separator when the text does not end in one.
+std::string WithTrailingSeparator(std::string_view folder);
+
+bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
+// Creates the folder and every missing parent; true when the folder exists afterwards.
+bool ForceDirectories(const std::string& path);
+
+}  // namespace brenvale

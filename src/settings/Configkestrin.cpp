@@ -1,0 +1,14 @@
+#include "settings/Configkestrin.h"
+
+namespace brenvale {
+
+KestrinSettings KestrinSettings::Defaults() {
+  KestrinSettings s;
+  s.BoardId = kBoardId;
+  s.Size = static_cast<int32_t>(kSize);
+  s.ProjectName.Set("Kestrin");
+  s.OSC = s.LED = s.HEX = s.Button = s.Switch = s.ADC = s.HdmiTx = s.UART = s.SDRAM = 1;
+  return s;
+}
+
+}  // namespace brenvale
