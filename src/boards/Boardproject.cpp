@@ -35,6 +35,10 @@ std::vector<HeaderChoice> OrvelHeaders(const TConfigBoard& settings) {
            GpioHeaderCards()}};
 }
 
+void BuildOrvel(TMainBoard& model, const TConfigBoard& settings) {
+  BuildBoardOrvel(model, static_cast<const TConfigOrvel&>(settings));
+}
+
 GenerateResult GenerateOrvel(TConfigBoard& settings, const std::string& projectPath) {
   return GenerateOrvelProject(static_cast<TConfigOrvel&>(settings), projectPath);
 }
@@ -52,7 +56,7 @@ GenerateResult GenerateOrvelProject(TConfigOrvel& settings, const std::string& p
 const std::vector<BoardDefinition>& BoardDefinitions() {
   static const std::vector<BoardDefinition> boards = {
       {kBoardOrvel, "Orvel", "ORVEL", false,
-       [] { return std::unique_ptr<TConfigBoard>(new TConfigOrvel); }, OrvelHeaders,
+       [] { return std::unique_ptr<TConfigBoard>(new TConfigOrvel); }, BuildOrvel, OrvelHeaders,
        GenerateOrvel},
   };
   return boards;

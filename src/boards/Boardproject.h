@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "boards/Boardcatalog.h"
+#include "model/Mainboard.h"
 #include "platform/Host.h"
 #include "settings/Configboard.h"
 
@@ -42,6 +43,8 @@ struct BoardDefinition {
   const char* folder;  // the project folder's board part, "ORVEL"
   bool offersVhdl;
   std::unique_ptr<TConfigBoard> (*newSettings)();
+  // Fills a model from the block (the board definition alone, no card attached).
+  void (*buildModel)(TMainBoard& model, const TConfigBoard& settings);
   // The headers of the block as it stands.
   std::vector<HeaderChoice> (*headers)(const TConfigBoard& settings);
   // Generates the project of the settings (the form has stamped its board into the block).

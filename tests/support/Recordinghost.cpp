@@ -1,0 +1,26 @@
+#include "support/Recordinghost.h"
+
+#include "platform/Paths.h"
+
+namespace brenvale::test {
+
+bool RecordingHost::RunFileDialog(FileDialog& dialog) {
+  dialogs.push_back(dialog);
+  if (dialogAnswers.empty()) return false;
+  std::string answer = dialogAnswers.front();
+  dialogAnswers.pop_front();
+  if (answer.empty()) return false;
+  if (!dialog.defaultExt.empty() && ExtractFileName(answer).find('.') == std::string::npos) {
+    answer += "." + dialog.defaultExt;
+  }
+  dialog.fileName = answer;
+  return true;
+}
+
+std::vector<std::string> RecordingHost::Texts() const {
+  std::vector<std::string> texts;
+  for (const Message& m : messages) texts.push_back(m.text);
+  return texts;
+}
+
+}  // namespace brenvale::test

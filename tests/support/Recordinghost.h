@@ -1,0 +1,45 @@
+// A host for tests: records every message, beep and dialog, answers file dialogs from a queue,
+// and tells a fixed time.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/Host.h"
+
+namespace brenvale::test {
+
+class RecordingHost final : public Host {
+ public:
+  struct Message {
+    std::string text;
+    MessageIcon icon;
+    bool exception = false;
+  };
+
+  void ShowMessage(const std::string& text, MessageIcon icon) override {
+    messages.push_back({text, icon, false});
+  }
+  void ShowException(const std::string& text) override {
+    messages.push_back({text, MessageIcon::Error, true});
+  }
+  void Beep() override { ++beeps; }
+  std::string ExecutableDir() override { return executableDir; }
+  LocalDateTime Now() override { return now; }
+  // Answers with the next queued path (confirm) or an empty text (cancel); cancels when the
+  // queue is empty. The dialog as the core set it up is recorded.
+  bool RunFileDialog(FileDialog& dialog) override;
+
+  // The message texts in order.
+  std::vector<std::string> Texts() const;
+
+  std::vector<Message> messages;
+  int beeps = 0;
+  std::string executableDir = "./";
+  LocalDateTime now{2026, 12, 12, 9, 5, 7};
+  std::deque<std::string> dialogAnswers;
+  std::vector<FileDialog> dialogs;
+};
+
+}  // namespace brenvale::test

@@ -1,0 +1,44 @@
+// Files and folders for tests: a fresh temporary folder per test, whole-file reads, and a
+// process runner for the command line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace brenvale::test {
+
+// A new empty folder, removed with its content when the object goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  // The folder with a trailing separator.
+  const std::string& path() const { return path_; }
+  std::string operator/(const std::string& name) const { return path_ + name; }
+
+ private:
+  std::string path_;
+};
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& bytes);
+bool Exists(const std::string& path);
+// The names of the entries of a folder, sorted.
+std::vector<std::string> ListDir(const std::string& path);
+
+struct RunResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+// Runs a program with arguments (no shell), in a working folder, with extra environment
+// entries "NAME=value".
+RunResult Run(const std::vector<std::string>& argv, const std::string& workDir = "",
+              const std::vector<std::string>& env = {});
+
+// The source tree's folder for test data.
+std::string SourcePath(const std::string& relative);
+
+}  // namespace brenvale::test
