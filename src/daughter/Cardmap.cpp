@@ -67,6 +67,7 @@ const CardMapTable& CardMaps() {
     AddGpioCardMaps(t);
     AddZrkCardMaps(t);
     AddHsmcCardMaps(t);
+    AddHsmcApplicationCardMaps(t);
     AddQlnxCardMaps(t);
     AddFmcCardMaps(t);
     return t;

@@ -72,7 +72,8 @@ class CardMapTable {
 // The families of maps, one source file each.
 void AddGpioCardMaps(CardMapTable& table);
 void AddZrkCardMaps(CardMapTable& table);
-void AddHsmcCardMaps(CardMapTable& table);
+void AddHsmcCardMaps(CardMapTable& table);             // defaults, breakouts, loopbacks
+void AddHsmcApplicationCardMaps(CardMapTable& table);  // video, network, converter, display
 void AddQlnxCardMaps(CardMapTable& table);
 void AddFmcCardMaps(CardMapTable& table);
 
