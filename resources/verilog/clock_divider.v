@@ -25,6 +25,8 @@ module clock_divider #(
   endfunction
 
   localparam WIDTH = (DIVIDE > 2) ? clog2(DIVIDE) : 1;
+  localparam [WIDTH-1:0] LAST = DIVIDE - 1;
+  localparam [WIDTH-1:0] HIGH_CYCLES = DIVIDE / 2;
 
   reg [WIDTH-1:0] count;
 
@@ -34,10 +36,10 @@ module clock_divider #(
       clk_en  <= 1'b0;
       clk_out <= 1'b0;
     end else begin
-      if (count == DIVIDE - 1) count <= {WIDTH{1'b0}};
+      if (count == LAST) count <= {WIDTH{1'b0}};
       else count <= count + 1'b1;
-      clk_en  <= (count == DIVIDE - 1);
-      clk_out <= (count < DIVIDE / 2);
+      clk_en  <= (count == LAST);
+      clk_out <= (count < HIGH_CYCLES);
     end
   end
 

@@ -3,7 +3,7 @@
 // Brenvale support module, Corvanta.
 
 module edge_detector #(
-    parameter       SYNC_STAGES = 2,    // synchroniser flip-flops, at least 2 for a pin input
+    parameter       SYNC_STAGES = 2,    // synchroniser flip-flops, at least 2
     parameter [0:0] RESET_LEVEL = 1'b0  // level assumed for the input while in reset
 ) (
     input  wire clk,
@@ -26,7 +26,7 @@ module edge_detector #(
       rising  <= 1'b0;
       falling <= 1'b0;
     end else begin
-      sync    <= (sync << 1) | signal_in;
+      sync    <= {sync[SYNC_STAGES-2:0], signal_in};
       last    <= level;
       rising  <= level & ~last;
       falling <= ~level & last;
