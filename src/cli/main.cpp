@@ -30,7 +30,9 @@ struct UsageError {
   std::string message;
 };
 
-void Fail(const std::string& message) { std::cerr << "brenvale-cli: error: " << message << "\n"; }
+void Fail(const std::string& message) {
+  std::cerr << "brenvale-cli: error: " << message << "\n";
+}
 
 std::string Lower(std::string text) {
   for (char& c : text) {
@@ -61,7 +63,8 @@ const BoardDefinition& ResolveBoard(const std::string& text) {
   for (const BoardDefinition& board : BoardDefinitions()) {
     if (Lower(board.name) == Lower(text) || std::to_string(board.id) == text) found = &board;
   }
-  if (!found) throw UsageError{"unknown board \"" + text + "\"; this build offers " + OfferedBoardsText()};
+  if (!found)
+    throw UsageError{"unknown board \"" + text + "\"; this build offers " + OfferedBoardsText()};
   if (!IsMainBoardEnabled(found->id)) {
     throw UsageError{"the " + std::string(found->name) + " board (" + std::to_string(found->id) +
                      ") is not offered by this build; it offers " + OfferedBoardsText()};
@@ -95,8 +98,8 @@ int32_t ResolveAnyCard(const std::string& text) {
   }
   if (matches.size() == 1) return matches.front();
   if (matches.size() > 1) {
-    throw UsageError{"the label \"" + text + "\" names several cards; give the id instead:" +
-                     CardListText(matches)};
+    throw UsageError{"the label \"" + text +
+                     "\" names several cards; give the id instead:" + CardListText(matches)};
   }
   throw UsageError{"no card of the catalogue has the id or label \"" + text +
                    "\"; `brenvale-cli cards --kind K` lists the cards of a header kind"};
@@ -240,8 +243,7 @@ int RunGenerate(const GenerateOptions& options) {
   }
   const std::string folder = ExtractFilePath(output);
   if (!folder.empty() && !ForceDirectories(folder)) {
-    Fail("cannot create the project folder " + folder +
-         "; choose another place with --output");
+    Fail("cannot create the project folder " + folder + "; choose another place with --output");
     return kExitFailure;
   }
 
@@ -263,11 +265,16 @@ int RunGenerate(const GenerateOptions& options) {
 
 const char* TypeName(FieldType type) {
   switch (type) {
-    case FieldType::Int32: return "int32";
-    case FieldType::Flag: return "flag";
-    case FieldType::Choice: return "choice";
-    case FieldType::Text: return "text";
-    case FieldType::Padding: return "padding";
+    case FieldType::Int32:
+      return "int32";
+    case FieldType::Flag:
+      return "flag";
+    case FieldType::Choice:
+      return "choice";
+    case FieldType::Text:
+      return "text";
+    case FieldType::Padding:
+      return "padding";
   }
   return "";
 }
@@ -287,12 +294,13 @@ int RunSettingsShow(const std::string& file, const std::string& boardText, bool 
     if (!board) throw UsageError{"unknown board \"" + boardText + "\""};
   } else {
     // The size decides; two boards share 280 bytes, and then the file's own id decides.
-    const int32_t id = bytes.size() >= 4 ? static_cast<int32_t>(
-                                               static_cast<uint8_t>(bytes[0]) |
-                                               static_cast<uint8_t>(bytes[1]) << 8 |
-                                               static_cast<uint8_t>(bytes[2]) << 16 |
-                                               static_cast<uint32_t>(static_cast<uint8_t>(bytes[3])) << 24)
-                                         : 0;
+    const int32_t id =
+        bytes.size() >= 4
+            ? static_cast<int32_t>(static_cast<uint8_t>(bytes[0]) |
+                                   static_cast<uint8_t>(bytes[1]) << 8 |
+                                   static_cast<uint8_t>(bytes[2]) << 16 |
+                                   static_cast<uint32_t>(static_cast<uint8_t>(bytes[3])) << 24)
+            : 0;
     for (const BoardDefinition& b : BoardDefinitions()) {
       if (b.newSettings()->BlockSize() != bytes.size()) continue;
       if (!board || b.id == id) board = &b;
@@ -399,11 +407,16 @@ int RunCards(int kind, int voltageClass, bool includeRestricted) {
 
 const char* DirectionName(int32_t direction) {
   switch (direction) {
-    case InOut: return "inout";
-    case Input: return "input";
-    case Output: return "output";
-    case Unassigned: return "unassigned";
-    default: return "unused";
+    case InOut:
+      return "inout";
+    case Input:
+      return "input";
+    case Output:
+      return "output";
+    case Unassigned:
+      return "unassigned";
+    default:
+      return "unused";
   }
 }
 
@@ -449,8 +462,8 @@ int RunCardMap(const std::string& cardText, int boardId, int ioStandard, bool js
     if (!pin) continue;
     char line[256];
     std::snprintf(line, sizeof line, "%4d  %-32s  %-9s  %2d %-21s  %d\n", i + 1,
-                  pin->GetName().c_str(), DirectionName(pin->GetDirection()),
-                  pin->GetIoStandard(), pin->IoStandardName().c_str(), pin->GetHeaderPin());
+                  pin->GetName().c_str(), DirectionName(pin->GetDirection()), pin->GetIoStandard(),
+                  pin->IoStandardName().c_str(), pin->GetHeaderPin());
     std::cout << line;
   }
   return kExitOk;
@@ -509,8 +522,9 @@ int Main(int argc, char** argv) {
       app.add_subcommand("cards", "List the cards a header offers (default: the GPIO header)");
   cards->add_option("--kind", cardKind, "Header kind: 1 HSMC, 3 GPIO, 8/9/10 FMC, 11 2x6, ...")
       ->check(CLI::Range(0, 15));
-  cards->add_option("--voltage-class", cardClass,
-                    "1 = 1.5 V, 2 = 1.8 V, 3 = 2.5 V, 4 = 3.0 V, 5 = 3.3 V")
+  cards
+      ->add_option("--voltage-class", cardClass,
+                   "1 = 1.5 V, 2 = 1.8 V, 3 = 2.5 V, 4 = 3.0 V, 5 = 3.3 V")
       ->check(CLI::Range(1, 5));
   cards->add_flag("--include-restricted", cardRestricted, "Include cards with transceivers");
 
@@ -520,13 +534,25 @@ int Main(int argc, char** argv) {
   CLI::App* cardMap = app.add_subcommand("card-map", "Print a card's pin map");
   cardMap->add_option("card", mapCard, "Card id or label")->required();
   cardMap->add_option("--board", mapBoard, "Main board identifier (default: 44)");
-  cardMap->add_option("--io-standard", mapStandard,
-                      "I/O-standard index of the header (default: 7, 3.3-V LVCMOS)")
+  cardMap
+      ->add_option("--io-standard", mapStandard,
+                   "I/O-standard index of the header (default: 7, 3.3-V LVCMOS)")
       ->check(CLI::Range(0, kIoStandardCount - 1));
   cardMap->add_flag("--json", mapJson, "Print JSON");
 
   CLI::App* active = &app;
   try {
+    if (argc > 1 && argv[1][0] != '-') {
+      bool known = false;
+      std::string names;
+      for (const CLI::App* sub : app.get_subcommands({})) {
+        known = known || sub->get_name() == argv[1];
+        names += (names.empty() ? "" : ", ") + sub->get_name();
+      }
+      if (!known)
+        throw UsageError{"unknown command \"" + std::string(argv[1]) + "\"; the commands are " +
+                         names};
+    }
     app.parse(argc, argv);
     for (CLI::App* sub : {generate, show, init, boards, cards, cardMap}) {
       if (sub->parsed()) active = sub;
@@ -539,7 +565,8 @@ int Main(int argc, char** argv) {
     if (cardMap->parsed()) return RunCardMap(mapCard, mapBoard, mapStandard, mapJson);
     return kExitUsage;
   } catch (const CLI::CallForHelp&) {
-    std::cout << (app.get_subcommands().empty() ? app.help() : app.get_subcommands().back()->help());
+    std::cout << (app.get_subcommands().empty() ? app.help()
+                                                : app.get_subcommands().back()->help());
     return kExitOk;
   } catch (const CLI::CallForAllHelp&) {
     std::cout << app.help("", CLI::AppFormatMode::All);

@@ -1,0 +1,249 @@
+// brenvale-cli as a user runs it: exit codes, what goes to which stream, the files it writes
+// and the files it leaves alone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "support/Testfiles.h"
+
+namespace brenvale {
+namespace {
+
+using test::Exists;
+using test::ListDir;
+using test::ReadFile;
+using test::Run;
+using test::RunResult;
+using test::TempDir;
+using test::WriteFile;
+
+// 2026-12-12 09:05:07 UTC, the time of the golden projects.
+const std::string kEpoch = "SOURCE_DATE_EPOCH=1797066307";
+
+RunResult Cli(const std::vector<std::string>& args, const std::string& workDir = "") {
+  std::vector<std::string> argv = {BRENVALE_CLI};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return Run(argv, workDir, {kEpoch});
+}
+
+std::string Golden(const std::string& project, const std::string& file) {
+  return ReadFile(test::SourcePath("tests/golden/" + project + "/" + file));
+}
+
+TEST(Cli, GenerateWritesTheDefaultProjectUnderTheCurrentFolder) {
+  TempDir dir;
+  const RunResult run = Cli({"generate"}, dir.path());
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "CodeGenerated/ORVEL/Orvel/\n");
+  const std::string folder = dir / "CodeGenerated/ORVEL/Orvel/";
+  for (const char* file : {"Orvel.qpf", "Orvel.qsf", "Orvel.v", "Orvel.sdc", "Orvel.htm"}) {
+    EXPECT_TRUE(ReadFile(folder + file) == Golden("orvel_all", file)) << file;
+  }
+}
+
+TEST(Cli, GenerateWithACardMatchesTheGoldenProject) {
+  TempDir dir;
+  const RunResult run = Cli({"generate", "--gpio-card", "gpio default", "--gpio-prefix", "P0_",
+                             "-o", dir / "out/Orvel.qpf"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, dir / "out/\n");
+  for (const char* file : {"Orvel.qpf", "Orvel.qsf", "Orvel.v", "Orvel.sdc", "Orvel.htm"}) {
+    EXPECT_TRUE(ReadFile(dir / "out/" + file) == Golden("orvel_gpio_p0", file)) << file;
+  }
+  // The card may be given by its id too.
+  const RunResult byId = Cli({"generate", "--gpio-card", "1", "--gpio-prefix", "P0_", "-o",
+                              dir / "id/Orvel.qpf"});
+  ASSERT_EQ(byId.exitCode, 0) << byId.err;
+  EXPECT_EQ(ReadFile(dir / "id/Orvel.v"), ReadFile(dir / "out/Orvel.v"));
+}
+
+TEST(Cli, GenerateFromASettingsFileWithGroupsChanged) {
+  TempDir dir;
+  ASSERT_EQ(Cli({"settings", "init", "-o", dir / "s.cfg"}).exitCode, 0);
+  const RunResult run = Cli({"generate", "--settings", dir / "s.cfg", "--project", "blink",
+                             "--disable", "sdram", "--disable", "HdmiTx", "--enable", "pmod_0",
+                             "-o", dir / "p/blink.qpf"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string v = ReadFile(dir / "p/blink.v");
+  EXPECT_NE(v.find("module blink("), std::string::npos);
+  EXPECT_EQ(v.find("DRAM_"), std::string::npos);
+  EXPECT_EQ(v.find("HDMI_"), std::string::npos);
+  EXPECT_NE(v.find("ZRK0_D"), std::string::npos);
+}
+
+TEST(Cli, EveryCommandHasHelp) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, {"generate", "--help"}, {"settings", "--help"},
+        {"settings", "show", "--help"}, {"settings", "init", "--help"}, {"boards", "--help"},
+        {"cards", "--help"}, {"card-map", "--help"}}) {
+    const RunResult run = Cli(args);
+    EXPECT_EQ(run.exitCode, 0) << args[0];
+    EXPECT_NE(run.out.find("Usage"), std::string::npos) << args[0] << run.out;
+  }
+}
+
+// Bad input: a clear message on the error stream, a non-zero exit, and every existing file
+// left as it was.
+TEST(Cli, BadInputIsRefusedAndLeavesFilesIntact) {
+  TempDir dir;
+  ASSERT_EQ(Cli({"settings", "init", "-o", dir / "good.cfg"}).exitCode, 0);
+  const std::string good = ReadFile(dir / "good.cfg");
+  WriteFile(dir / "short.cfg", good.substr(0, 279));
+  std::string noTerminator = good;
+  for (int i = 8; i < 136; ++i) noTerminator[i] = 'A';
+  WriteFile(dir / "unterminated.cfg", noTerminator);
+  std::string foreignCard = good;
+  foreignCard[148] = 2;  // an HSMC card on the GPIO header
+  WriteFile(dir / "foreign.cfg", foreignCard);
+  WriteFile(dir / "plain", "x");
+  std::filesystem::create_directories(dir / "keep");
+  WriteFile(dir / "keep/Orvel.qpf", "earlier project");
+
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    const char* message;
+  };
+  const std::string out = dir / "keep/Orvel.qpf";
+  const std::vector<Case> cases = {
+      {{"generate", "--settings", dir / "short.cfg", "-o", out}, 1, "Invalid File Size."},
+      {{"generate", "--settings", dir / "missing.cfg", "-o", out}, 1, "does not exist"},
+      {{"generate", "--settings", dir / "unterminated.cfg", "-o", out}, 1, "ProjectName"},
+      {{"generate", "--settings", dir / "foreign.cfg", "-o", out}, 1, "HSMC Default"},
+      {{"generate", "--project", "", "-o", out}, 2, "Project Name cannot be empty."},
+      {{"generate", "--project", "a/b", "-o", out}, 2, "path separator"},
+      {{"generate", "--project", "..", "-o", out}, 2, "path separator"},
+      {{"generate", "--project", "my design", "-o", out}, 2, "only letters"},
+      {{"generate", "--project", std::string(128, 'a'), "-o", out}, 2, "at most 127"},
+      {{"generate", "-o", dir / "keep/my-top.qpf"}, 2, "top-level name"},
+      {{"generate", "-o", dir / "plain/sub/Orvel.qpf"}, 1, "cannot create the project folder"},
+      {{"generate", "--enable", "LASER", "-o", out}, 2, "no group \"LASER\""},
+      {{"generate", "--gpio-card", "HSMC Default", "-o", out}, 2, "does not offer"},
+      {{"generate", "--gpio-card", "1", "--gpio-prefix", "P 0", "-o", out}, 2, "prefix"},
+      {{"generate", "--gpio-card", "1", "--gpio-prefix", std::string(128, 'P'), "-o", out}, 2,
+       "at most 127"},
+      {{"generate", "--gpio-card", "1", "--gpio-prefix", "9_", "-o", out}, 2, "begin with"},
+      {{"generate", "--board", "Vardon", "-o", out}, 2, "not offered by this build"},
+      {{"generate", "--board", "Nowhere", "-o", out}, 2, "unknown board"},
+      {{"generate", "--vhdl", "-o", out}, 2, "Verilog only"},
+      {{"generate", "--hsmc-card", "2", "-o", out}, 2, "no such header"},
+      {{"generate", "--bogus"}, 2, "bogus"},
+      {{"frobnicate"}, 2, "frobnicate"},
+      {{}, 2, "subcommand"},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = Cli(c.args);
+    const std::string shown = c.args.empty() ? "(none)" : c.args.back();
+    EXPECT_EQ(run.exitCode, c.exitCode) << shown << "\n" << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << shown << "\n" << run.err;
+    EXPECT_EQ(run.out, "") << shown;
+  }
+  EXPECT_EQ(ListDir(dir / "keep"), std::vector<std::string>{"Orvel.qpf"});
+  EXPECT_EQ(ReadFile(out), "earlier project");
+  EXPECT_EQ(ReadFile(dir / "good.cfg"), good);
+}
+
+TEST(Cli, AnOutputThatCannotBeWrittenFailsWithTheWritersMessages) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "p/Orvel.qpf");  // a folder in the file's place
+  const RunResult run = Cli({"generate", "-o", dir / "p/Orvel.qpf"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("Failed to create file Orvel.qpf"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Failed to generate Quartus project: Orvel.qpf."), std::string::npos);
+  EXPECT_EQ(ListDir(dir / "p"), std::vector<std::string>{"Orvel.qpf"});
+}
+
+TEST(Cli, SettingsShowDecodesEveryField) {
+  TempDir dir;
+  ASSERT_EQ(Cli({"settings", "init", "-o", dir / "s.cfg"}).exitCode, 0);
+  const std::string bytes = ReadFile(dir / "s.cfg");
+  ASSERT_EQ(bytes.size(), 280u);
+  EXPECT_EQ(bytes.substr(0, 8), std::string("\x2C\0\0\0\x18\x01\0\0", 8));
+
+  const RunResult text = Cli({"settings", "show", dir / "s.cfg"});
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_NE(text.out.find("Orvel settings (board 44), 280 bytes"), std::string::npos);
+  EXPECT_NE(text.out.find("ProjectName   \"Orvel\""), std::string::npos) << text.out;
+
+  const RunResult json = Cli({"settings", "show", dir / "s.cfg", "--json"});
+  ASSERT_EQ(json.exitCode, 0) << json.err;
+  const auto doc = nlohmann::json::parse(json.out);
+  EXPECT_EQ(doc["board"], 44);
+  EXPECT_EQ(doc["size"], 280);
+  ASSERT_EQ(doc["fields"].size(), 17u);
+  EXPECT_EQ(doc["fields"][2]["name"], "ProjectName");
+  EXPECT_EQ(doc["fields"][2]["value"], "Orvel");
+  EXPECT_EQ(doc["fields"][3]["name"], "OSC");
+  EXPECT_EQ(doc["fields"][3]["offset"], 136);
+  EXPECT_EQ(doc["fields"][3]["value"], 1);
+  EXPECT_EQ(doc["fields"][15]["name"], "Gpio0Card");
+  EXPECT_EQ(doc["fields"][15]["label"], "None");
+
+  WriteFile(dir / "odd.cfg", std::string(100, '\0'));
+  const RunResult odd = Cli({"settings", "show", dir / "odd.cfg"});
+  EXPECT_EQ(odd.exitCode, 1);
+  EXPECT_NE(odd.err.find("Invalid File Size."), std::string::npos);
+}
+
+TEST(Cli, SettingsInitRefusesToReplaceAFileUnlessForced) {
+  TempDir dir;
+  WriteFile(dir / "s.cfg", "mine");
+  const RunResult refused = Cli({"settings", "init", "-o", dir / "s.cfg"});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(ReadFile(dir / "s.cfg"), "mine");
+  EXPECT_EQ(Cli({"settings", "init", "-o", dir / "s.cfg", "--force"}).exitCode, 0);
+  EXPECT_EQ(ReadFile(dir / "s.cfg").size(), 280u);
+}
+
+TEST(Cli, BoardsAndCardLists) {
+  const RunResult boards = Cli({"boards"});
+  EXPECT_EQ(boards.exitCode, 0);
+  EXPECT_EQ(boards.out, "44\tOrvel\n");
+
+  const RunResult cards = Cli({"cards"});
+  ASSERT_EQ(cards.exitCode, 0);
+  EXPECT_EQ(cards.out,
+            "0\tNone\n1\tGPIO Default\n12\tCamera Card\n13\tCompact Touch Display Card\n"
+            "55\tCapacitive Touch Panel\n62\tMini Touch Display\n63\tCapacitive Touch Panel 2\n"
+            "66\tMotion Control Kit\n67\tWireless Sensor Card\n68\tWireless Sensor Card 2\n"
+            "69\tRISC-V\n76\tMIPI Camera (GPIO)\n");
+  const RunResult hsmc = Cli({"cards", "--kind", "1", "--voltage-class", "5"});
+  EXPECT_EQ(hsmc.out,
+            "0\tNone\n17\tHSMC Breakout Adaptor\n57\tHSMC Breakout Adaptor with Camera on J2\n"
+            "58\tHSMC Breakout Adaptor with Camera on J3\n"
+            "59\tHSMC Breakout Adaptor with Two Cameras\n");
+  EXPECT_EQ(Cli({"cards", "--voltage-class", "9"}).exitCode, 2);
+}
+
+TEST(Cli, CardMapAsTextAndJson) {
+  const RunResult text = Cli({"card-map", "zrk bluetooth spp"});
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_NE(text.out.find("75  ZRK Bluetooth SPP  (ZRK 2x6, 8 slots, on board 44)"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("BTS_UART_RX"), std::string::npos);
+
+  const RunResult json = Cli({"card-map", "1", "--io-standard", "64", "--json"});
+  ASSERT_EQ(json.exitCode, 0) << json.err;
+  const auto doc = nlohmann::json::parse(json.out);
+  EXPECT_EQ(doc["id"], 1);
+  EXPECT_EQ(doc["label"], "GPIO Default");
+  EXPECT_EQ(doc["kind"], 3);
+  EXPECT_EQ(doc["slots"], 40);
+  ASSERT_EQ(doc["pins"].size(), 36u);
+  EXPECT_EQ(doc["pins"][10]["slot"], 13);
+  EXPECT_EQ(doc["pins"][10]["name"], "GPIO_D[10]");
+  EXPECT_EQ(doc["pins"][10]["direction"], "inout");
+  EXPECT_EQ(doc["pins"][10]["io_standard"], 64);
+  EXPECT_EQ(doc["pins"][10]["header_pin"], 13);
+
+  const RunResult ambiguous = Cli({"card-map", "Mixed-Signal Card"});
+  EXPECT_EQ(ambiguous.exitCode, 2);
+  EXPECT_NE(ambiguous.err.find("several cards"), std::string::npos);
+  EXPECT_EQ(Cli({"card-map", "no such card"}).exitCode, 2);
+}
+
+}  // namespace
+}  // namespace brenvale
