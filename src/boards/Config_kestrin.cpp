@@ -97,8 +97,8 @@ void BuildBoardKestrin(TMainBoard& model, const TConfigKestrin& settings) {
 
   // The ADC has no pins of its own on this board: it shares the I2C bus of the HDMI output,
   // so either flag brings in that group, once.
-  const uint8_t flags[] = {s.OSC,  s.Button, s.LED,     s.Switch, s.UART,
-                           s.HEX,  s.ADC || s.HdmiTx,   s.HdmiTx, s.SDRAM};
+  const uint8_t flags[] = {s.OSC, s.Button,          s.LED,    s.Switch, s.UART,
+                           s.HEX, s.ADC || s.HdmiTx, s.HdmiTx, s.SDRAM};
   static_assert(std::size(flags) == 9);
   for (std::size_t g = 0; g < kGroups.size(); ++g) {
     if (flags[g]) model.AddConnector(BuildGroup(kGroups[g]));

@@ -190,8 +190,9 @@ void BuildBoardTamsel(TMainBoard& model, const TConfigTamsel& settings) {
   model.SetSpeedGradeText("4");
 
   // The HPS needs the LPDDR4A group as well, so either flag builds it, once.
-  const uint8_t flags[] = {s.OSC,  s.Button, s.LED,  s.Switch,           s.UART,  s.ADC,  s.FAN,
-                           s.HdmiTx, s.MIPI, s.LPDDR4A || s.HPS, s.LPDDR4B, s.SDRAM, s.HPS};
+  const uint8_t flags[] = {s.OSC,     s.Button, s.LED,    s.Switch, s.UART,
+                           s.ADC,     s.FAN,    s.HdmiTx, s.MIPI,   s.LPDDR4A || s.HPS,
+                           s.LPDDR4B, s.SDRAM,  s.HPS};
   static_assert(std::size(flags) == 13);
   for (std::size_t g = 0; g < kGroups.size(); ++g) {
     if (!flags[g]) continue;

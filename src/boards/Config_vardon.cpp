@@ -214,9 +214,10 @@ void BuildBoardVardon(TMainBoard& model, const TConfigVardon& settings) {
 
   // The HPS needs the DDR4 group as well; the shared I2C bus serves the audio codec and the
   // video decoder. Either flag of a pair builds its group, once.
-  const uint8_t flags[] = {s.OSC,  s.Button, s.Switch,  s.LED,   s.Seg7,
-                           s.SDRAM, s.VideoIn, s.VGA,    s.Audio, s.MIPI,
-                           s.ADC,  s.Audio || s.VideoIn, s.HPS || s.DDR4, s.HPS, s.IR};
+  const uint8_t flags[] = {s.OSC,           s.Button, s.Switch,  s.LED,
+                           s.Seg7,          s.SDRAM,  s.VideoIn, s.VGA,
+                           s.Audio,         s.MIPI,   s.ADC,     s.Audio || s.VideoIn,
+                           s.HPS || s.DDR4, s.HPS,    s.IR};
   static_assert(std::size(flags) == 15);
   for (std::size_t g = 0; g < kGroups.size(); ++g) {
     if (flags[g]) model.AddConnector(BuildGroup(kGroups[g]));
