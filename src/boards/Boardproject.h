@@ -67,6 +67,31 @@ bool CheckLoadedBlock(const BoardDefinition& board, const TConfigBoard& settings
                       std::string* message);
 
 class TConfigOrvel;
+class TConfigKestrin;
+class TConfigTamsel;
+class TConfigVardon;
+struct TamselSettings;
+struct VardonSettings;
+
+// Generate of each board: the board definition over the settings block, the cards attached
+// with the board's rules, the driver with the board's HDL choice, and the notices the form
+// shows after its success message.
 GenerateResult GenerateOrvelProject(TConfigOrvel& settings, const std::string& projectPath);
+GenerateResult GenerateKestrinProject(TConfigKestrin& settings, const std::string& projectPath);
+// Both GPIO headers carrying the GPIO Default card with empty prefixes are attached with the
+// base names GPIO_0 and GPIO_1, so that the two headers give distinct ports.
+GenerateResult GenerateTamselProject(TConfigTamsel& settings, const std::string& projectPath);
+// An HSMC Default card (2 or 3) with an empty prefix is attached, and stored, with the prefix
+// "HSMC_"; the HSMC card takes the I/O standard of the chosen voltage.
+GenerateResult GenerateVardonProject(TConfigVardon& settings, const std::string& projectPath);
+
+bool TamselBothHeadersDefault(const TamselSettings& s);
+// The notices after a successful generation.
+std::vector<Notice> TamselNotices(const TamselSettings& s);
+std::vector<Notice> VardonNotices(const VardonSettings& s);
+// The I/O standard and the card-list voltage class of a Vardon HSMC voltage entry
+// (0 "3.3 V", 1 "2.5 V (Default)", 2 "1.8 V").
+int32_t VardonHsmcIoStandard(int32_t voltageEntry);
+int32_t VardonHsmcVoltageClass(int32_t voltageEntry);
 
 }  // namespace brenvale

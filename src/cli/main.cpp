@@ -192,12 +192,10 @@ int RunGenerate(const GenerateOptions& options) {
       }
     }
   }
-  ApplyCardOptions(board, *settings, options.gpioCard, options.gpioPrefix, "Gpio0Card",
-                   "--gpio-card", "--gpio-prefix");
-  if (board.id == kBoardVardon) {
-    ApplyCardOptions(board, *settings, options.gpioCard, options.gpioPrefix, "GpioCard",
-                     "--gpio-card", "--gpio-prefix");
-  }
+  // --gpio-card is the board's first GPIO header, whatever its field is called.
+  ApplyCardOptions(board, *settings, options.gpioCard, options.gpioPrefix,
+                   board.id == kBoardVardon ? "GpioCard" : "Gpio0Card", "--gpio-card",
+                   "--gpio-prefix");
   ApplyCardOptions(board, *settings, options.gpio1Card, options.gpio1Prefix, "Gpio1Card",
                    "--gpio1-card", "--gpio1-prefix");
   if (options.hsmcVoltage) {
