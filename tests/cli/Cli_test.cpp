@@ -247,3 +247,93 @@ TEST(Cli, CardMapAsTextAndJson) {
 
 }  // namespace
 }  // namespace brenvale
+
+namespace brenvale {
+namespace {
+
+RunResult CliAllBoards(const std::vector<std::string>& args) {
+  std::vector<std::string> argv = {BRENVALE_CLI_ALL_BOARDS};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return Run(argv, "", {kEpoch});
+}
+
+TEST(CliAllBoards, TamselWithBothHeadersAndItsNotice) {
+  TempDir dir;
+  const RunResult run = CliAllBoards(
+      {"generate", "--board", "tamsel", "--enable", "MIPI", "--enable", "LPDDR4A", "--enable",
+       "LPDDR4B", "--enable", "FAN", "--enable", "HPS", "--gpio-card", "GPIO Default",
+       "--gpio1-card", "1", "-o", dir / "TAMSEL.qpf"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  for (const char* file : {"TAMSEL.qpf", "TAMSEL.qsf", "TAMSEL.v", "TAMSEL.sdc", "TAMSEL.htm"}) {
+    EXPECT_TRUE(ReadFile(dir / file) == Golden("tamsel_all", file)) << file;
+  }
+  EXPECT_EQ(run.err,
+            "brenvale-cli: note: ===== LPDDR4 and HPS System warning =====\n"
+            "To prevent any errors while compiling your Quartus project, \n"
+            "please add the Altera LPDDR4 and HPS IP to your design.\n\n");
+}
+
+TEST(CliAllBoards, VardonInVhdlWithAnHsmcCardAtAnotherVoltage) {
+  TempDir dir;
+  const RunResult run =
+      CliAllBoards({"generate", "--board", "42", "--vhdl", "--hsmc-voltage", "3.3", "--hsmc-card",
+                    "HSMC Breakout Adaptor with Camera on J2", "--hsmc-prefix", "B_", "-o",
+                    dir / "Vardon.qpf"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(Exists(dir / "Vardon.vhd"));
+  EXPECT_FALSE(Exists(dir / "Vardon.v"));
+  EXPECT_NE(run.err.find("warning: You have changed the default voltage level of HSMC"),
+            std::string::npos);
+  EXPECT_NE(run.err.find("note: ===== HPS System warning"), std::string::npos);
+
+  // The card list follows the voltage: HSMC Default is not offered at 1.8 V.
+  const RunResult refused = CliAllBoards({"generate", "--board", "vardon", "--hsmc-voltage",
+                                          "1.8", "--hsmc-card", "2", "-o", dir / "x.qpf"});
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_NE(refused.err.find("17  HSMC Breakout Adaptor"), std::string::npos) << refused.err;
+  EXPECT_EQ(CliAllBoards({"generate", "--board", "vardon", "--hsmc-voltage", "5"}).exitCode, 2);
+}
+
+TEST(CliAllBoards, BoardsOfTheBuildAndSettingsOfOtherBoards) {
+  EXPECT_EQ(CliAllBoards({"boards"}).out, "42\tVardon\n43\tTamsel\n44\tOrvel\n45\tKestrin\n");
+  TempDir dir;
+  ASSERT_EQ(CliAllBoards({"settings", "init", "--board", "kestrin", "-o", dir / "k.cfg"}).exitCode,
+            0);
+  const RunResult show = CliAllBoards({"settings", "show", dir / "k.cfg"});
+  EXPECT_NE(show.out.find("Kestrin settings (board 45), 280 bytes"), std::string::npos);
+  // A Kestrin file has the Orvel size: the Orvel board takes it, field by field.
+  const RunResult orvel = CliAllBoards({"generate", "--settings", dir / "k.cfg", "-o",
+                                        dir / "o/Kestrin.qpf"});
+  EXPECT_EQ(orvel.exitCode, 0) << orvel.err;
+  // A Vardon block with an impossible voltage entry is refused before anything is written.
+  ASSERT_EQ(CliAllBoards({"settings", "init", "--board", "vardon", "-o", dir / "v.cfg"}).exitCode,
+            0);
+  std::string bytes = ReadFile(dir / "v.cfg");
+  bytes[284] = 3;
+  WriteFile(dir / "v.cfg", bytes);
+  const RunResult bad =
+      CliAllBoards({"generate", "--board", "vardon", "--settings", dir / "v.cfg", "-o",
+                    dir / "v/Vardon.qpf"});
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_NE(bad.err.find("HsmcVoltage holds 3"), std::string::npos) << bad.err;
+  EXPECT_FALSE(Exists(dir / "v"));
+  // A Tamsel file is the wrong size for Vardon.
+  ASSERT_EQ(CliAllBoards({"settings", "init", "--board", "43", "-o", dir / "t.cfg"}).exitCode, 0);
+  const RunResult wrong = CliAllBoards({"generate", "--board", "vardon", "--settings",
+                                        dir / "t.cfg", "-o", dir / "w/Vardon.qpf"});
+  EXPECT_EQ(wrong.exitCode, 1);
+  EXPECT_NE(wrong.err.find("Invalid File Size."), std::string::npos);
+}
+
+TEST(CliAllBoards, TamselPrefixConflict) {
+  TempDir dir;
+  const RunResult run =
+      CliAllBoards({"generate", "--board", "tamsel", "--gpio-card", "12", "--gpio1-card", "12",
+                    "-o", dir / "t.qpf"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("GPIO-0 and GPIO-1 cannot have the same prefix name"), std::string::npos);
+  EXPECT_TRUE(ListDir(dir.path()).empty());
+}
+
+}  // namespace
+}  // namespace brenvale

@@ -9,6 +9,7 @@
 #include "boards/Config_orvel.h"
 #include "generate/Brenvale.h"
 #include "platform/Paths.h"
+#include "support/Golden.h"
 #include "support/Recordinghost.h"
 #include "support/Testfiles.h"
 
@@ -16,6 +17,7 @@ namespace brenvale {
 namespace {
 
 using test::Exists;
+using test::ExpectMatchesGolden;
 using test::ListDir;
 using test::ReadFile;
 using test::RecordingHost;
@@ -36,24 +38,6 @@ class Generate : public ::testing::Test {
   ScopedHost scoped{host};
   TempDir dir;
 };
-
-// Compares a generated project folder with its golden folder; BRENVALE_UPDATE_GOLDEN=1
-// rewrites the golden files instead (then check them by hand before committing).
-void ExpectMatchesGolden(const std::string& folder, const std::string& golden) {
-  const std::string goldenDir = test::SourcePath("tests/golden/" + golden + "/");
-  if (const char* update = std::getenv("BRENVALE_UPDATE_GOLDEN"); update && *update == '1') {
-    std::filesystem::remove_all(goldenDir);
-    std::filesystem::create_directories(goldenDir);
-    for (const std::string& name : ListDir(folder)) {
-      std::filesystem::copy_file(folder + name, goldenDir + name);
-    }
-  }
-  ASSERT_EQ(ListDir(folder), ListDir(goldenDir)) << golden;
-  for (const std::string& name : ListDir(goldenDir)) {
-    EXPECT_TRUE(ReadFile(folder + name) == ReadFile(goldenDir + name))
-        << golden << "/" << name << " differs from its golden file";
-  }
-}
 
 TEST_F(Generate, OrvelWithEveryGroupMatchesTheGoldenProject) {
   TConfigOrvel config = Orvel();
