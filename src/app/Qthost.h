@@ -1,0 +1,24 @@
+// The host of the desktop program: Qt message boxes, file dialogs, the beep, the executable's
+// folder and the local time.
+#pragma once
+
+#include <QString>
+
+#include "platform/Host.h"
+
+namespace brenvale {
+
+class QtHost final : public Host {
+ public:
+  void ShowMessage(const std::string& text, MessageIcon icon) override;
+  void ShowException(const std::string& text) override;
+  void Beep() override;
+  std::string ExecutableDir() override;
+  LocalDateTime Now() override;
+  bool RunFileDialog(FileDialog& dialog) override;
+};
+
+// A filter "Description (*.cfg)|*.CFG" as a Qt name filter, every pattern in both cases.
+QString QtNameFilter(const std::string& filter);
+
+}  // namespace brenvale

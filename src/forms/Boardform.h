@@ -1,0 +1,54 @@
+// TBoardForm: what every board configuration form shares: its file dialogs, the request for
+// another main board, Exit, and the messages after a generation.
+#pragma once
+
+#include <QEvent>
+#include <QWidget>
+#include <string>
+
+#include "boards/Boardproject.h"
+#include "platform/Host.h"
+
+namespace brenvale {
+
+// The message a form posts to the main window for the board selector (WM_USER + 1).
+inline constexpr QEvent::Type kSelectBoardEvent = static_cast<QEvent::Type>(QEvent::User + 1);
+
+class TBoardForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The form is created by the main window (its owner), which hosts it.
+  explicit TBoardForm(QWidget* owner);
+
+  // The board this form configures.
+  virtual MainBoardId BoardId() const = 0;
+
+  // The texts of the form's 8-bit settings fields as the controls show them, and back.
+  static QString FromBlockText(const std::string& text);
+  static std::string ToBlockText(const QString& text);
+
+ protected:
+  // Saves the current choices as default.cfg; runs when the form is closed by Exit.
+  virtual void FormClose() = 0;
+  void closeEvent(QCloseEvent* event) override;
+
+  // Change Main Board: posts the selector request to the main window.
+  void RequestBoardSelection();
+  // Exit: closes this form (which saves default.cfg), then the main window.
+  void CloseProgram();
+  // After Generate: the success message with the project's folder, or the failure message
+  // with the project file's name; then the board's notices.
+  void ReportGeneration(const std::string& projectPath, const GenerateResult& result);
+  // Shows an error message box.
+  static void ShowError(const std::string& text);
+
+  QWidget* owner_;
+  FileDialog OpenDialog;
+  FileDialog SaveDialog;
+};
+
+// The form of a board, or nullptr for a board without a form.
+TBoardForm* CreateBoardForm(MainBoardId id, QWidget* owner);
+
+}  // namespace brenvale
