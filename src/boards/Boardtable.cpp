@@ -34,6 +34,16 @@ PinRow ClockFrequency(PinRow row, double mhz) {
   return row;
 }
 
+void StartBoardModel(TMainBoard& model, int32_t boardId, const DeviceIdentity& device) {
+  model.SetBoardId(boardId);
+  model.ClearConnectors();
+  model.SetFamily(device.family);
+  model.SetDevice(device.device);
+  model.SetPackage(device.package);
+  if (device.pinCount > 0) model.SetPinCount(device.pinCount);
+  if (*device.speedGrade) model.SetSpeedGradeText(device.speedGrade);
+}
+
 std::unique_ptr<TConnector> BuildGroup(const GroupTable& table) {
   auto group = std::make_unique<TConnector>(table.name, "", KindOnBoard, -1);
   for (const PinRow& row : table.rows) {
@@ -70,8 +80,8 @@ std::unique_ptr<TConnector> BuildHeader(const std::string& name, const std::stri
     if (location == "-") {
       header->AddPin(nullptr);
     } else {
-      header->AddPin(std::make_unique<TPin>("", location, PinDirection::Unassigned, NoIoStandard,
-                                            0.0));
+      header->AddPin(
+          std::make_unique<TPin>("", location, PinDirection::Unassigned, NoIoStandard, 0.0));
     }
   }
   header->SetHeader(1);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/Connector.h"
+#include "model/Mainboard.h"
 
 namespace brenvale {
 
@@ -17,7 +18,7 @@ struct PinRow {
   std::vector<std::string> locations;  // one per pin, in index order
   int32_t ioStandard = 0;
   int32_t direction = 0;
-  int32_t firstIndex = 0;              // index of the first member of a run
+  int32_t firstIndex = 0;  // index of the first member of a run
   // Clock marking: a constructor frequency (gives "%.5f MHz"), or a text set afterwards.
   double clockMHz = 0;
   std::string clockText;
@@ -35,6 +36,18 @@ struct GroupTable {
   std::string name;
   std::vector<PinRow> rows;
 };
+
+// The FPGA of a board: what every project of the board carries in its settings file.
+struct DeviceIdentity {
+  const char* family;
+  const char* device;
+  const char* package;
+  int32_t pinCount = 0;         // 0: no pin-count filter
+  const char* speedGrade = "";  // empty: no speed-grade filter
+};
+
+// The first steps of every board definition: the block's board id, no connectors, the device.
+void StartBoardModel(TMainBoard& model, int32_t boardId, const DeviceIdentity& device);
 
 // One on-board group: an empty caption, kind 0, no fixed card; pins in row order.
 std::unique_ptr<TConnector> BuildGroup(const GroupTable& table);

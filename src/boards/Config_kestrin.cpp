@@ -89,11 +89,7 @@ const std::vector<std::string>& KestrinGpioHeaderLocations() { return kGpioHeade
 
 void BuildBoardKestrin(TMainBoard& model, const TConfigKestrin& settings) {
   const KestrinSettings& s = settings.Settings;
-  model.SetBoardId(s.BoardId);
-  model.ClearConnectors();
-  model.SetFamily("Agilex 3");
-  model.SetDevice("A3CZ135BB18AE7S");
-  model.SetPackage("VPBGA");
+  StartBoardModel(model, s.BoardId, {"Agilex 3", "A3CZ135BB18AE7S", "VPBGA"});
 
   // The ADC has no pins of its own on this board: it shares the I2C bus of the HDMI output,
   // so either flag brings in that group, once.

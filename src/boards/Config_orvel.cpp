@@ -101,11 +101,7 @@ const std::vector<std::string>& OrvelGpioHeaderLocations() { return kGpioHeader;
 
 void BuildBoardOrvel(TMainBoard& model, const TConfigOrvel& settings) {
   const OrvelSettings& s = settings.Settings;
-  model.SetBoardId(s.BoardId);
-  model.ClearConnectors();
-  model.SetFamily("Agilex 3");
-  model.SetDevice("A3CZ135BB18AE7S");
-  model.SetPackage("VPBGA");
+  StartBoardModel(model, s.BoardId, {"Agilex 3", "A3CZ135BB18AE7S", "VPBGA"});
 
   // Group order differs from the order of the flags in the block.
   const uint8_t flags[] = {s.OSC,    s.Button,   s.LED,    s.Switch, s.UART, s.SDCARD,

@@ -181,13 +181,7 @@ const std::vector<std::string>& TamselGpio1HeaderLocations() { return kGpio1Head
 
 void BuildBoardTamsel(TMainBoard& model, const TConfigTamsel& settings) {
   const TamselSettings& s = settings.Settings;
-  model.SetBoardId(s.BoardId);
-  model.ClearConnectors();
-  model.SetFamily("Agilex 5");
-  model.SetDevice("A5EB013BB23BE4S");
-  model.SetPackage("VPBGA");
-  model.SetPinCount(672);
-  model.SetSpeedGradeText("4");
+  StartBoardModel(model, s.BoardId, {"Agilex 5", "A5EB013BB23BE4S", "VPBGA", 672, "4"});
 
   // The HPS needs the LPDDR4A group as well, so either flag builds it, once.
   const uint8_t flags[] = {s.OSC,     s.Button, s.LED,    s.Switch, s.UART,

@@ -204,13 +204,7 @@ const std::vector<std::string>& VardonHsmcHeaderLocations() { return kHsmcHeader
 
 void BuildBoardVardon(TMainBoard& model, const TConfigVardon& settings) {
   const VardonSettings& s = settings.Settings;
-  model.SetBoardId(s.BoardId);
-  model.ClearConnectors();
-  model.SetFamily("Agilex 5");
-  model.SetDevice("A5ED013BB32AE4SR1");
-  model.SetPackage("VPBGA");
-  model.SetPinCount(1591);
-  model.SetSpeedGradeText("4");
+  StartBoardModel(model, s.BoardId, {"Agilex 5", "A5ED013BB32AE4SR1", "VPBGA", 1591, "4"});
 
   // The HPS needs the DDR4 group as well; the shared I2C bus serves the audio codec and the
   // video decoder. Either flag of a pair builds its group, once.
