@@ -124,8 +124,8 @@ bool TBrenvale::CheckModel(const TMainBoard& model, std::string* problem) {
         if (!fresh) {
           const TConnector& other = *model.ConnectorAt(it->second.connector);
           return refuse("the pins " +
-                        PinPlace(other, it->second.slot, *other.PinAt(it->second.slot)) +
-                        " and " + PinPlace(connector, s, *pin) + " share the FPGA location " +
+                        PinPlace(other, it->second.slot, *other.PinAt(it->second.slot)) + " and " +
+                        PinPlace(connector, s, *pin) + " share the FPGA location " +
                         pin->GetLocation());
         }
       }
@@ -173,61 +173,58 @@ std::string ComposeProjectFile(const std::string& topName, const LocalDateTime& 
 std::string ComposeSettingsFile(const TMainBoard& model, const std::string& topName,
                                 const LocalDateTime& now) {
   const std::string banner = "#" + std::string(60, '=') + "\r\n";
+  const std::string global = std::string(kGlobal) + " ";
   const std::string stamp = Format("\"%02d:%02d:%02d %02d %02d,%04d\"", now.hour, now.minute,
                                    now.second, now.month, now.day, now.year);
   std::string text;
+  text.reserve(16384);
   text += banner;
   text += "# Build by Corvanta Brenvale\r\n";
   text += banner + "\r\n";
-  text += Format("%s FAMILY \"%s\"\r\n", kGlobal, model.GetFamily().c_str());
-  text += Format("%s DEVICE %s\r\n", kGlobal, model.GetDevice().c_str());
-  text += Format("%s TOP_LEVEL_ENTITY \"%s\"\r\n", kGlobal, topName.c_str());
-  text += Format("%s ORIGINAL_QUARTUS_VERSION %s\r\n", kGlobal, kVersion);
-  text += Format("%s LAST_QUARTUS_VERSION %s\r\n", kGlobal, kVersion);
-  text += Format("%s PROJECT_CREATION_TIME_DATE %s\r\n", kGlobal, stamp.c_str());
+  text += global + "FAMILY \"" + model.GetFamily() + "\"\r\n";
+  text += global + "DEVICE " + model.GetDevice() + "\r\n";
+  text += global + "TOP_LEVEL_ENTITY \"" + topName + "\"\r\n";
+  text += global + "ORIGINAL_QUARTUS_VERSION " + kVersion + "\r\n";
+  text += global + "LAST_QUARTUS_VERSION " + kVersion + "\r\n";
+  text += global + "PROJECT_CREATION_TIME_DATE " + stamp + "\r\n";
   if (!model.GetPackage().empty()) {
-    text += Format("%s DEVICE_FILTER_PACKAGE %s\r\n", kGlobal, model.GetPackage().c_str());
+    text += global + "DEVICE_FILTER_PACKAGE " + model.GetPackage() + "\r\n";
   }
   if (model.GetPinCount() > 0) {
-    text += Format("%s DEVICE_FILTER_PIN_COUNT %d\r\n", kGlobal, model.GetPinCount());
+    text += global + "DEVICE_FILTER_PIN_COUNT " + std::to_string(model.GetPinCount()) + "\r\n";
   }
   if (!model.GetSpeedGradeText().empty()) {
-    text += Format("%s DEVICE_FILTER_SPEED_GRADE %s\r\n", kGlobal,
-                   model.GetSpeedGradeText().c_str());
+    text += global + "DEVICE_FILTER_SPEED_GRADE " + model.GetSpeedGradeText() + "\r\n";
   } else if (model.GetSpeedGrade() > 0) {
-    text += Format("%s DEVICE_FILTER_SPEED_GRADE %d\r\n", kGlobal, model.GetSpeedGrade());
+    text += global + "DEVICE_FILTER_SPEED_GRADE " + std::to_string(model.GetSpeedGrade()) + "\r\n";
   }
   // The timing file's real name, so that case-sensitive file systems find it too.
-  text += Format("%s SDC_FILE %s\r\n", kGlobal, (topName + ".sdc").c_str());
+  text += global + "SDC_FILE " + topName + ".sdc\r\n";
   text += "set_global_assignment -name PROJECT_OUTPUT_DIRECTORY output_files\r\n";
   text += model.ExtraQsfAssignments();
 
+  auto assigned = [](const TPin* pin) {
+    const int32_t d = pin ? pin->GetDirection() : 0;
+    return d == InOut || d == Input || d == Output;
+  };
   for (int c = 0; c < model.ConnectorCount(); ++c) {
     const TConnector& connector = *model.ConnectorAt(c);
     if (connector.UsedPinCount() > 0) {
+      text += "\r\n" + banner + "# " + connector.GetName();
+      if (!connector.GetCaption().empty()) text += ", " + connector.GetCaption();
       text += "\r\n" + banner;
-      if (!connector.GetCaption().empty()) {
-        text += "# " + connector.GetName() + ", " + connector.GetCaption() + "\r\n";
-      } else {
-        text += "# " + connector.GetName() + "\r\n";
-      }
-      text += banner;
     }
-    auto assigned = [](const TPin* pin) {
-      const int32_t d = pin ? pin->GetDirection() : 0;
-      return d == InOut || d == Input || d == Output;
-    };
     for (int s = 0; s < connector.PinCount(); ++s) {
       const TPin* pin = connector.PinAt(s);
       if (!assigned(pin)) continue;
-      text += Format("%s \"%s\" -to %s\r\n", kInstance, pin->IoStandardName().c_str(),
-                     pin->GetName().c_str());
+      text += kInstance;
+      text += " \"" + pin->IoStandardName() + "\" -to " + pin->GetName() + "\r\n";
     }
     for (int s = 0; s < connector.PinCount(); ++s) {
       const TPin* pin = connector.PinAt(s);
       if (!assigned(pin) || pin->GetLocation().empty()) continue;
-      text += Format("%s PIN_%s -to %s\r\n", kLocation, pin->GetLocation().c_str(),
-                     pin->GetName().c_str());
+      text += kLocation;
+      text += " PIN_" + pin->GetLocation() + " -to " + pin->GetName() + "\r\n";
     }
   }
   text += "\r\n" + banner + "# End of pin assignments by Corvanta Brenvale\r\n" + banner + "\r\n";
@@ -330,7 +327,8 @@ std::vector<SupportModule> SupportModulesFor(int32_t boardId) {
   // Catalogue boards without a definition that carry a programmable clock: an external PLL
   // (32, 33), an Si570 oscillator (34, 35) or a CDCM6100x clock generator (35). The four boards
   // with a definition need none.
-  if (boardId == 32 || boardId == 33) modules.insert(modules.end(), std::begin(kPll), std::end(kPll));
+  if (boardId == 32 || boardId == 33)
+    modules.insert(modules.end(), std::begin(kPll), std::end(kPll));
   if (boardId == 34 || boardId == 35) {
     modules.insert(modules.end(), std::begin(kSupport), std::end(kSupport));
   }
@@ -374,8 +372,8 @@ std::string ComposeTimingConstraints(const TMainBoard& model) {
     for (int s = 0; s < connector.PinCount(); ++s) {
       const TPin* pin = connector.PinAt(s);
       if (!pin || pin->GetClockRole() != 1 || pin->GetClockText().empty()) continue;
-      text += "create_clock -period \"" + pin->GetClockText() + "\" [get_ports " +
-              pin->GetName() + "]\r\n";
+      text += "create_clock -period \"" + pin->GetClockText() + "\" [get_ports " + pin->GetName() +
+              "]\r\n";
     }
   }
   text += "\r\n";
@@ -384,9 +382,9 @@ std::string ComposeTimingConstraints(const TMainBoard& model) {
   text += section("Set Clock Uncertainty") + "derive_clock_uncertainty\r\n" + gap;
   text += section("Set Input Delay") + gap;
   text += section("Set Output Delay") + gap;
-  for (const char* title : {"Set Clock Groups", "Set False Path", "Set Multicycle Path",
-                            "Set Maximum Delay", "Set Minimum Delay", "Set Input Transition",
-                            "Set Load"}) {
+  for (const char* title :
+       {"Set Clock Groups", "Set False Path", "Set Multicycle Path", "Set Maximum Delay",
+        "Set Minimum Delay", "Set Input Transition", "Set Load"}) {
     text += section(title) + gap;
   }
   return text;
@@ -434,9 +432,9 @@ THtmlGenerator PinReport(const TMainBoard& model) {
     if (expansion) {
       html.Cell(HtmlEscape(TConnector::KindName(kind)) + " Pin Index", left, true, khaki);
       if (otherCardKind) {
-        html.Cell("Daughter " + HtmlEscape(TConnector::KindName(connector.GetCardKind())) +
-                      " Pin Index",
-                  left, true, khaki);
+        html.Cell(
+            "Daughter " + HtmlEscape(TConnector::KindName(connector.GetCardKind())) + " Pin Index",
+            left, true, khaki);
       }
     }
     html.EndRow();
@@ -475,7 +473,9 @@ THtmlGenerator PinReport(const TMainBoard& model) {
 
 }  // namespace
 
-std::string ComposePinReport(const TMainBoard& model) { return PinReport(model).Text(); }
+std::string ComposePinReport(const TMainBoard& model) {
+  return PinReport(model).Text();
+}
 
 bool TBrenvale::WritePinReport(const TMainBoard& model, const std::string& path) {
   return PinReport(model).WriteToFile(path);

@@ -51,7 +51,7 @@ struct SupportModule {
 std::vector<SupportModule> SupportModulesFor(int32_t boardId);
 
 // The extensions of the generated files, in the order of the run.
-inline constexpr const char* kGeneratedExtensions[] = {".qpf", ".qsf", ".v", ".vhd", ".sdc",
-                                                       ".htm"};
+inline constexpr const char* kGeneratedExtensions[] = {".qpf", ".qsf", ".v",
+                                                       ".vhd", ".sdc", ".htm"};
 
 }  // namespace brenvale

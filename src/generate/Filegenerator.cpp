@@ -17,6 +17,11 @@ void FileGenerator::AddLine(const char* format, ...) {
   Lines.emplace_back(buffer);
 }
 
+void FileGenerator::AddFragment(std::string text) {
+  if (text.size() > 1023) text.resize(1023);
+  Lines.push_back(std::move(text));
+}
+
 std::string FileGenerator::Text() const {
   std::size_t size = 0;
   for (const std::string& line : Lines) size += line.size();

@@ -11,8 +11,8 @@ class FileGenerator {
  public:
   // Appends one fragment formatted printf-style; output longer than 1023 characters is cut.
   void AddLine(const char* format, ...) __attribute__((format(printf, 2, 3)));
-  // Appends a fragment as it is.
-  void AddText(std::string text) { Lines.push_back(std::move(text)); }
+  // Appends a fragment as it is, cut at 1023 characters as AddLine cuts its output.
+  void AddFragment(std::string text);
   // The fragments joined, exactly as WriteToFile writes them.
   std::string Text() const;
   // Creates the folder chain when missing and replaces the file with the fragments, in one

@@ -2,60 +2,78 @@
 
 namespace brenvale {
 
-void THtmlGenerator::BeginDocument() { AddLine("<html>\r\n<body>\r\n"); }
+// Each operation appends exactly one fragment; building it by concatenation gives the same
+// text as the printf form, cut at 1023 characters like AddLine.
 
-void THtmlGenerator::EndDocument() { AddLine("</body>\r\n</html>\r\n"); }
+void THtmlGenerator::BeginDocument() {
+  AddFragment("<html>\r\n<body>\r\n");
+}
+
+void THtmlGenerator::EndDocument() {
+  AddFragment("</body>\r\n</html>\r\n");
+}
 
 void THtmlGenerator::Heading(const std::string& text, int level, const std::string& alignment) {
+  const std::string n = std::to_string(level);
   if (!alignment.empty()) {
-    AddLine("<h%d align=\"%s\">%s</h%d>\r\n", level, alignment.c_str(), text.c_str(), level);
+    AddFragment("<h" + n + " align=\"" + alignment + "\">" + text + "</h" + n + ">\r\n");
   } else {
-    AddLine("<h%d>%s</h%d>\r\n", level, text.c_str(), level);
+    AddFragment("<h" + n + ">" + text + "</h" + n + ">\r\n");
   }
 }
 
 void THtmlGenerator::LineBreaks(int count) {
-  for (int i = 0; i < count; ++i) AddLine("<br />\r\n");
+  for (int i = 0; i < count; ++i) AddFragment("<br />\r\n");
 }
 
-void THtmlGenerator::BeginList(bool ordered) { AddLine(ordered ? "<ol>\r\n" : "<ul>\r\n"); }
+void THtmlGenerator::BeginList(bool ordered) {
+  AddFragment(ordered ? "<ol>\r\n" : "<ul>\r\n");
+}
 
-void THtmlGenerator::EndList(bool ordered) { AddLine(ordered ? "</ol>\r\n" : "</ul>\r\n"); }
+void THtmlGenerator::EndList(bool ordered) {
+  AddFragment(ordered ? "</ol>\r\n" : "</ul>\r\n");
+}
 
 void THtmlGenerator::Link(const std::string& target, const std::string& text) {
-  AddLine("<a href=\"#%s\">%s</a>\r\n", target.c_str(), text.c_str());
+  AddFragment("<a href=\"#" + target + "\">" + text + "</a>\r\n");
 }
 
 void THtmlGenerator::Anchor(const std::string& name, const std::string& text) {
-  AddLine("<h2><a name=\"%s\"></a>%s</h2>", name.c_str(), text.c_str());
+  AddFragment("<h2><a name=\"" + name + "\"></a>" + text + "</h2>");
 }
 
 void THtmlGenerator::BeginTable(int border, const std::string& caption,
                                 const std::string& alignment) {
-  AddLine(border != 0 ? "<table border=\"3\">\r\n" : "<table>\r\n");
+  AddFragment(border != 0 ? "<table border=\"3\">\r\n" : "<table>\r\n");
   if (caption.empty()) return;
   if (!alignment.empty()) {
-    AddLine("<caption  align=\"%s\">%s</caption>\r\n", alignment.c_str(), caption.c_str());
+    AddFragment("<caption  align=\"" + alignment + "\">" + caption + "</caption>\r\n");
   } else {
-    AddLine("<caption>%s</caption>\r\n", caption.c_str());
+    AddFragment("<caption>" + caption + "</caption>\r\n");
   }
 }
 
-void THtmlGenerator::EndTable() { AddLine("</table>\r\n"); }
+void THtmlGenerator::EndTable() {
+  AddFragment("</table>\r\n");
+}
 
-void THtmlGenerator::BeginRow() { AddLine("<tr>\r\n"); }
+void THtmlGenerator::BeginRow() {
+  AddFragment("<tr>\r\n");
+}
 
-void THtmlGenerator::EndRow() { AddLine("</tr>\r\n"); }
+void THtmlGenerator::EndRow() {
+  AddFragment("</tr>\r\n");
+}
 
 void THtmlGenerator::Cell(const std::string& text, const std::string& alignment, bool header,
                           const std::string& colour) {
   const char* tag = header ? "th" : "td";
-  if (!colour.empty()) {
-    AddLine("   <%s align=\"%s\" bgcolor=\"%s\">%s</%s>\r\n", tag, alignment.c_str(),
-            colour.c_str(), text.c_str(), tag);
-  } else {
-    AddLine("   <%s align=\"%s\">%s</%s>\r\n", tag, alignment.c_str(), text.c_str(), tag);
-  }
+  std::string cell;
+  cell.reserve(40 + alignment.size() + colour.size() + text.size());
+  cell.append("   <").append(tag).append(" align=\"").append(alignment).append("\"");
+  if (!colour.empty()) cell.append(" bgcolor=\"").append(colour).append("\"");
+  cell.append(">").append(text).append("</").append(tag).append(">\r\n");
+  AddFragment(std::move(cell));
 }
 
 std::string THtmlGenerator::ListItemText(const std::string& text) {
@@ -63,16 +81,29 @@ std::string THtmlGenerator::ListItemText(const std::string& text) {
 }
 
 std::string HtmlEscape(const std::string& text) {
+  if (text.find_first_of("&<>\"'") == std::string::npos) return text;
   std::string out;
   out.reserve(text.size());
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c; break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += c;
+        break;
     }
   }
   return out;
