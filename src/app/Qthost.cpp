@@ -22,7 +22,7 @@ void QtHost::ShowMessage(const std::string& text, MessageIcon icon) {
   const QMessageBox::Icon qtIcon = icon == MessageIcon::Error     ? QMessageBox::Critical
                                    : icon == MessageIcon::Warning ? QMessageBox::Warning
                                                                   : QMessageBox::Information;
-  QMessageBox box(qtIcon, QApplication::applicationDisplayName(), MessageText(text),
+  QMessageBox box(qtIcon, QApplication::applicationName(), MessageText(text),
                   QMessageBox::Ok, QApplication::activeWindow());
   box.exec();
 }

@@ -12,7 +12,6 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("Brenvale");
-  QApplication::setApplicationDisplayName("Brenvale");
   QApplication::setOrganizationName("Corvanta");
 
   QCommandLineParser options;

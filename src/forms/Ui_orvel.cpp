@@ -11,7 +11,8 @@ namespace brenvale {
 
 TFormOrvel::TFormOrvel(QWidget* owner) : TBoardForm(owner), ui(new Ui::TFormOrvel) {
   ui->setupUi(this);
-  ui->ButtonMainBoardSelect->hide();
+  // The Orvel form offers another board only when the build admits more than one.
+  ui->ButtonMainBoardSelect->setVisible(EnabledBoards().size() > 1);
   if (owner) owner->setWindowTitle(windowTitle());
   ui->EditProjectName->setMaxLength(127);
   LoadPicture(ui->ImageCorvanta, "CORVANTA_LOGO");
