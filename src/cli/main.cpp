@@ -74,7 +74,11 @@ const BoardDefinition& ResolveBoard(const std::string& text) {
 
 std::string CardListText(const std::vector<int32_t>& cards) {
   std::string text;
-  for (int32_t id : cards) text += "\n  " + std::to_string(id) + "  " + CardLabel(id);
+  for (int32_t id : cards) {
+    char line[160];
+    std::snprintf(line, sizeof line, "\n  %3d  %s", id, CardLabel(id).c_str());
+    text += line;
+  }
   return text;
 }
 

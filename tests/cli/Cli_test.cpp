@@ -290,7 +290,7 @@ TEST(CliAllBoards, VardonInVhdlWithAnHsmcCardAtAnotherVoltage) {
   const RunResult refused = CliAllBoards({"generate", "--board", "vardon", "--hsmc-voltage",
                                           "1.8", "--hsmc-card", "2", "-o", dir / "x.qpf"});
   EXPECT_EQ(refused.exitCode, 2);
-  EXPECT_NE(refused.err.find("17  HSMC Breakout Adaptor"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find(" 17  HSMC Breakout Adaptor"), std::string::npos) << refused.err;
   EXPECT_EQ(CliAllBoards({"generate", "--board", "vardon", "--hsmc-voltage", "5"}).exitCode, 2);
 }
 
