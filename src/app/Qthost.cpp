@@ -22,18 +22,14 @@ void QtHost::ShowMessage(const std::string& text, MessageIcon icon) {
   const QMessageBox::Icon qtIcon = icon == MessageIcon::Error     ? QMessageBox::Critical
                                    : icon == MessageIcon::Warning ? QMessageBox::Warning
                                                                   : QMessageBox::Information;
-  QMessageBox box(qtIcon, QApplication::applicationName(), MessageText(text),
-                  QMessageBox::Ok, QApplication::activeWindow());
+  QMessageBox box(qtIcon, QApplication::applicationName(), MessageText(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
   box.exec();
 }
 
-void QtHost::ShowException(const std::string& text) {
-  ShowMessage(text, MessageIcon::Error);
-}
+void QtHost::ShowException(const std::string& text) { ShowMessage(text, MessageIcon::Error); }
 
-void QtHost::Beep() {
-  QApplication::beep();
-}
+void QtHost::Beep() { QApplication::beep(); }
 
 std::string QtHost::ExecutableDir() {
   std::string dir = QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString();

@@ -87,20 +87,14 @@ MainBoardId TFormBoardSelector::SelectedBoardId() const {
   return row >= 0 && row < rowCount_ ? rowIds_[static_cast<std::size_t>(row)] : 0;
 }
 
-void TFormBoardSelector::ListBoxMainBoardClick() {
-  ShowBoardPicture();
-}
+void TFormBoardSelector::ListBoxMainBoardClick() { ShowBoardPicture(); }
 
 void TFormBoardSelector::ListBoxMainBoardDblClick() {
   if (rowCount_ > 0) accept();
 }
 
-void TFormBoardSelector::ButtonOKClick() {
-  accept();
-}
+void TFormBoardSelector::ButtonOKClick() { accept(); }
 
-void TFormBoardSelector::ButtonCancelClick() {
-  reject();
-}
+void TFormBoardSelector::ButtonCancelClick() { reject(); }
 
 }  // namespace brenvale

@@ -35,9 +35,7 @@ const std::vector<BoardCatalogRow> kCatalogue = {
 
 }  // namespace
 
-const std::vector<BoardCatalogRow>& BoardCatalog() {
-  return kCatalogue;
-}
+const std::vector<BoardCatalogRow>& BoardCatalog() { return kCatalogue; }
 
 const BoardCatalogRow* FindCatalogRow(MainBoardId id) {
   for (const BoardCatalogRow& row : kCatalogue) {

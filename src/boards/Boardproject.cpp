@@ -25,9 +25,7 @@ std::vector<int32_t> CardsFor(int32_t kind, int32_t voltageClass) {
 }
 
 // Every board's GPIO header offers the same cards.
-std::vector<int32_t> GpioHeaderCards() {
-  return CardsFor(KindGpio, Volt3V3);
-}
+std::vector<int32_t> GpioHeaderCards() { return CardsFor(KindGpio, Volt3V3); }
 
 // Runs the driver over a model the board definition and the card attachments have built.
 GenerateResult RunDriver(TMainBoard& model, const std::string& projectPath, bool vhdl) {
@@ -94,9 +92,7 @@ void BuildVardon(TMainBoard& model, const TConfigBoard& settings) {
   BuildBoardVardon(model, static_cast<const TConfigVardon&>(settings));
 }
 
-bool VardonVoltageEntryValid(int32_t entry) {
-  return entry >= 0 && entry <= 2;
-}
+bool VardonVoltageEntryValid(int32_t entry) { return entry >= 0 && entry <= 2; }
 
 std::vector<HeaderChoice> VardonHeaders(const TConfigBoard& settings) {
   const auto& s = static_cast<const TConfigVardon&>(settings).Settings;

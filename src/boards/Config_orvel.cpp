@@ -104,7 +104,7 @@ void BuildBoardOrvel(TMainBoard& model, const TConfigOrvel& settings) {
   StartBoardModel(model, s.BoardId, {"Agilex 3", "A3CZ135BB18AE7S", "VPBGA"});
 
   // Group order differs from the order of the flags in the block.
-  const uint8_t flags[] = {s.OSC,    s.Button,   s.LED,    s.Switch, s.UART, s.SDCARD,
+  const uint8_t flags[] = {s.OSC,      s.Button, s.LED,    s.Switch, s.UART, s.SDCARD,
                            s.Ethernet, s.PMOD_0, s.PMOD_1, s.HdmiTx, s.SDRAM};
   static_assert(std::size(flags) == 11);
   for (std::size_t g = 0; g < kGroups.size(); ++g) {

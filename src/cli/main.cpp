@@ -30,9 +30,7 @@ struct UsageError {
   std::string message;
 };
 
-void Fail(const std::string& message) {
-  std::cerr << "brenvale-cli: error: " << message << "\n";
-}
+void Fail(const std::string& message) { std::cerr << "brenvale-cli: error: " << message << "\n"; }
 
 std::string Lower(std::string text) {
   for (char& c : text) {

@@ -21,11 +21,11 @@ inline constexpr int32_t kClass25Std = -2;  // the 2.5-V class: 64 on Vardon (42
 inline constexpr int32_t kSlotNumber = -1000;
 
 struct MapRow {
-  std::string name;          // a name, or a pattern with "%d" for a run
+  std::string name;  // a name, or a pattern with "%d" for a run
   int32_t direction = PinDirection::InOut;
   int32_t ioStandard = kHeaderStd;
-  std::vector<int> slots;    // 1-based slot of each pin, in index order
-  int32_t firstIndex = 0;    // index of the first member of a run
+  std::vector<int> slots;  // 1-based slot of each pin, in index order
+  int32_t firstIndex = 0;  // index of the first member of a run
   int32_t headerPin = kSlotNumber;
 };
 

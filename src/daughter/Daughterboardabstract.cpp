@@ -49,9 +49,9 @@ void TDaughterBoard::Build(int32_t cardId, int32_t mainBoardId, int32_t headerIo
         const int32_t standard =
             ResolveStandard(row.ioStandard, slot, *map, mainBoardId, headerIoStandard);
         const int32_t headerPin = row.headerPin == kSlotNumber ? slot : row.headerPin;
-        slots[static_cast<std::size_t>(slot - 1)] = std::make_unique<TPin>(
-            FormatIndex(pattern, row.firstIndex + static_cast<int32_t>(k)), row.direction,
-            standard, headerPin);
+        slots[static_cast<std::size_t>(slot - 1)] =
+            std::make_unique<TPin>(FormatIndex(pattern, row.firstIndex + static_cast<int32_t>(k)),
+                                   row.direction, standard, headerPin);
       }
     }
     for (auto& pin : slots) AddPin(std::move(pin));
@@ -63,12 +63,16 @@ void TDaughterBoard::Build(int32_t cardId, int32_t mainBoardId, int32_t headerIo
 bool CardKindFitsHeader(int32_t cardKind, int32_t headerKind) {
   if (cardKind == headerKind) return true;
   switch (cardKind) {
-    case KindFmcLpc: return headerKind == KindFmcHpc || headerKind == KindFmcPlus;
-    case KindFmcHpc: return headerKind == KindFmcPlus;
+    case KindFmcLpc:
+      return headerKind == KindFmcHpc || headerKind == KindFmcPlus;
+    case KindFmcHpc:
+      return headerKind == KindFmcPlus;
     case KindCorvantaDdr4:
     case KindCorvantaDdr4EccA10:
-    case KindCorvantaDdr4EccS10: return headerKind == KindCorvantaDdr4Ecc;
-    default: return false;
+    case KindCorvantaDdr4EccS10:
+      return headerKind == KindCorvantaDdr4Ecc;
+    default:
+      return false;
   }
 }
 
@@ -79,11 +83,16 @@ int QlnxSlotFromHsmc(int headerSlot) {
   if (headerSlot >= 2 && headerSlot <= 6 * 19 + 5) {
     const int g = (headerSlot - 2) / 6;
     switch ((headerSlot - 2) % 6) {
-      case 0: return 157 - 6 * g;
-      case 1: return 158 - 6 * g;
-      case 2: return 155 - 6 * g;
-      case 3: return 156 - 6 * g;
-      default: break;
+      case 0:
+        return 157 - 6 * g;
+      case 1:
+        return 158 - 6 * g;
+      case 2:
+        return 155 - 6 * g;
+      case 3:
+        return 156 - 6 * g;
+      default:
+        break;
     }
   }
   return -1;

@@ -19,9 +19,7 @@ QString TBoardForm::FromBlockText(const std::string& text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string TBoardForm::ToBlockText(const QString& text) {
-  return text.toLatin1().toStdString();
-}
+std::string TBoardForm::ToBlockText(const QString& text) { return text.toLatin1().toStdString(); }
 
 void TBoardForm::closeEvent(QCloseEvent* event) {
   FormClose();

@@ -161,17 +161,11 @@ void TFormKestrin::ButtonLoadClick() {
   if (Config.LoadWithDialog(OpenDialog)) ShowSettings(Config.Settings);
 }
 
-void TFormKestrin::ButtonExitClick() {
-  CloseProgram();
-}
+void TFormKestrin::ButtonExitClick() { CloseProgram(); }
 
-void TFormKestrin::ButtonMainBoardSelectClick() {
-  RequestBoardSelection();
-}
+void TFormKestrin::ButtonMainBoardSelectClick() { RequestBoardSelection(); }
 
-void TFormKestrin::CheckBoxClick() {
-  UpdateHighlights();
-}
+void TFormKestrin::CheckBoxClick() { UpdateHighlights(); }
 
 void TFormKestrin::ComboBoxGpioChange() {
   UpdateCardPicture();

@@ -65,9 +65,7 @@ void TFormOrvel::FillCardCombo() {
   ui->ComboBoxGpio0->setMaxVisibleItems(Config.CardCount);
 }
 
-void TFormOrvel::SetDefaultSettings(OrvelSettings& block) {
-  block = OrvelSettings::Defaults();
-}
+void TFormOrvel::SetDefaultSettings(OrvelSettings& block) { block = OrvelSettings::Defaults(); }
 
 void TFormOrvel::ShowSettings(const OrvelSettings& block) {
   ui->EditProjectName->setText(FromBlockText(block.ProjectName.str()));
@@ -170,17 +168,11 @@ void TFormOrvel::ButtonLoadClick() {
   if (Config.LoadWithDialog(OpenDialog)) ShowSettings(Config.Settings);
 }
 
-void TFormOrvel::ButtonExitClick() {
-  CloseProgram();
-}
+void TFormOrvel::ButtonExitClick() { CloseProgram(); }
 
-void TFormOrvel::ButtonMainBoardSelectClick() {
-  RequestBoardSelection();
-}
+void TFormOrvel::ButtonMainBoardSelectClick() { RequestBoardSelection(); }
 
-void TFormOrvel::CheckBoxClick() {
-  UpdateHighlights();
-}
+void TFormOrvel::CheckBoxClick() { UpdateHighlights(); }
 
 void TFormOrvel::ComboBoxGpioChange() {
   UpdateCardPicture();

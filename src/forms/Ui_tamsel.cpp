@@ -74,9 +74,7 @@ void TFormTamsel::FillCardCombo() {
   }
 }
 
-void TFormTamsel::SetDefaultSettings(TamselSettings& block) {
-  block = TamselSettings::Defaults();
-}
+void TFormTamsel::SetDefaultSettings(TamselSettings& block) { block = TamselSettings::Defaults(); }
 
 void TFormTamsel::ShowSettings(const TamselSettings& block) {
   ui->EditProjectName->setText(FromBlockText(block.ProjectName.str()));
@@ -209,17 +207,11 @@ void TFormTamsel::ButtonLoadClick() {
   if (Config.LoadWithDialog(OpenDialog)) ShowSettings(Config.Settings);
 }
 
-void TFormTamsel::ButtonExitClick() {
-  CloseProgram();
-}
+void TFormTamsel::ButtonExitClick() { CloseProgram(); }
 
-void TFormTamsel::ButtonMainBoardSelectClick() {
-  RequestBoardSelection();
-}
+void TFormTamsel::ButtonMainBoardSelectClick() { RequestBoardSelection(); }
 
-void TFormTamsel::CheckBoxClick() {
-  UpdateHighlights();
-}
+void TFormTamsel::CheckBoxClick() { UpdateHighlights(); }
 
 void TFormTamsel::ComboBoxGpioChange() {
   UpdateCardPicture();

@@ -12,9 +12,7 @@ namespace {
 
 // The voltage entry a block's field selects; a value outside the list (from a damaged file)
 // is shown as the default entry.
-int32_t VoltageEntry(int32_t stored) {
-  return stored >= 0 && stored <= 2 ? stored : 1;
-}
+int32_t VoltageEntry(int32_t stored) { return stored >= 0 && stored <= 2 ? stored : 1; }
 
 }  // namespace
 
@@ -130,9 +128,7 @@ void TFormVardon::ChangeHsmcVoltage(int32_t voltageEntry) {
   ui->EditPrefixHsmc->clear();
 }
 
-void TFormVardon::SetDefaultSettings(VardonSettings& block) {
-  block = VardonSettings::Defaults();
-}
+void TFormVardon::SetDefaultSettings(VardonSettings& block) { block = VardonSettings::Defaults(); }
 
 void TFormVardon::ShowSettings(const VardonSettings& block) {
   ui->EditProjectName->setText(FromBlockText(block.ProjectName.str()));
@@ -282,17 +278,11 @@ void TFormVardon::ButtonLoadClick() {
   if (Config.LoadWithDialog(OpenDialog)) ShowSettings(Config.Settings);
 }
 
-void TFormVardon::ButtonExitClick() {
-  CloseProgram();
-}
+void TFormVardon::ButtonExitClick() { CloseProgram(); }
 
-void TFormVardon::ButtonMainBoardSelectClick() {
-  RequestBoardSelection();
-}
+void TFormVardon::ButtonMainBoardSelectClick() { RequestBoardSelection(); }
 
-void TFormVardon::CheckBoxClick() {
-  UpdateHighlights();
-}
+void TFormVardon::CheckBoxClick() { UpdateHighlights(); }
 
 void TFormVardon::ComboBoxGpioChange() {
   UpdateCardPicture();

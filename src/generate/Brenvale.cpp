@@ -473,9 +473,7 @@ THtmlGenerator PinReport(const TMainBoard& model) {
 
 }  // namespace
 
-std::string ComposePinReport(const TMainBoard& model) {
-  return PinReport(model).Text();
-}
+std::string ComposePinReport(const TMainBoard& model) { return PinReport(model).Text(); }
 
 bool TBrenvale::WritePinReport(const TMainBoard& model, const std::string& path) {
   return PinReport(model).WriteToFile(path);

@@ -5,13 +5,9 @@ namespace brenvale {
 // Each operation appends exactly one fragment; building it by concatenation gives the same
 // text as the printf form, cut at 1023 characters like AddLine.
 
-void THtmlGenerator::BeginDocument() {
-  AddFragment("<html>\r\n<body>\r\n");
-}
+void THtmlGenerator::BeginDocument() { AddFragment("<html>\r\n<body>\r\n"); }
 
-void THtmlGenerator::EndDocument() {
-  AddFragment("</body>\r\n</html>\r\n");
-}
+void THtmlGenerator::EndDocument() { AddFragment("</body>\r\n</html>\r\n"); }
 
 void THtmlGenerator::Heading(const std::string& text, int level, const std::string& alignment) {
   const std::string n = std::to_string(level);
@@ -26,13 +22,9 @@ void THtmlGenerator::LineBreaks(int count) {
   for (int i = 0; i < count; ++i) AddFragment("<br />\r\n");
 }
 
-void THtmlGenerator::BeginList(bool ordered) {
-  AddFragment(ordered ? "<ol>\r\n" : "<ul>\r\n");
-}
+void THtmlGenerator::BeginList(bool ordered) { AddFragment(ordered ? "<ol>\r\n" : "<ul>\r\n"); }
 
-void THtmlGenerator::EndList(bool ordered) {
-  AddFragment(ordered ? "</ol>\r\n" : "</ul>\r\n");
-}
+void THtmlGenerator::EndList(bool ordered) { AddFragment(ordered ? "</ol>\r\n" : "</ul>\r\n"); }
 
 void THtmlGenerator::Link(const std::string& target, const std::string& text) {
   AddFragment("<a href=\"#" + target + "\">" + text + "</a>\r\n");
@@ -53,17 +45,11 @@ void THtmlGenerator::BeginTable(int border, const std::string& caption,
   }
 }
 
-void THtmlGenerator::EndTable() {
-  AddFragment("</table>\r\n");
-}
+void THtmlGenerator::EndTable() { AddFragment("</table>\r\n"); }
 
-void THtmlGenerator::BeginRow() {
-  AddFragment("<tr>\r\n");
-}
+void THtmlGenerator::BeginRow() { AddFragment("<tr>\r\n"); }
 
-void THtmlGenerator::EndRow() {
-  AddFragment("</tr>\r\n");
-}
+void THtmlGenerator::EndRow() { AddFragment("</tr>\r\n"); }
 
 void THtmlGenerator::Cell(const std::string& text, const std::string& alignment, bool header,
                           const std::string& colour) {

@@ -72,22 +72,38 @@ void TConnector::SortPins() {
 
 std::string TConnector::KindName(int32_t kind) {
   switch (kind) {
-    case KindHsmc: return "HSMC";
-    case KindQlnx: return "QLNX";
-    case KindGpio: return "GPIO";
-    case KindGpioDouble: return "GPIO";
-    case KindDdr2Sodimm: return "DDR2 SODIMM";
-    case KindDdr3Sodimm: return "DDR3 SODIMM";
-    case KindDdr4Sodimm: return "DDR4 SODIMM";
-    case KindFmcHpc: return "FMC HPC";
-    case KindFmcLpc: return "FMC LPC";
-    case KindFmcPlus: return "FMC Plus";
-    case KindZrk2x6: return "ZRK 2x6";
-    case KindCorvantaDdr4: return "CORVANTA DDR4 SODIMM Interface";
-    case KindCorvantaDdr4Ecc: return "CORVNATA DDR4 SODIMM  Interface with ECC";
-    case KindCorvantaDdr4EccA10: return "CORVNATA DDR4 SODIMM  Interface with ECC(A10)";
-    case KindCorvantaDdr4EccS10: return "CORVNATA DDR4 SODIMM  Interface with ECC(S10)";
-    default: return {};
+    case KindHsmc:
+      return "HSMC";
+    case KindQlnx:
+      return "QLNX";
+    case KindGpio:
+      return "GPIO";
+    case KindGpioDouble:
+      return "GPIO";
+    case KindDdr2Sodimm:
+      return "DDR2 SODIMM";
+    case KindDdr3Sodimm:
+      return "DDR3 SODIMM";
+    case KindDdr4Sodimm:
+      return "DDR4 SODIMM";
+    case KindFmcHpc:
+      return "FMC HPC";
+    case KindFmcLpc:
+      return "FMC LPC";
+    case KindFmcPlus:
+      return "FMC Plus";
+    case KindZrk2x6:
+      return "ZRK 2x6";
+    case KindCorvantaDdr4:
+      return "CORVANTA DDR4 SODIMM Interface";
+    case KindCorvantaDdr4Ecc:
+      return "CORVNATA DDR4 SODIMM  Interface with ECC";
+    case KindCorvantaDdr4EccA10:
+      return "CORVNATA DDR4 SODIMM  Interface with ECC(A10)";
+    case KindCorvantaDdr4EccS10:
+      return "CORVNATA DDR4 SODIMM  Interface with ECC(S10)";
+    default:
+      return {};
   }
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 // The reserved words of Verilog (IEEE 1364-2005) and VHDL (IEEE 1076-2008), lower case,
 // sorted.
+// clang-format off
 constexpr std::array<std::string_view, 213> kReserved = {
     "abs", "access", "after", "alias", "all", "always", "and", "architecture", "array",
     "assert", "assign", "assume", "attribute", "automatic", "begin", "block", "body", "buf",
@@ -36,6 +37,7 @@ constexpr std::array<std::string_view, 213> kReserved = {
     "use", "uwire", "variable", "vectored", "vmode", "vprop", "vunit", "wait", "wand", "weak0",
     "weak1", "when", "while", "wire", "with", "wor", "xnor", "xor",
 };
+// clang-format on
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -60,8 +62,8 @@ std::string IdentifierProblem(std::string_view name) {
       continue;
     }
     const auto byte = static_cast<unsigned char>(c);
-    std::string shown = byte >= 0x20 && byte < 0x7f ? std::string("'") + c + "'"
-                                                    : "a byte " + std::to_string(byte);
+    std::string shown =
+        byte >= 0x20 && byte < 0x7f ? std::string("'") + c + "'" : "a byte " + std::to_string(byte);
     return "it holds " + shown + "; only letters, digits and '_' are allowed";
   }
   if (name.back() == '_') return "it ends with an underscore";

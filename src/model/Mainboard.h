@@ -55,8 +55,8 @@ class TMainBoard {
 
   // Applies a daughter card to the expansion header with the number: the header's pins take
   // the card's signal names (after the prefix), directions and I/O standards.
-  void AttachCard(int32_t headerNumber, int32_t cardId, std::string_view prefix,
-                  int32_t ioStandard, std::string_view baseNameOverride = {});
+  void AttachCard(int32_t headerNumber, int32_t cardId, std::string_view prefix, int32_t ioStandard,
+                  std::string_view baseNameOverride = {});
   void AttachCardLvds(int32_t headerNumber, int32_t cardId, std::string_view prefix,
                       int32_t lvdsFlag, int32_t ioStandard);
 

@@ -9,6 +9,7 @@
 namespace brenvale {
 namespace {
 
+// clang-format off
 constexpr std::array<const char*, kIoStandardCount> kIoStandardNames = {
     "1.5 V",                                // 0
     "1.5-V HSTL Class I",                   // 1
@@ -81,6 +82,7 @@ constexpr std::array<const char*, kIoStandardCount> kIoStandardNames = {
     "1.1V TRUE DIFFERENTIAL SIGNALING",     // 68
     "1.8-V",                                // 69
 };
+// clang-format on
 
 }  // namespace
 
@@ -99,10 +101,9 @@ bool ParseDecimal(std::string_view text, int32_t* value) {
 
 TPin::TPin() = default;
 
-TPin::TPin(std::string_view name, std::string_view location, int32_t direction,
-           int32_t ioStandard, double clockMHz)
-    : Name(name), Location(location), Direction(direction), IoStandard(ioStandard),
-      HeaderPin(-1) {
+TPin::TPin(std::string_view name, std::string_view location, int32_t direction, int32_t ioStandard,
+           double clockMHz)
+    : Name(name), Location(location), Direction(direction), IoStandard(ioStandard), HeaderPin(-1) {
   if (clockMHz > 0) {
     char text[64];
     std::snprintf(text, sizeof text, "%.5f MHz", clockMHz);
@@ -128,10 +129,14 @@ void TPin::SetClockText(std::string_view text) {
 
 std::string TPin::DirectionText() const {
   switch (Direction) {
-    case PinDirection::InOut: return "inout ";
-    case PinDirection::Input: return "input ";
-    case PinDirection::Output: return "output";
-    default: return {};
+    case PinDirection::InOut:
+      return "inout ";
+    case PinDirection::Input:
+      return "input ";
+    case PinDirection::Output:
+      return "output";
+    default:
+      return {};
   }
 }
 

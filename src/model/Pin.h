@@ -9,7 +9,7 @@
 namespace brenvale {
 
 enum PinDirection : int32_t {
-  None = 0,        // slot present but unused: every writer skips it
+  None = 0,  // slot present but unused: every writer skips it
   InOut = 1,
   Input = 2,
   Output = 3,
@@ -17,7 +17,7 @@ enum PinDirection : int32_t {
 };
 
 inline constexpr int32_t kIoStandardCount = 70;
-inline constexpr int32_t NoIoStandard = 71;  // header placeholder; has no name
+inline constexpr int32_t NoIoStandard = 71;      // header placeholder; has no name
 inline constexpr std::size_t kMaxPinText = 128;  // characters of a name or location
 
 class TPin {

@@ -70,9 +70,8 @@ void TPinParsing::Build(const TConnector& connector) {
     if (pin->GetDirection() != found->Direction) {
       CurrentHost().Beep();
       if (split.isBus) {
-        std::snprintf(message, sizeof message,
-                      "Connector %s[%d]:%d has an unmathced pin direction", split.base.c_str(),
-                      split.index, i);
+        std::snprintf(message, sizeof message, "Connector %s[%d]:%d has an unmathced pin direction",
+                      split.base.c_str(), split.index, i);
       } else {
         std::snprintf(message, sizeof message, "Connector %s:%d has an unmathced pin direction",
                       split.base.c_str(), i);
@@ -85,18 +84,26 @@ void TPinParsing::Build(const TConnector& connector) {
 namespace {
 const char* VerilogDirectionWord(int32_t direction) {
   switch (direction) {
-    case PinDirection::InOut: return "inout ";
-    case PinDirection::Input: return "input ";
-    case PinDirection::Output: return "output";
-    default: return "";
+    case PinDirection::InOut:
+      return "inout ";
+    case PinDirection::Input:
+      return "input ";
+    case PinDirection::Output:
+      return "output";
+    default:
+      return "";
   }
 }
 const char* VhdlDirectionWord(int32_t direction) {
   switch (direction) {
-    case PinDirection::InOut: return "inout ";
-    case PinDirection::Input: return "in ";
-    case PinDirection::Output: return "out";
-    default: return "";
+    case PinDirection::InOut:
+      return "inout ";
+    case PinDirection::Input:
+      return "in ";
+    case PinDirection::Output:
+      return "out";
+    default:
+      return "";
   }
 }
 }  // namespace

@@ -26,7 +26,7 @@ struct LocalDateTime {
 struct FileDialog {
   enum class Mode { Open, Save };
   Mode mode = Mode::Open;
-  std::string filter;      // "Description (*.ext)|*.EXT"
+  std::string filter;  // "Description (*.ext)|*.EXT"
   int filterIndex = 1;
   std::string defaultExt;  // without the dot
   std::string fileName;    // in: proposed name; out: the chosen full path
@@ -70,6 +70,8 @@ class ScopedHost {
 };
 
 // Shorthands used throughout the core.
-inline void ShowError(const std::string& text) { CurrentHost().ShowMessage(text, MessageIcon::Error); }
+inline void ShowError(const std::string& text) {
+  CurrentHost().ShowMessage(text, MessageIcon::Error);
+}
 
 }  // namespace brenvale

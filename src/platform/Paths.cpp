@@ -42,9 +42,7 @@ std::string ChangeFileExt(std::string_view path, std::string_view ext) {
   return result;
 }
 
-std::string FileBaseName(std::string_view path) {
-  return ChangeFileExt(ExtractFileName(path), "");
-}
+std::string FileBaseName(std::string_view path) { return ChangeFileExt(ExtractFileName(path), ""); }
 
 std::string JoinPath(std::string_view folder, std::string_view name) {
   if (folder.empty()) return std::string(name);

@@ -119,9 +119,10 @@ std::vector<int32_t> TConfigBoard::CardList() const {
 
 std::string TConfigBoard::AskProjectFile(FileDialog& saveDialog, const std::string& boardFolder,
                                          const std::string& projectName) {
-  const std::string folder = JoinPath(
-      JoinPath(JoinPath(CurrentHost().ExecutableDir(), "CodeGenerated"), boardFolder),
-      projectName) + kPathSeparator;
+  const std::string folder =
+      JoinPath(JoinPath(JoinPath(CurrentHost().ExecutableDir(), "CodeGenerated"), boardFolder),
+               projectName) +
+      kPathSeparator;
   if (!DirectoryExists(folder)) ForceDirectories(folder);
   saveDialog.mode = FileDialog::Mode::Save;
   saveDialog.filter = kProjectFilter;

@@ -64,9 +64,9 @@ struct FieldValue {
   std::size_t offset = 0;
   std::size_t width = 0;
   FieldType type = FieldType::Int32;
-  int64_t number = 0;       // Int32, Flag and Padding
-  std::string text;         // Text: up to the terminator
-  bool terminated = true;   // Text: a terminator within the 128 bytes
+  int64_t number = 0;      // Int32, Flag and Padding
+  std::string text;        // Text: up to the terminator
+  bool terminated = true;  // Text: a terminator within the 128 bytes
   std::string caption;
 };
 
@@ -100,7 +100,8 @@ std::string EncodeBlock(const Block& block) {
           } else if constexpr (std::is_same_v<T, uint8_t>) {
             *at = value;
           } else {
-            for (std::size_t i = 0; i < kTextFieldSize; ++i) at[i] = static_cast<uint8_t>(value.bytes[i]);
+            for (std::size_t i = 0; i < kTextFieldSize; ++i)
+              at[i] = static_cast<uint8_t>(value.bytes[i]);
           }
         },
         field.member);
@@ -124,7 +125,8 @@ Block DecodeBlock(std::string_view bytes) {
           } else if constexpr (std::is_same_v<T, uint8_t>) {
             value = *at;
           } else {
-            for (std::size_t i = 0; i < kTextFieldSize; ++i) value.bytes[i] = static_cast<char>(at[i]);
+            for (std::size_t i = 0; i < kTextFieldSize; ++i)
+              value.bytes[i] = static_cast<char>(at[i]);
           }
         },
         field.member);

@@ -53,8 +53,8 @@ TEST(Cli, GenerateWithACardMatchesTheGoldenProject) {
     EXPECT_TRUE(ReadFile(dir / "out/" + file) == Golden("orvel_gpio_p0", file)) << file;
   }
   // The card may be given by its id too.
-  const RunResult byId = Cli({"generate", "--gpio-card", "1", "--gpio-prefix", "P0_", "-o",
-                              dir / "id/Orvel.qpf"});
+  const RunResult byId =
+      Cli({"generate", "--gpio-card", "1", "--gpio-prefix", "P0_", "-o", dir / "id/Orvel.qpf"});
   ASSERT_EQ(byId.exitCode, 0) << byId.err;
   EXPECT_EQ(ReadFile(dir / "id/Orvel.v"), ReadFile(dir / "out/Orvel.v"));
 }
@@ -62,9 +62,9 @@ TEST(Cli, GenerateWithACardMatchesTheGoldenProject) {
 TEST(Cli, GenerateFromASettingsFileWithGroupsChanged) {
   TempDir dir;
   ASSERT_EQ(Cli({"settings", "init", "-o", dir / "s.cfg"}).exitCode, 0);
-  const RunResult run = Cli({"generate", "--settings", dir / "s.cfg", "--project", "blink",
-                             "--disable", "sdram", "--disable", "HdmiTx", "--enable", "pmod_0",
-                             "-o", dir / "p/blink.qpf"});
+  const RunResult run =
+      Cli({"generate", "--settings", dir / "s.cfg", "--project", "blink", "--disable", "sdram",
+           "--disable", "HdmiTx", "--enable", "pmod_0", "-o", dir / "p/blink.qpf"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string v = ReadFile(dir / "p/blink.v");
   EXPECT_NE(v.find("module blink("), std::string::npos);
@@ -74,10 +74,14 @@ TEST(Cli, GenerateFromASettingsFileWithGroupsChanged) {
 }
 
 TEST(Cli, EveryCommandHasHelp) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--help"}, {"generate", "--help"}, {"settings", "--help"},
-        {"settings", "show", "--help"}, {"settings", "init", "--help"}, {"boards", "--help"},
-        {"cards", "--help"}, {"card-map", "--help"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"},
+                                               {"generate", "--help"},
+                                               {"settings", "--help"},
+                                               {"settings", "show", "--help"},
+                                               {"settings", "init", "--help"},
+                                               {"boards", "--help"},
+                                               {"cards", "--help"},
+                                               {"card-map", "--help"}}) {
     const RunResult run = Cli(args);
     EXPECT_EQ(run.exitCode, 0) << args[0];
     EXPECT_NE(run.out.find("Usage"), std::string::npos) << args[0] << run.out;
@@ -122,7 +126,8 @@ TEST(Cli, BadInputIsRefusedAndLeavesFilesIntact) {
       {{"generate", "--enable", "LASER", "-o", out}, 2, "no group \"LASER\""},
       {{"generate", "--gpio-card", "HSMC Default", "-o", out}, 2, "does not offer"},
       {{"generate", "--gpio-card", "1", "--gpio-prefix", "P 0", "-o", out}, 2, "prefix"},
-      {{"generate", "--gpio-card", "1", "--gpio-prefix", std::string(128, 'P'), "-o", out}, 2,
+      {{"generate", "--gpio-card", "1", "--gpio-prefix", std::string(128, 'P'), "-o", out},
+       2,
        "at most 127"},
       {{"generate", "--gpio-card", "1", "--gpio-prefix", "9_", "-o", out}, 2, "begin with"},
       {{"generate", "--board", "Vardon", "-o", out}, 2, "not offered by this build"},
@@ -259,10 +264,10 @@ RunResult CliAllBoards(const std::vector<std::string>& args) {
 
 TEST(CliAllBoards, TamselWithBothHeadersAndItsNotice) {
   TempDir dir;
-  const RunResult run = CliAllBoards(
-      {"generate", "--board", "tamsel", "--enable", "MIPI", "--enable", "LPDDR4A", "--enable",
-       "LPDDR4B", "--enable", "FAN", "--enable", "HPS", "--gpio-card", "GPIO Default",
-       "--gpio1-card", "1", "-o", dir / "TAMSEL.qpf"});
+  const RunResult run =
+      CliAllBoards({"generate", "--board", "tamsel", "--enable", "MIPI", "--enable", "LPDDR4A",
+                    "--enable", "LPDDR4B", "--enable", "FAN", "--enable", "HPS", "--gpio-card",
+                    "GPIO Default", "--gpio1-card", "1", "-o", dir / "TAMSEL.qpf"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   for (const char* file : {"TAMSEL.qpf", "TAMSEL.qsf", "TAMSEL.v", "TAMSEL.sdc", "TAMSEL.htm"}) {
     EXPECT_TRUE(ReadFile(dir / file) == Golden("tamsel_all", file)) << file;
@@ -275,10 +280,9 @@ TEST(CliAllBoards, TamselWithBothHeadersAndItsNotice) {
 
 TEST(CliAllBoards, VardonInVhdlWithAnHsmcCardAtAnotherVoltage) {
   TempDir dir;
-  const RunResult run =
-      CliAllBoards({"generate", "--board", "42", "--vhdl", "--hsmc-voltage", "3.3", "--hsmc-card",
-                    "HSMC Breakout Adaptor with Camera on J2", "--hsmc-prefix", "B_", "-o",
-                    dir / "Vardon.qpf"});
+  const RunResult run = CliAllBoards(
+      {"generate", "--board", "42", "--vhdl", "--hsmc-voltage", "3.3", "--hsmc-card",
+       "HSMC Breakout Adaptor with Camera on J2", "--hsmc-prefix", "B_", "-o", dir / "Vardon.qpf"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(Exists(dir / "Vardon.vhd"));
   EXPECT_FALSE(Exists(dir / "Vardon.v"));
@@ -287,8 +291,8 @@ TEST(CliAllBoards, VardonInVhdlWithAnHsmcCardAtAnotherVoltage) {
   EXPECT_NE(run.err.find("note: ===== HPS System warning"), std::string::npos);
 
   // The card list follows the voltage: HSMC Default is not offered at 1.8 V.
-  const RunResult refused = CliAllBoards({"generate", "--board", "vardon", "--hsmc-voltage",
-                                          "1.8", "--hsmc-card", "2", "-o", dir / "x.qpf"});
+  const RunResult refused = CliAllBoards({"generate", "--board", "vardon", "--hsmc-voltage", "1.8",
+                                          "--hsmc-card", "2", "-o", dir / "x.qpf"});
   EXPECT_EQ(refused.exitCode, 2);
   EXPECT_NE(refused.err.find(" 17  HSMC Breakout Adaptor"), std::string::npos) << refused.err;
   EXPECT_EQ(CliAllBoards({"generate", "--board", "vardon", "--hsmc-voltage", "5"}).exitCode, 2);
@@ -302,8 +306,8 @@ TEST(CliAllBoards, BoardsOfTheBuildAndSettingsOfOtherBoards) {
   const RunResult show = CliAllBoards({"settings", "show", dir / "k.cfg"});
   EXPECT_NE(show.out.find("Kestrin settings (board 45), 280 bytes"), std::string::npos);
   // A Kestrin file has the Orvel size: the Orvel board takes it, field by field.
-  const RunResult orvel = CliAllBoards({"generate", "--settings", dir / "k.cfg", "-o",
-                                        dir / "o/Kestrin.qpf"});
+  const RunResult orvel =
+      CliAllBoards({"generate", "--settings", dir / "k.cfg", "-o", dir / "o/Kestrin.qpf"});
   EXPECT_EQ(orvel.exitCode, 0) << orvel.err;
   // A Vardon block with an impossible voltage entry is refused before anything is written.
   ASSERT_EQ(CliAllBoards({"settings", "init", "--board", "vardon", "-o", dir / "v.cfg"}).exitCode,
@@ -311,25 +315,23 @@ TEST(CliAllBoards, BoardsOfTheBuildAndSettingsOfOtherBoards) {
   std::string bytes = ReadFile(dir / "v.cfg");
   bytes[284] = 3;
   WriteFile(dir / "v.cfg", bytes);
-  const RunResult bad =
-      CliAllBoards({"generate", "--board", "vardon", "--settings", dir / "v.cfg", "-o",
-                    dir / "v/Vardon.qpf"});
+  const RunResult bad = CliAllBoards(
+      {"generate", "--board", "vardon", "--settings", dir / "v.cfg", "-o", dir / "v/Vardon.qpf"});
   EXPECT_EQ(bad.exitCode, 1);
   EXPECT_NE(bad.err.find("HsmcVoltage holds 3"), std::string::npos) << bad.err;
   EXPECT_FALSE(Exists(dir / "v"));
   // A Tamsel file is the wrong size for Vardon.
   ASSERT_EQ(CliAllBoards({"settings", "init", "--board", "43", "-o", dir / "t.cfg"}).exitCode, 0);
-  const RunResult wrong = CliAllBoards({"generate", "--board", "vardon", "--settings",
-                                        dir / "t.cfg", "-o", dir / "w/Vardon.qpf"});
+  const RunResult wrong = CliAllBoards(
+      {"generate", "--board", "vardon", "--settings", dir / "t.cfg", "-o", dir / "w/Vardon.qpf"});
   EXPECT_EQ(wrong.exitCode, 1);
   EXPECT_NE(wrong.err.find("Invalid File Size."), std::string::npos);
 }
 
 TEST(CliAllBoards, TamselPrefixConflict) {
   TempDir dir;
-  const RunResult run =
-      CliAllBoards({"generate", "--board", "tamsel", "--gpio-card", "12", "--gpio1-card", "12",
-                    "-o", dir / "t.qpf"});
+  const RunResult run = CliAllBoards({"generate", "--board", "tamsel", "--gpio-card", "12",
+                                      "--gpio1-card", "12", "-o", dir / "t.qpf"});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.err.find("GPIO-0 and GPIO-1 cannot have the same prefix name"), std::string::npos);
   EXPECT_TRUE(ListDir(dir.path()).empty());

@@ -48,9 +48,9 @@ TEST(Attach, EmptyPrefixAndBaseNameOverride) {
     const char* first;
     const char* last;
   };
-  for (const Case& c : {Case{"", "", "GPIO_D[0]", "GPIO_D[35]"},
-                        Case{"", "GPIO_1", "GPIO_1[0]", "GPIO_1[35]"},
-                        Case{"X_", "GPIO_0", "X_GPIO_0[0]", "X_GPIO_0[35]"}}) {
+  for (const Case& c :
+       {Case{"", "", "GPIO_D[0]", "GPIO_D[35]"}, Case{"", "GPIO_1", "GPIO_1[0]", "GPIO_1[35]"},
+        Case{"X_", "GPIO_0", "X_GPIO_0[0]", "X_GPIO_0[35]"}}) {
     auto model = OrvelWithCard(1);
     model->AttachCard(16, 1, c.prefix, 7, c.override);
     const TConnector& header = *model->FindHeader(16);
@@ -126,11 +126,11 @@ TEST(Attach, QlnxSlotTableMapsHsmcSlots) {
     int headerSlot;
     int cardSlot;
   };
-  for (const Case& c : {Case{0, -1}, Case{1, 160}, Case{2, 157}, Case{3, 158}, Case{4, 155},
-                        Case{5, 156}, Case{6, -1}, Case{7, -1}, Case{8, 151}, Case{11, 150},
-                        Case{116, 43}, Case{117, 44}, Case{118, 41}, Case{119, 42}, Case{120, -1},
-                        Case{129, -1}, Case{130, 33}, Case{131, 34}, Case{132, -1},
-                        Case{179, -1}}) {
+  for (const Case& c :
+       {Case{0, -1},   Case{1, 160},  Case{2, 157},  Case{3, 158},  Case{4, 155},
+        Case{5, 156},  Case{6, -1},   Case{7, -1},   Case{8, 151},  Case{11, 150},
+        Case{116, 43}, Case{117, 44}, Case{118, 41}, Case{119, 42}, Case{120, -1},
+        Case{129, -1}, Case{130, 33}, Case{131, 34}, Case{132, -1}, Case{179, -1}}) {
     EXPECT_EQ(QlnxSlotFromHsmc(c.headerSlot), c.cardSlot) << c.headerSlot;
   }
 }
@@ -158,10 +158,10 @@ TEST(Attach, KindPairsThatFit) {
     int32_t header;
     bool fits;
   };
-  for (const Case& c : {Case{3, 3, true}, Case{9, 8, true}, Case{9, 10, true}, Case{8, 10, true},
-                        Case{8, 9, false}, Case{12, 13, true}, Case{14, 13, true},
-                        Case{15, 13, true}, Case{13, 12, false}, Case{1, 2, false},
-                        Case{3, 4, false}}) {
+  for (const Case& c :
+       {Case{3, 3, true}, Case{9, 8, true}, Case{9, 10, true}, Case{8, 10, true}, Case{8, 9, false},
+        Case{12, 13, true}, Case{14, 13, true}, Case{15, 13, true}, Case{13, 12, false},
+        Case{1, 2, false}, Case{3, 4, false}}) {
     EXPECT_EQ(CardKindFitsHeader(c.card, c.header), c.fits) << c.card << " on " << c.header;
   }
 }
@@ -173,9 +173,8 @@ TEST(Attach, GpioPrefixConflicts) {
     bool ok;
   };
   const Case cases[] = {
-      {{1, 1}, {"A_", "A_"}, false}, {{1, 1}, {"A_", "a_"}, true},
-      {{1, 1}, {"", ""}, false},     {{1, 12}, {"", ""}, true},
-      {{0, 1}, {"", ""}, true},      {{1, 0}, {"", ""}, true},
+      {{1, 1}, {"A_", "A_"}, false},  {{1, 1}, {"A_", "a_"}, true}, {{1, 1}, {"", ""}, false},
+      {{1, 12}, {"", ""}, true},      {{0, 1}, {"", ""}, true},     {{1, 0}, {"", ""}, true},
       {{11, 11}, {"M_", "M_"}, true},
   };
   for (const Case& c : cases) {

@@ -98,8 +98,8 @@ TEST_F(BoardProjects, VardonHsmcStandardFollowsTheVoltage) {
     int32_t card;
     const char* standard;
   };
-  for (const Case& c : {Case{0, 17, "3.3-V LVCMOS"}, Case{1, 17, "2.5-V LVCMOS"},
-                        Case{2, 17, "1.8-V LVCMOS"}}) {
+  for (const Case& c :
+       {Case{0, 17, "3.3-V LVCMOS"}, Case{1, 17, "2.5-V LVCMOS"}, Case{2, 17, "1.8-V LVCMOS"}}) {
     TempDir out;
     TConfigVardon config;
     config.Settings = VardonSettings{};
@@ -137,9 +137,9 @@ TEST_F(BoardProjects, TamselRefusesTheSamePrefixOnTheSameCardUnlessBothAreDefaul
     const char *prefix0, *prefix1;
     bool ok;
   };
-  for (const Case& c : {Case{1, 1, "", "", true}, Case{1, 1, "A_", "A_", false},
-                        Case{12, 12, "", "", false}, Case{1, 12, "", "", true},
-                        Case{1, 1, "A_", "B_", true}}) {
+  for (const Case& c :
+       {Case{1, 1, "", "", true}, Case{1, 1, "A_", "A_", false}, Case{12, 12, "", "", false},
+        Case{1, 12, "", "", true}, Case{1, 1, "A_", "B_", true}}) {
     auto config = EveryGroup<TConfigTamsel>();
     config.Settings.Gpio0Card = c.card0;
     config.Settings.Gpio1Card = c.card1;
@@ -158,9 +158,10 @@ TEST_F(BoardProjects, TamselNotices) {
     bool a, b, hps;
     const char* subject;  // "" for no notice
   };
-  for (const Case& c : {Case{false, false, false, ""}, Case{true, false, false, "LPDDR4"},
-                        Case{false, true, true, "LPDDR4"}, Case{true, false, true, "LPDDR4 and HPS"},
-                        Case{false, false, true, "HPS"}}) {
+  for (const Case& c :
+       {Case{false, false, false, ""}, Case{true, false, false, "LPDDR4"},
+        Case{false, true, true, "LPDDR4"}, Case{true, false, true, "LPDDR4 and HPS"},
+        Case{false, false, true, "HPS"}}) {
     TamselSettings s;
     s.LPDDR4A = c.a;
     s.LPDDR4B = c.b;

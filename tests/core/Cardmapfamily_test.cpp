@@ -24,13 +24,13 @@ struct FamilyRow {
   int slots;
   int pins;
   int inputs, outputs, inouts;
-  int header;                          // pins at the header standard
-  int class25;                         // pins at the 2.5-V class standard
+  int header;                              // pins at the header standard
+  int class25;                             // pins at the 2.5-V class standard
   std::vector<std::pair<int, int>> fixed;  // {index, count}
-  std::vector<int> vardonClockSlots;   // slots that use 3.3-V LVCMOS on Vardon
-  int noHeaderPin;                     // pins whose header pin number is -1
-  int namedUnused;                     // pins with direction None
-  bool onList;                         // offered on a header of the four boards
+  std::vector<int> vardonClockSlots;       // slots that use 3.3-V LVCMOS on Vardon
+  int noHeaderPin;                         // pins whose header pin number is -1
+  int namedUnused;                         // pins with direction None
+  bool onList;                             // offered on a header of the four boards
 };
 
 void PrintTo(const FamilyRow& row, std::ostream* os) { *os << "card " << row.id; }
@@ -165,8 +165,8 @@ class CardMapFamily : public ::testing::TestWithParam<FamilyRow> {};
 
 TEST_P(CardMapFamily, MatchesItsRowOnEveryBoardAndHeaderStandard) {
   const FamilyRow& row = GetParam();
-  for (const Case c : {Case{44, 7}, Case{44, 63}, Case{44, 64}, Case{42, 7}, Case{42, 63},
-                       Case{42, 64}}) {
+  for (const Case c :
+       {Case{44, 7}, Case{44, 63}, Case{44, 64}, Case{42, 7}, Case{42, 63}, Case{42, 64}}) {
     if (row.id == 2 && c.board == 42) continue;  // Vardon wires its own HSMC Default
     SCOPED_TRACE("card " + std::to_string(row.id) + " on board " + std::to_string(c.board) +
                  " at header standard " + std::to_string(c.headerStandard));
@@ -183,11 +183,20 @@ TEST_P(CardMapFamily, MatchesItsRowOnEveryBoardAndHeaderStandard) {
       if (!pin) continue;
       ++pins;
       switch (pin->GetDirection()) {
-        case Input: ++in; break;
-        case Output: ++out; break;
-        case InOut: ++inout; break;
-        case None: ++unused; break;
-        default: ADD_FAILURE() << pin->GetName() << " has direction " << pin->GetDirection();
+        case Input:
+          ++in;
+          break;
+        case Output:
+          ++out;
+          break;
+        case InOut:
+          ++inout;
+          break;
+        case None:
+          ++unused;
+          break;
+        default:
+          ADD_FAILURE() << pin->GetName() << " has direction " << pin->GetDirection();
       }
       ++standards[pin->GetIoStandard()];
       if (pin->GetHeaderPin() == -1) {

@@ -36,9 +36,9 @@ TEST(Catalogue, VoltageClasses) {
     int32_t id;
     int32_t voltageClass;
   };
-  for (const Case& c : {Case{94, 4}, Case{97, 4}, Case{98, 4}, Case{86, 2}, Case{91, 2},
-                        Case{95, 2}, Case{87, 1}, Case{92, 1}, Case{96, 1}, Case{54, 2},
-                        Case{1, 5}, Case{0, 3}, Case{71, 3}, Case{120, 3}}) {
+  for (const Case& c :
+       {Case{94, 4}, Case{97, 4}, Case{98, 4}, Case{86, 2}, Case{91, 2}, Case{95, 2}, Case{87, 1},
+        Case{92, 1}, Case{96, 1}, Case{54, 2}, Case{1, 5}, Case{0, 3}, Case{71, 3}, Case{120, 3}}) {
     EXPECT_EQ(CardVoltageClass(c.id), c.voltageClass) << c.id;
   }
 }
@@ -49,10 +49,10 @@ TEST(Catalogue, VoltageFits) {
     int32_t voltageClass;
     bool fits;
   };
-  for (const Case& c : {Case{54, 3, false}, Case{54, 2, true}, Case{40, 3, true},
-                        Case{40, 1, true}, Case{1, 3, false}, Case{1, 5, true},
-                        Case{49, 4, false}, Case{49, 5, true}, Case{52, 1, true},
-                        Case{78, 1, false}, Case{78, 2, true}, Case{17, 5, false}}) {
+  for (const Case& c :
+       {Case{54, 3, false}, Case{54, 2, true}, Case{40, 3, true}, Case{40, 1, true},
+        Case{1, 3, false}, Case{1, 5, true}, Case{49, 4, false}, Case{49, 5, true},
+        Case{52, 1, true}, Case{78, 1, false}, Case{78, 2, true}, Case{17, 5, false}}) {
     EXPECT_EQ(CardVoltageFits(c.id, c.voltageClass), c.fits) << c.id << " at " << c.voltageClass;
   }
   EXPECT_TRUE(IsAnyVoltageCard(17));

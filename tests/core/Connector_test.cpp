@@ -79,10 +79,10 @@ TEST(Connector, KindNames) {
     int32_t kind;
     const char* name;
   };
-  for (const Case& c : {Case{0, ""}, Case{1, "HSMC"}, Case{3, "GPIO"}, Case{4, "GPIO"},
-                        Case{9, "FMC LPC"}, Case{10, "FMC Plus"}, Case{11, "ZRK 2x6"},
-                        Case{13, "CORVNATA DDR4 SODIMM  Interface with ECC"}, Case{16, ""},
-                        Case{-1, ""}}) {
+  for (const Case& c :
+       {Case{0, ""}, Case{1, "HSMC"}, Case{3, "GPIO"}, Case{4, "GPIO"}, Case{9, "FMC LPC"},
+        Case{10, "FMC Plus"}, Case{11, "ZRK 2x6"},
+        Case{13, "CORVNATA DDR4 SODIMM  Interface with ECC"}, Case{16, ""}, Case{-1, ""}}) {
     EXPECT_EQ(TConnector::KindName(c.kind), c.name) << c.kind;
   }
 }

@@ -73,9 +73,8 @@ TEST_F(Generate, TheProjectPathNamesEveryFile) {
   TMainBoard model;
   BuildBoardOrvel(model, config);
   ASSERT_TRUE(TBrenvale().Build(model, dir / "my.top.txt", false));
-  EXPECT_EQ(ListDir(dir.path()),
-            (std::vector<std::string>{"my.top.htm", "my.top.qpf", "my.top.qsf", "my.top.sdc",
-                                      "my.top.v"}));
+  EXPECT_EQ(ListDir(dir.path()), (std::vector<std::string>{"my.top.htm", "my.top.qpf", "my.top.qsf",
+                                                           "my.top.sdc", "my.top.v"}));
   const std::string qsf = ReadFile(dir / "my.top.qsf");
   EXPECT_NE(qsf.find("TOP_LEVEL_ENTITY \"my.top\"\r\n"), std::string::npos);
   EXPECT_NE(qsf.find("SDC_FILE my.top.sdc\r\n"), std::string::npos);
@@ -236,9 +235,10 @@ TEST_F(Generate, ClockConstraintsForEveryMarkedPinWhateverItsDirection) {
   EXPECT_EQ(sdc.find("CLK_NOTEXT"), std::string::npos);
   EXPECT_EQ(sdc.find("CLK_ROLE2"), std::string::npos);
 
-  const std::string banner = "#**************************************************************\r\n"
-                             "# Create Clock\r\n"
-                             "#**************************************************************\r\n";
+  const std::string banner =
+      "#**************************************************************\r\n"
+      "# Create Clock\r\n"
+      "#**************************************************************\r\n";
   EXPECT_NE(ComposeTimingConstraints(TMainBoard()).find(banner + "\r\n" + "#****"),
             std::string::npos);
 }

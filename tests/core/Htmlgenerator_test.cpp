@@ -17,12 +17,12 @@ TEST(HtmlGenerator, FragmentsAreAppendedExactly) {
   html.BeginTable(0, "C", "");
   html.Heading("T", 2, "");
   html.Anchor("A", "");
-  EXPECT_EQ(html.Fragments(),
-            (std::vector<std::string>{"   <th align=\"left\" bgcolor=\"Khaki\">Name</th>\r\n",
-                                      "   <td align=\"\">x</td>\r\n", "<br />\r\n", "<br />\r\n",
-                                      "<br />\r\n", "<table border=\"3\">\r\n", "<table>\r\n",
-                                      "<caption>C</caption>\r\n", "<h2>T</h2>\r\n",
-                                      "<h2><a name=\"A\"></a></h2>"}));
+  EXPECT_EQ(
+      html.Fragments(),
+      (std::vector<std::string>{
+          "   <th align=\"left\" bgcolor=\"Khaki\">Name</th>\r\n", "   <td align=\"\">x</td>\r\n",
+          "<br />\r\n", "<br />\r\n", "<br />\r\n", "<table border=\"3\">\r\n", "<table>\r\n",
+          "<caption>C</caption>\r\n", "<h2>T</h2>\r\n", "<h2><a name=\"A\"></a></h2>"}));
   EXPECT_EQ(THtmlGenerator::ListItemText("K"), "<li>K</li>");
 }
 

@@ -25,10 +25,9 @@ TEST(OrvelBoard, EveryGroupInItsOrderWithTheHeaderLast) {
   EXPECT_EQ(model.GetPackage(), "VPBGA");
   EXPECT_EQ(model.GetPinCount(), 0);
   EXPECT_EQ(model.GetSpeedGradeText(), "");
-  EXPECT_EQ(GroupNames(model),
-            (std::vector<std::string>{"CLOCK", "KEY", "LED", "SW", "UART", "SDCARD",
-                                      "Gigabit Ethernet", "PMOD_0", "PMOD_1", "HDMI OUT", "SDRAM",
-                                      "GPIO_D"}));
+  EXPECT_EQ(GroupNames(model), (std::vector<std::string>{"CLOCK", "KEY", "LED", "SW", "UART",
+                                                         "SDCARD", "Gigabit Ethernet", "PMOD_0",
+                                                         "PMOD_1", "HDMI OUT", "SDRAM", "GPIO_D"}));
   const std::vector<int> pins = {4, 2, 4, 2, 2, 6, 15, 8, 8, 34, 57};
   int onBoard = 0;
   for (std::size_t g = 0; g < pins.size(); ++g) {

@@ -68,9 +68,9 @@ TEST(Pin, DirectionTextHasNoWordForUnassignedOrNone) {
     const char* text;
     bool used;
   };
-  for (const Case& c : {Case{None, "", false}, Case{InOut, "inout ", true},
-                        Case{Input, "input ", true}, Case{Output, "output", true},
-                        Case{Unassigned, "", true}}) {
+  for (const Case& c :
+       {Case{None, "", false}, Case{InOut, "inout ", true}, Case{Input, "input ", true},
+        Case{Output, "output", true}, Case{Unassigned, "", true}}) {
     TPin pin("X", Unassigned, 7, 1);
     pin.SetDirection(c.direction);
     EXPECT_EQ(pin.DirectionText(), c.text) << c.direction;
@@ -85,10 +85,10 @@ TEST(Pin, BusFunctionsReadTheFirstBrackets) {
     int32_t index;
     const char* base;
   };
-  for (const Case& c : {Case{"KEY[1]", true, 1, "KEY"}, Case{"SW", false, -1, ""},
-                        Case{"NET_TX_DATA[2]", true, 2, "NET_TX_DATA"},
-                        Case{"CLOCK0_50", false, -1, ""}, Case{"D[10]", true, 10, "D"},
-                        Case{"A]x[", true, -1, "A]x"}, Case{"[3]", true, 3, ""}}) {
+  for (const Case& c :
+       {Case{"KEY[1]", true, 1, "KEY"}, Case{"SW", false, -1, ""},
+        Case{"NET_TX_DATA[2]", true, 2, "NET_TX_DATA"}, Case{"CLOCK0_50", false, -1, ""},
+        Case{"D[10]", true, 10, "D"}, Case{"A]x[", true, -1, "A]x"}, Case{"[3]", true, 3, ""}}) {
     EXPECT_EQ(TPin::IsBusName(c.name), c.bus) << c.name;
     EXPECT_EQ(TPin::BusIndex(c.name), c.index) << c.name;
     EXPECT_EQ(TPin::BusBaseName(c.name), c.base) << c.name;

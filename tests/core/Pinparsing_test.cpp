@@ -34,7 +34,9 @@ class PortAssembler : public ::testing::Test {
 };
 
 TEST_F(PortAssembler, BusMembersFoldIntoOneVectorPort) {
-  parsing.Build(*Make("SD", {{"SD_DATA[0]", InOut}, {"SD_DATA[1]", InOut}, {"SD_DATA[2]", InOut},
+  parsing.Build(*Make("SD", {{"SD_DATA[0]", InOut},
+                             {"SD_DATA[1]", InOut},
+                             {"SD_DATA[2]", InOut},
                              {"SD_DATA[3]", InOut}}));
   ASSERT_EQ(parsing.PortCount(), 1);
   EXPECT_EQ(parsing.VerilogPortDecl(0), "inout \t\t     [3:0]\t\tSD_DATA");
@@ -83,14 +85,15 @@ TEST_F(PortAssembler, FirstPinDecidesScalarOrBusAndDuplicateScalarsAreReported) 
 
 TEST_F(PortAssembler, MismatchedDirectionIsReportedAndTheFirstDirectionKept) {
   parsing.Build(*Make("SW", {{"SW[0]", Input}, {"SW[1]", Input}, {"SW[2]", Output}}));
-  ASSERT_EQ(host.Texts(), std::vector<std::string>{
-                              "Connector SW[2]:2 has an unmathced pin direction"});
+  ASSERT_EQ(host.Texts(),
+            std::vector<std::string>{"Connector SW[2]:2 has an unmathced pin direction"});
   EXPECT_EQ(parsing.EntryAt(0).Direction, Input);
 
   host.messages.clear();
   parsing.Build(*Make("X", {{"RST", Input}, {"rst", Output}}));
-  EXPECT_EQ(host.Texts(), (std::vector<std::string>{"TPinParsing::Build fail\r\n,i=1,name=rst",
-                                                    "Connector rst:1 has an unmathced pin direction"}));
+  EXPECT_EQ(host.Texts(),
+            (std::vector<std::string>{"TPinParsing::Build fail\r\n,i=1,name=rst",
+                                      "Connector rst:1 has an unmathced pin direction"}));
 }
 
 TEST_F(PortAssembler, UnassignedPinsHaveNoDirectionWordAndUnusedPinsNoPort) {

@@ -33,7 +33,8 @@ std::string Iverilog(const std::vector<std::string>& files) {
 
 std::string Ghdl(const std::string& file) {
   TempDir work;
-  const RunResult run = Run({GHDL, "-a", "--std=08", "--workdir=" + work.path(), file}, work.path());
+  const RunResult run =
+      Run({GHDL, "-a", "--std=08", "--workdir=" + work.path(), file}, work.path());
   if (run.exitCode != 0) return "ghdl exit " + std::to_string(run.exitCode) + ": " + run.err;
   return {};
 }

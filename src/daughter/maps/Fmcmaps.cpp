@@ -95,12 +95,8 @@ constexpr int kGa1 = At('D', 35);
 using Bank = std::span<const Position>;
 
 // The positive and the negative leg of pair `index` of a bank.
-int Pos(Bank bank, int index) {
-  return At(bank[index].row, bank[index].column);
-}
-int Neg(Bank bank, int index) {
-  return Pos(bank, index) + 1;
-}
+int Pos(Bank bank, int index) { return At(bank[index].row, bank[index].column); }
+int Neg(Bank bank, int index) { return Pos(bank, index) + 1; }
 
 // One leg of the pairs first..last, in index order.
 std::vector<int> Pos(Bank bank, int first, int last) {
