@@ -33,6 +33,19 @@ std::vector<int> SlotRange(int first, int last, int step) {
   return slots;
 }
 
+std::vector<int> GroupSlots(int firstGroupStart, int lastGroupStart,
+                            std::initializer_list<int> offsets) {
+  std::vector<int> slots;
+  for (int start = firstGroupStart; start <= lastGroupStart; start += 6) {
+    for (int offset : offsets) slots.push_back(start + offset);
+  }
+  return slots;
+}
+
+std::vector<int> Quads(int firstGroupStart, int lastGroupStart) {
+  return GroupSlots(firstGroupStart, lastGroupStart, {0, 1, 2, 3});
+}
+
 std::vector<int> Slots(std::initializer_list<std::vector<int>> parts) {
   std::vector<int> slots;
   for (const auto& part : parts) slots.insert(slots.end(), part.begin(), part.end());

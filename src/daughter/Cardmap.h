@@ -46,6 +46,13 @@ MapRow Run(const char* pattern, int32_t direction, int32_t ioStandard, std::vect
 MapRow WithHeaderPin(MapRow row, int32_t headerPin);
 // Slots first..last, every step-th.
 std::vector<int> SlotRange(int first, int last, int step = 1);
+// Headers whose signal slots come in groups of four between two power slots (six slots a
+// group): the given offsets (0..3) of every group from the one at firstGroupStart to the one at
+// lastGroupStart.
+std::vector<int> GroupSlots(int firstGroupStart, int lastGroupStart,
+                            std::initializer_list<int> offsets);
+// All four signal slots of those groups.
+std::vector<int> Quads(int firstGroupStart, int lastGroupStart);
 // The slots of several lists, in order.
 std::vector<int> Slots(std::initializer_list<std::vector<int>> parts);
 

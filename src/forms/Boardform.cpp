@@ -21,6 +21,38 @@ QString TBoardForm::FromBlockText(const std::string& text) {
 
 std::string TBoardForm::ToBlockText(const QString& text) { return text.toLatin1().toStdString(); }
 
+const BoardDefinition& TBoardForm::Definition() const { return *FindBoardDefinition(BoardId()); }
+
+bool TBoardForm::GenerateProject(const std::string& path) {
+  CollectBlock();
+  lastResult_ = Definition().generate(Settings(), path);
+  return lastResult_.ok;
+}
+
+void TBoardForm::ButtonGenClick() {
+  if (!CheckInput()) return;
+  const std::string path =
+      Settings().AskProjectFile(SaveDialog, Definition().folder, ToBlockText(ProjectNameText()));
+  if (path.empty()) return;
+  GenerateProject(path);
+  ReportGeneration(path, lastResult_);
+}
+
+void TBoardForm::ButtonSaveClick() {
+  if (!CheckInput()) return;
+  CollectBlock();
+  Settings().SaveWithDialog(SaveDialog);
+}
+
+void TBoardForm::ButtonLoadClick() {
+  if (Settings().LoadWithDialog(OpenDialog)) ShowBlock();
+}
+
+void TBoardForm::FormClose() {
+  CollectBlock();
+  Settings().SaveDefault();
+}
+
 void TBoardForm::closeEvent(QCloseEvent* event) {
   FormClose();
   QWidget::closeEvent(event);

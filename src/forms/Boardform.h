@@ -24,13 +24,33 @@ class TBoardForm : public QWidget {
   // The board this form configures.
   virtual MainBoardId BoardId() const = 0;
 
+  // The check before Save Setting and Generate; shows its message and returns false when the
+  // input cannot be used.
+  virtual bool CheckInput() = 0;
+  // Copies the controls into the form's settings block, and back again.
+  virtual void CollectBlock() = 0;
+  virtual void ShowBlock() = 0;
+
+  // What every form does with its settings block: Generate (CollectBlock, then the board's
+  // core generation), Save Setting, Load Setting, Exit and Change Main Board.
+  bool GenerateProject(const std::string& path);
+  void ButtonGenClick();
+  void ButtonSaveClick();
+  void ButtonLoadClick();
+  void ButtonExitClick() { CloseProgram(); }
+  void ButtonMainBoardSelectClick() { RequestBoardSelection(); }
+
   // The texts of the form's 8-bit settings fields as the controls show them, and back.
   static QString FromBlockText(const std::string& text);
   static std::string ToBlockText(const QString& text);
 
  protected:
+  // The form's settings object and the text of its project-name edit.
+  virtual TConfigBoard& Settings() = 0;
+  virtual QString ProjectNameText() const = 0;
+
   // Saves the current choices as default.cfg; runs when the form is closed by Exit.
-  virtual void FormClose() = 0;
+  void FormClose();
   void closeEvent(QCloseEvent* event) override;
 
   // Change Main Board: posts the selector request to the main window.
@@ -46,6 +66,10 @@ class TBoardForm : public QWidget {
   QWidget* owner_;
   FileDialog OpenDialog;
   FileDialog SaveDialog;
+
+ private:
+  const BoardDefinition& Definition() const;
+  GenerateResult lastResult_;
 };
 
 // The form of a board, or nullptr for a board without a form.

@@ -138,33 +138,6 @@ void TFormKestrin::UpdateHighlights() {
   board->SetHighlightVisible("ShapeGpio0", ui->ComboBoxGpio0->currentIndex() > 0);
 }
 
-bool TFormKestrin::GenerateProject(const std::string& path) {
-  CollectSettings(Config.Settings);
-  lastResult_ = GenerateKestrinProject(Config, path);
-  return lastResult_.ok;
-}
-
-void TFormKestrin::ButtonGenClick() {
-  if (!CheckInput()) return;
-  const std::string name = ToBlockText(ui->EditProjectName->text());
-  const std::string path = Config.AskProjectFile(SaveDialog, "KESTRIN", name);
-  if (path.empty()) return;
-  GenerateProject(path);
-  ReportGeneration(path, lastResult_);
-}
-
-void TFormKestrin::ButtonSaveClick() {
-  if (CheckInput() && CollectSettings(Config.Settings)) Config.SaveWithDialog(SaveDialog);
-}
-
-void TFormKestrin::ButtonLoadClick() {
-  if (Config.LoadWithDialog(OpenDialog)) ShowSettings(Config.Settings);
-}
-
-void TFormKestrin::ButtonExitClick() { CloseProgram(); }
-
-void TFormKestrin::ButtonMainBoardSelectClick() { RequestBoardSelection(); }
-
 void TFormKestrin::CheckBoxClick() { UpdateHighlights(); }
 
 void TFormKestrin::ComboBoxGpioChange() {
@@ -172,9 +145,6 @@ void TFormKestrin::ComboBoxGpioChange() {
   UpdateHighlights();
 }
 
-void TFormKestrin::FormClose() {
-  CollectSettings(Config.Settings);
-  Config.SaveDefault();
-}
+QString TFormKestrin::ProjectNameText() const { return ui->EditProjectName->text(); }
 
 }  // namespace brenvale

@@ -145,33 +145,6 @@ void TFormOrvel::UpdateHighlights() {
   board->SetHighlightVisible("ShapeUART", ui->CheckBoxUART->isChecked());
 }
 
-bool TFormOrvel::GenerateProject(const std::string& path) {
-  CollectSettings(Config.Settings);
-  lastResult_ = GenerateOrvelProject(Config, path);
-  return lastResult_.ok;
-}
-
-void TFormOrvel::ButtonGenClick() {
-  if (!CheckInput()) return;
-  const std::string name = ToBlockText(ui->EditProjectName->text());
-  const std::string path = Config.AskProjectFile(SaveDialog, "ORVEL", name);
-  if (path.empty()) return;
-  GenerateProject(path);
-  ReportGeneration(path, lastResult_);
-}
-
-void TFormOrvel::ButtonSaveClick() {
-  if (CheckInput() && CollectSettings(Config.Settings)) Config.SaveWithDialog(SaveDialog);
-}
-
-void TFormOrvel::ButtonLoadClick() {
-  if (Config.LoadWithDialog(OpenDialog)) ShowSettings(Config.Settings);
-}
-
-void TFormOrvel::ButtonExitClick() { CloseProgram(); }
-
-void TFormOrvel::ButtonMainBoardSelectClick() { RequestBoardSelection(); }
-
 void TFormOrvel::CheckBoxClick() { UpdateHighlights(); }
 
 void TFormOrvel::ComboBoxGpioChange() {
@@ -179,9 +152,6 @@ void TFormOrvel::ComboBoxGpioChange() {
   UpdateHighlights();
 }
 
-void TFormOrvel::FormClose() {
-  CollectSettings(Config.Settings);
-  Config.SaveDefault();
-}
+QString TFormOrvel::ProjectNameText() const { return ui->EditProjectName->text(); }
 
 }  // namespace brenvale

@@ -25,18 +25,12 @@ class TFormOrvel : public TBoardForm {
 
   void ShowSettings(const OrvelSettings& block);
   bool CollectSettings(OrvelSettings& block);
-  bool CheckInput();
+  bool CheckInput() override;
   void FillCardCombo();
   void SetDefaultSettings(OrvelSettings& block);
   void UpdateCardPicture();
   void UpdateHighlights();
-  bool GenerateProject(const std::string& path);
 
-  void ButtonSaveClick();
-  void ButtonLoadClick();
-  void ButtonGenClick();
-  void ButtonExitClick();
-  void ButtonMainBoardSelectClick();
   void CheckBoxClick();
   void ComboBoxGpioChange();
 
@@ -44,10 +38,12 @@ class TFormOrvel : public TBoardForm {
   std::unique_ptr<Ui::TFormOrvel> ui;
 
  protected:
-  void FormClose() override;
+  TConfigBoard& Settings() override { return Config; }
+  QString ProjectNameText() const override;
+  void CollectBlock() override { CollectSettings(Config.Settings); }
+  void ShowBlock() override { ShowSettings(Config.Settings); }
 
  private:
-  GenerateResult lastResult_;
 };
 
 }  // namespace brenvale

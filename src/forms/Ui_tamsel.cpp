@@ -184,33 +184,6 @@ void TFormTamsel::UpdateHighlights() {
   board->SetHighlightVisible("ShapeGpio1", ui->ComboBoxGpio1->currentIndex() > 0);
 }
 
-bool TFormTamsel::GenerateProject(const std::string& path) {
-  CollectSettings(Config.Settings);
-  lastResult_ = GenerateTamselProject(Config, path);
-  return lastResult_.ok;
-}
-
-void TFormTamsel::ButtonGenClick() {
-  if (!CheckInput()) return;
-  const std::string name = ToBlockText(ui->EditProjectName->text());
-  const std::string path = Config.AskProjectFile(SaveDialog, "TAMSEL", name);
-  if (path.empty()) return;
-  GenerateProject(path);
-  ReportGeneration(path, lastResult_);
-}
-
-void TFormTamsel::ButtonSaveClick() {
-  if (CheckInput() && CollectSettings(Config.Settings)) Config.SaveWithDialog(SaveDialog);
-}
-
-void TFormTamsel::ButtonLoadClick() {
-  if (Config.LoadWithDialog(OpenDialog)) ShowSettings(Config.Settings);
-}
-
-void TFormTamsel::ButtonExitClick() { CloseProgram(); }
-
-void TFormTamsel::ButtonMainBoardSelectClick() { RequestBoardSelection(); }
-
 void TFormTamsel::CheckBoxClick() { UpdateHighlights(); }
 
 void TFormTamsel::ComboBoxGpioChange() {
@@ -218,9 +191,6 @@ void TFormTamsel::ComboBoxGpioChange() {
   UpdateHighlights();
 }
 
-void TFormTamsel::FormClose() {
-  CollectSettings(Config.Settings);
-  Config.SaveDefault();
-}
+QString TFormTamsel::ProjectNameText() const { return ui->EditProjectName->text(); }
 
 }  // namespace brenvale

@@ -28,21 +28,15 @@ class TFormTamsel : public TBoardForm {
 
   void ShowSettings(const TamselSettings& block);
   bool CollectSettings(TamselSettings& block);
-  bool CheckInput();
+  bool CheckInput() override;
   void FillCardCombo();
   void SetDefaultSettings(TamselSettings& block);
   void UpdateCardPicture();
   void UpdateHighlights();
-  bool GenerateProject(const std::string& path);
   // Both headers carry the GPIO Default card and neither has a prefix: the headers are then
   // told apart by their own base names.
   bool BothHeadersDefault() const;
 
-  void ButtonSaveClick();
-  void ButtonLoadClick();
-  void ButtonGenClick();
-  void ButtonExitClick();
-  void ButtonMainBoardSelectClick();
   void CheckBoxClick();
   void ComboBoxGpioChange();
 
@@ -50,13 +44,14 @@ class TFormTamsel : public TBoardForm {
   std::unique_ptr<Ui::TFormTamsel> ui;
 
  protected:
-  void FormClose() override;
+  TConfigBoard& Settings() override { return Config; }
+  QString ProjectNameText() const override;
+  void CollectBlock() override { CollectSettings(Config.Settings); }
+  void ShowBlock() override { ShowSettings(Config.Settings); }
 
  private:
   // The card of the entry a header's combo box shows.
   int32_t SelectedCard(const QComboBox* combo) const;
-
-  GenerateResult lastResult_;
 };
 
 }  // namespace brenvale

@@ -253,35 +253,6 @@ void TFormVardon::UpdateHighlights() {
   board->SetHighlightVisible("ShapeHsmc1V8", voltage == 2);
 }
 
-bool TFormVardon::GenerateProject(const std::string& path) {
-  CollectSettings(Config.Settings);
-  lastResult_ = GenerateVardonProject(Config, path);
-  return lastResult_.ok;
-}
-
-void TFormVardon::ButtonGenClick() {
-  if (!CheckInput()) return;
-  const std::string name = ToBlockText(ui->EditProjectName->text());
-  const std::string path = Config.AskProjectFile(SaveDialog, "Vardon", name);
-  if (path.empty()) return;
-  GenerateProject(path);
-  // The success message, then the jumper warning of a changed HSMC voltage, then the list of
-  // the IP the HPS, DDR4 and MIPI groups need.
-  ReportGeneration(path, lastResult_);
-}
-
-void TFormVardon::ButtonSaveClick() {
-  if (CheckInput() && CollectSettings(Config.Settings)) Config.SaveWithDialog(SaveDialog);
-}
-
-void TFormVardon::ButtonLoadClick() {
-  if (Config.LoadWithDialog(OpenDialog)) ShowSettings(Config.Settings);
-}
-
-void TFormVardon::ButtonExitClick() { CloseProgram(); }
-
-void TFormVardon::ButtonMainBoardSelectClick() { RequestBoardSelection(); }
-
 void TFormVardon::CheckBoxClick() { UpdateHighlights(); }
 
 void TFormVardon::ComboBoxGpioChange() {
@@ -302,9 +273,6 @@ void TFormVardon::ComboBoxHsmcVolChange() {
   UpdateHighlights();
 }
 
-void TFormVardon::FormClose() {
-  CollectSettings(Config.Settings);
-  Config.SaveDefault();
-}
+QString TFormVardon::ProjectNameText() const { return ui->EditProjectName->text(); }
 
 }  // namespace brenvale

@@ -28,12 +28,11 @@ class TFormVardon : public TBoardForm {
 
   void ShowSettings(const VardonSettings& block);
   bool CollectSettings(VardonSettings& block);
-  bool CheckInput();
+  bool CheckInput() override;
   void FillCardCombo();
   void SetDefaultSettings(VardonSettings& block);
   void UpdateCardPicture();
   void UpdateHighlights();
-  bool GenerateProject(const std::string& path);
 
   // The cards the HSMC header offers at a voltage entry (0 "3.3 V", 1 "2.5 V (Default)",
   // 2 "1.8 V"), in combo-box order.
@@ -44,11 +43,6 @@ class TFormVardon : public TBoardForm {
   // offers it; otherwise the header falls back to "None" and loses its prefix.
   void ChangeHsmcVoltage(int32_t voltageEntry);
 
-  void ButtonSaveClick();
-  void ButtonLoadClick();
-  void ButtonGenClick();
-  void ButtonExitClick();
-  void ButtonMainBoardSelectClick();
   void CheckBoxClick();
   void ComboBoxGpioChange();
   void ComboBoxHsmcChange();
@@ -58,12 +52,14 @@ class TFormVardon : public TBoardForm {
   std::unique_ptr<Ui::TFormVardon> ui;
 
  protected:
-  void FormClose() override;
+  TConfigBoard& Settings() override { return Config; }
+  QString ProjectNameText() const override;
+  void CollectBlock() override { CollectSettings(Config.Settings); }
+  void ShowBlock() override { ShowSettings(Config.Settings); }
 
  private:
   // One settings object per voltage entry, used for its HSMC card list alone.
   std::array<TConfigVardon, 3> hsmcLists_;
-  GenerateResult lastResult_;
 };
 
 }  // namespace brenvale

@@ -127,8 +127,8 @@ void TPin::SetClockText(std::string_view text) {
   if (ClockText != text) ClockText = text;
 }
 
-std::string TPin::DirectionText() const {
-  switch (Direction) {
+const char* TPin::DirectionWord(int32_t direction) {
+  switch (direction) {
     case PinDirection::InOut:
       return "inout ";
     case PinDirection::Input:
@@ -136,7 +136,7 @@ std::string TPin::DirectionText() const {
     case PinDirection::Output:
       return "output";
     default:
-      return {};
+      return "";
   }
 }
 

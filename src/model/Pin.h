@@ -37,7 +37,9 @@ class TPin {
   int32_t GetDirection() const { return Direction; }
   void SetDirection(int32_t direction) { Direction = direction; }
   bool IsUsed() const { return Direction != PinDirection::None; }
-  std::string DirectionText() const;
+  std::string DirectionText() const { return DirectionWord(Direction); }
+  // The Verilog word of a direction: "inout ", "input ", "output"; empty for the others.
+  static const char* DirectionWord(int32_t direction);
   int32_t GetIoStandard() const { return IoStandard; }
   void SetIoStandard(int32_t index) { IoStandard = index; }
   std::string IoStandardName() const { return IoStandardName(IoStandard); }

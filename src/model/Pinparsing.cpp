@@ -82,18 +82,6 @@ void TPinParsing::Build(const TConnector& connector) {
 }
 
 namespace {
-const char* VerilogDirectionWord(int32_t direction) {
-  switch (direction) {
-    case PinDirection::InOut:
-      return "inout ";
-    case PinDirection::Input:
-      return "input ";
-    case PinDirection::Output:
-      return "output";
-    default:
-      return "";
-  }
-}
 const char* VhdlDirectionWord(int32_t direction) {
   switch (direction) {
     case PinDirection::InOut:
@@ -112,7 +100,7 @@ std::string TPinParsing::VerilogPortDecl(int index) const {
   const PortEntry& entry = EntryAt(index);
   char range[32] = "";
   if (entry.IsBus) std::snprintf(range, sizeof range, "[%d:%d]", entry.MaxIndex, entry.MinIndex);
-  std::string decl(VerilogDirectionWord(entry.Direction));
+  std::string decl(TPin::DirectionWord(entry.Direction));
   char field[48];
   std::snprintf(field, sizeof field, "\t\t%10s\t\t", range);
   decl += field;

@@ -31,12 +31,10 @@ void ConsoleHost::ShowMessage(const std::string& text, MessageIcon icon) {
   const char* tag = icon == MessageIcon::Error     ? "error: "
                     : icon == MessageIcon::Warning ? "warning: "
                                                    : "note: ";
-  if (icon == MessageIcon::Error) ++errors_;
   err_ << "brenvale-cli: " << tag << ConsoleText(text) << '\n';
 }
 
 void ConsoleHost::ShowException(const std::string& text) {
-  ++errors_;
   err_ << "brenvale-cli: error: " << ConsoleText(text) << '\n';
 }
 

@@ -21,11 +21,8 @@ class ConsoleHost final : public Host {
   LocalDateTime Now() override;
   bool RunFileDialog(FileDialog&) override { return false; }
 
-  int ErrorCount() const { return errors_; }
-
  private:
   std::ostream& err_;
-  int errors_ = 0;
 };
 
 // Converts seconds since 1970 to a broken-down time, in UTC or local time.

@@ -14,23 +14,10 @@
 namespace brenvale {
 namespace {
 
-// Four data slots out of every six, from the first slot of each group of the range.
-std::vector<int> Quads(int firstGroupStart, int lastGroupStart) {
-  std::vector<int> slots;
-  for (int start = firstGroupStart; start <= lastGroupStart; start += 6) {
-    for (int k = 0; k < 4; ++k) slots.push_back(start + k);
-  }
-  return slots;
-}
-
 // One position (0..3) of every group of four in the range: the TX p, RX p, TX n or RX n pins
 // of the LVDS pairs of those groups.
 std::vector<int> GroupPosition(int firstGroupStart, int lastGroupStart, int position) {
-  std::vector<int> slots;
-  for (int start = firstGroupStart; start <= lastGroupStart; start += 6) {
-    slots.push_back(start + position);
-  }
-  return slots;
+  return GroupSlots(firstGroupStart, lastGroupStart, {position});
 }
 
 // One position (0..3: TX p, RX p, TX n, RX n) of the transceiver lanes 0 .. lanes-1.

@@ -9,23 +9,9 @@
 namespace brenvale {
 namespace {
 
-// The four signal slots of each row of six, from the first signal slot of each row.
-std::vector<int> Quads(int firstGroupStart, int lastGroupStart) {
-  std::vector<int> slots;
-  for (int start = firstGroupStart; start <= lastGroupStart; start += 6) {
-    for (int k = 0; k < 4; ++k) slots.push_back(start + k);
-  }
-  return slots;
-}
-
 // The first and third (first = 0) or second and fourth (first = 1) slot of each row of four.
 std::vector<int> Pairs(int firstGroupStart, int lastGroupStart, int first) {
-  std::vector<int> slots;
-  for (int start = firstGroupStart; start <= lastGroupStart; start += 6) {
-    slots.push_back(start + first);
-    slots.push_back(start + first + 2);
-  }
-  return slots;
+  return GroupSlots(firstGroupStart, lastGroupStart, {first, first + 2});
 }
 
 // The signal slots from first to last in the part of the header above slot 120: every slot but
