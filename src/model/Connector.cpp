@@ -1,38 +1,32 @@
 #include "model/Connector.h"
 
+#include "model/BusName.h"
+
 namespace brenvale {
 
-TConnector::TConnector(std::string_view name, std::string_view caption, int32_t kind,
-                       int32_t fixedCardId)
-    : Name(name), Caption(caption), Kind(kind), FixedCardId(fixedCardId) {}
+Connector::Connector(std::string_view name, std::string_view caption, ConnectorKind kind,
+                     int32_t fixedCardId)
+    : name_(name), caption_(caption), kind_(kind), fixedCardId_(fixedCardId) {}
 
-int TConnector::AddPin(std::unique_ptr<TPin> pin) {
-  Pins.push_back(std::move(pin));
-  return static_cast<int>(Pins.size()) - 1;
+int Connector::AddPin(std::unique_ptr<Pin> pin) {
+  pins_.push_back(std::move(pin));
+  return static_cast<int>(pins_.size()) - 1;
 }
 
-TPin* TConnector::PinAt(int index) const {
+Pin* Connector::PinAt(int index) const {
   if (index < 0 || index >= PinCount()) return nullptr;
-  return Pins[static_cast<std::size_t>(index)].get();
+  return pins_[static_cast<std::size_t>(index)].get();
 }
 
-int TConnector::UsedPinCount() const {
+int Connector::UsedPinCount() const {
   int used = 0;
-  for (const auto& pin : Pins) {
+  for (const auto& pin : pins_) {
     if (pin && pin->IsUsed()) ++used;
   }
   return used;
 }
 
-void TConnector::SetName(std::string_view name) {
-  if (Name != name) Name = name;
-}
-
-void TConnector::SetCaption(std::string_view caption) {
-  if (Caption != caption) Caption = caption;
-}
-
-void TConnector::SortPins() {
+void Connector::SortPins() {
   // The comparison is not a total order, so the result is fixed by this exact exchange
   // procedure. The sort keys of each slot are computed once and travel with their pin.
   struct Key {
@@ -40,67 +34,71 @@ void TConnector::SortPins() {
     std::string base;
     int32_t index = -1;
   };
-  const std::size_t count = Pins.size();
+  const std::size_t count = pins_.size();
   std::vector<Key> keys(count);
   for (std::size_t i = 0; i < count; ++i) {
-    if (!Pins[i]) continue;
-    const std::string& name = Pins[i]->GetName();
-    keys[i].isBus = TPin::IsBusName(name);
+    if (!pins_[i]) continue;
+    const std::string& name = pins_[i]->Name();
+    keys[i].isBus = IsBusName(name);
     if (keys[i].isBus) {
-      keys[i].base = TPin::BusBaseName(name);
-      keys[i].index = TPin::BusIndex(name);
+      keys[i].base = BusBaseName(name);
+      keys[i].index = BusIndex(name);
     }
   }
   for (std::size_t i = 0; i < count; ++i) {
     for (std::size_t j = i + 1; j < count; ++j) {
-      if (!Pins[i] || !Pins[j]) continue;
+      if (!pins_[i] || !pins_[j]) continue;
       const Key& a = keys[i];
       const Key& b = keys[j];
       bool exchange;
       if (a.isBus && b.isBus) {
         exchange = a.base == b.base ? b.index < a.index : a.base > b.base;
       } else {
-        exchange = Pins[i]->GetName() > Pins[j]->GetName();
+        exchange = pins_[i]->Name() > pins_[j]->Name();
       }
       if (exchange) {
-        std::swap(Pins[i], Pins[j]);
+        std::swap(pins_[i], pins_[j]);
         std::swap(keys[i], keys[j]);
       }
     }
   }
 }
 
-std::string TConnector::KindName(int32_t kind) {
+bool IsFmcKind(ConnectorKind kind) {
+  return kind == ConnectorKind::FmcHpc || kind == ConnectorKind::FmcLpc ||
+         kind == ConnectorKind::FmcPlus;
+}
+
+std::string KindName(ConnectorKind kind) {
   switch (kind) {
-    case KindHsmc:
+    case ConnectorKind::Hsmc:
       return "HSMC";
-    case KindQlnx:
+    case ConnectorKind::Qlnx:
       return "QLNX";
-    case KindGpio:
+    case ConnectorKind::Gpio:
+    case ConnectorKind::GpioDouble:
       return "GPIO";
-    case KindGpioDouble:
-      return "GPIO";
-    case KindDdr2Sodimm:
+    case ConnectorKind::Ddr2Sodimm:
       return "DDR2 SODIMM";
-    case KindDdr3Sodimm:
+    case ConnectorKind::Ddr3Sodimm:
       return "DDR3 SODIMM";
-    case KindDdr4Sodimm:
+    case ConnectorKind::Ddr4Sodimm:
       return "DDR4 SODIMM";
-    case KindFmcHpc:
+    case ConnectorKind::FmcHpc:
       return "FMC HPC";
-    case KindFmcLpc:
+    case ConnectorKind::FmcLpc:
       return "FMC LPC";
-    case KindFmcPlus:
+    case ConnectorKind::FmcPlus:
       return "FMC Plus";
-    case KindZrk2x6:
+    case ConnectorKind::Zrk2x6:
       return "ZRK 2x6";
-    case KindCorvantaDdr4:
+    case ConnectorKind::CorvantaDdr4:
       return "CORVANTA DDR4 SODIMM Interface";
-    case KindCorvantaDdr4Ecc:
+    case ConnectorKind::CorvantaDdr4Ecc:
       return "CORVNATA DDR4 SODIMM  Interface with ECC";
-    case KindCorvantaDdr4EccA10:
+    case ConnectorKind::CorvantaDdr4EccA10:
       return "CORVNATA DDR4 SODIMM  Interface with ECC(A10)";
-    case KindCorvantaDdr4EccS10:
+    case ConnectorKind::CorvantaDdr4EccS10:
       return "CORVNATA DDR4 SODIMM  Interface with ECC(S10)";
     default:
       return {};

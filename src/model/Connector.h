@@ -1,4 +1,4 @@
-// TConnector: an ordered group of pin slots under one name. It serves as an on-board
+// Connector: an ordered group of pin slots under one name. It serves as an on-board
 // peripheral group, as an expansion header (one slot per physical pin) and as a daughter card.
 #pragma once
 
@@ -12,69 +12,82 @@
 
 namespace brenvale {
 
-enum ConnectorKind : int32_t {
-  KindOnBoard = 0,
-  KindHsmc = 1,
-  KindQlnx = 2,
-  KindGpio = 3,
-  KindGpioDouble = 4,
-  KindDdr2Sodimm = 5,
-  KindDdr3Sodimm = 6,
-  KindDdr4Sodimm = 7,
-  KindFmcHpc = 8,
-  KindFmcLpc = 9,
-  KindFmcPlus = 10,
-  KindZrk2x6 = 11,
-  KindCorvantaDdr4 = 12,
-  KindCorvantaDdr4Ecc = 13,
-  KindCorvantaDdr4EccA10 = 14,
-  KindCorvantaDdr4EccS10 = 15,
+enum class ConnectorKind : int32_t {
+  OnBoard = 0,
+  Hsmc = 1,
+  Qlnx = 2,
+  Gpio = 3,
+  GpioDouble = 4,  // a card that spans two GPIO headers
+  Ddr2Sodimm = 5,
+  Ddr3Sodimm = 6,
+  Ddr4Sodimm = 7,
+  FmcHpc = 8,
+  FmcLpc = 9,
+  FmcPlus = 10,
+  Zrk2x6 = 11,
+  CorvantaDdr4 = 12,
+  CorvantaDdr4Ecc = 13,
+  CorvantaDdr4EccA10 = 14,
+  CorvantaDdr4EccS10 = 15,
 };
 
-class TConnector {
+constexpr int32_t ToInt(ConnectorKind kind) { return static_cast<int32_t>(kind); }
+// The kind as the pin report names it; empty for kinds without a name.
+std::string KindName(ConnectorKind kind);
+// The FMC kinds keep their slot order: their pins are never sorted.
+bool IsFmcKind(ConnectorKind kind);
+
+// The numbers by which board definitions and card attachment find an expansion header.
+enum class HeaderNumber : int32_t {
+  None = 0,
+  Hsmc = 8,
+  Gpio0 = 16,
+  Gpio1 = 17,
+};
+
+class Connector {
  public:
-  TConnector(std::string_view name, std::string_view caption, int32_t kind, int32_t fixedCardId);
-  TConnector(const TConnector&) = delete;
-  TConnector& operator=(const TConnector&) = delete;
-  virtual ~TConnector() = default;
+  Connector(std::string_view name, std::string_view caption, ConnectorKind kind,
+            int32_t fixedCardId = -1);
+  Connector(const Connector&) = delete;
+  Connector& operator=(const Connector&) = delete;
+  virtual ~Connector() = default;
 
   // Appends a slot holding the pin, or an empty slot for nullptr; returns its index.
-  int AddPin(std::unique_ptr<TPin> pin);
-  int PinCount() const { return static_cast<int>(Pins.size()); }
+  int AddPin(std::unique_ptr<Pin> pin);
+  int PinCount() const { return static_cast<int>(pins_.size()); }
   // The pin in a slot; nullptr for an empty slot or an index outside the list.
-  TPin* PinAt(int index) const;
+  Pin* PinAt(int index) const;
   int UsedPinCount() const;
-  void ClearPins() { Pins.clear(); }
+  void ClearPins() { pins_.clear(); }
 
-  const std::string& GetName() const { return Name; }
-  void SetName(std::string_view name);
-  const std::string& GetCaption() const { return Caption; }
-  void SetCaption(std::string_view caption);
-  int32_t GetKind() const { return Kind; }
-  void SetKind(int32_t kind) { Kind = kind; }
-  int32_t GetCardKind() const { return CardKind; }
-  void SetCardKind(int32_t kind) { CardKind = kind; }
-  int32_t GetHeader() const { return IsHeader; }
-  void SetHeader(int32_t header) { IsHeader = header; }
-  int32_t GetHeaderNumber() const { return HeaderNumber; }
-  void SetHeaderNumber(int32_t number) { HeaderNumber = number; }
-  int32_t GetFixedCardId() const { return FixedCardId; }
+  const std::string& Name() const { return name_; }
+  void SetName(std::string_view name) { name_ = name; }
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string_view caption) { caption_ = caption; }
+  ConnectorKind Kind() const { return kind_; }
+  void SetKind(ConnectorKind kind) { kind_ = kind; }
+  // The kind of the card attached to a header (the header's own kind until one is).
+  ConnectorKind CardKind() const { return cardKind_; }
+  void SetCardKind(ConnectorKind kind) { cardKind_ = kind; }
+  bool IsHeader() const { return headerNumber_ != HeaderNumber::None; }
+  HeaderNumber Number() const { return headerNumber_; }
+  // Makes the connector an expansion header with the number.
+  void SetHeaderNumber(HeaderNumber number) { headerNumber_ = number; }
+  int32_t FixedCardId() const { return fixedCardId_; }
 
   // Orders the slots: grouped by bus base name in byte order, by ascending index within a
   // bus, scalars by whole name; empty slots stay in place.
   void SortPins();
 
-  static std::string KindName(int32_t kind);
-
  private:
-  std::vector<std::unique_ptr<TPin>> Pins;
-  std::string Name;
-  std::string Caption;
-  int32_t Kind;
-  int32_t CardKind = 0;
-  int32_t IsHeader = 0;
-  int32_t HeaderNumber = 0;
-  int32_t FixedCardId;
+  std::vector<std::unique_ptr<Pin>> pins_;
+  std::string name_;
+  std::string caption_;
+  ConnectorKind kind_;
+  ConnectorKind cardKind_ = ConnectorKind::OnBoard;
+  HeaderNumber headerNumber_ = HeaderNumber::None;
+  int32_t fixedCardId_;
 };
 
 }  // namespace brenvale

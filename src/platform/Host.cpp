@@ -5,8 +5,7 @@ namespace {
 
 class SilentHost final : public Host {
  public:
-  void ShowMessage(const std::string&, MessageIcon) override {}
-  void ShowException(const std::string&) override {}
+  void Show(const Message&) override {}
   void Beep() override {}
   std::string ExecutableDir() override { return "./"; }
   LocalDateTime Now() override { return {}; }

@@ -1,24 +1,15 @@
-// The host: every platform service the core relies on (message boxes, the beep, the
-// executable's folder, the local time, file dialogs) reaches the core through this one
-// interface. The GUI installs a Qt implementation, the command line a console one, tests a
-// recording fake. The core never includes a toolkit header.
+// The host: the platform services a front end relies on (message boxes, the beep, the
+// executable's folder, the local time, file dialogs), behind one interface. The desktop program
+// installs a Qt implementation, the command line a console one, tests a recording fake. The
+// core never calls it: core operations return what happened, and the front end shows it here.
 #pragma once
 
 #include <string>
 
+#include "platform/Clock.h"
+#include "platform/Message.h"
+
 namespace brenvale {
-
-enum class MessageIcon { Error, Warning, Information };
-
-// Broken-down local date and time, as the file writers stamp it.
-struct LocalDateTime {
-  int year = 1970;
-  int month = 1;  // 1..12
-  int day = 1;    // 1..31
-  int hour = 0;
-  int minute = 0;
-  int second = 0;
-};
 
 // The state of one file-dialog component. A form owns one open and one save dialog; each use
 // sets the filter, the default extension and the initial folder, and the chosen file name
@@ -37,11 +28,9 @@ class Host {
  public:
   virtual ~Host() = default;
 
-  // A modal message box with a single OK button.
-  virtual void ShowMessage(const std::string& text, MessageIcon icon) = 0;
-  // The application's standard error display, used for the text of an error that
-  // interrupted a file operation.
-  virtual void ShowException(const std::string& text) = 0;
+  // A modal message box with a single OK button; the detail, when there is one, is shown
+  // below the main text.
+  virtual void Show(const Message& message) = 0;
   virtual void Beep() = 0;
   // The folder of the running executable, with its trailing path separator.
   virtual std::string ExecutableDir() = 0;
@@ -49,6 +38,19 @@ class Host {
   // Runs the dialog; true when the user confirmed, with dialog.fileName set to the chosen
   // full path. The default extension is appended to a name typed without one.
   virtual bool RunFileDialog(FileDialog& dialog) = 0;
+
+  // Shorthands.
+  void ShowMessage(const std::string& text, MessageIcon icon, const std::string& detail = {}) {
+    Show({icon, text, detail, false});
+  }
+  // Shows each message in order, with its beep first where it asks for one.
+  template <class Messages>
+  void ShowAll(const Messages& messages) {
+    for (const Message& message : messages) {
+      if (message.beep) Beep();
+      Show(message);
+    }
+  }
 };
 
 // The installed host. Until one is installed a silent host answers (no messages, no dialogs,
@@ -68,10 +70,5 @@ class ScopedHost {
  private:
   Host* previous_;
 };
-
-// Shorthands used throughout the core.
-inline void ShowError(const std::string& text) {
-  CurrentHost().ShowMessage(text, MessageIcon::Error);
-}
 
 }  // namespace brenvale

@@ -65,11 +65,13 @@ bool DirectoryExists(const std::string& path) {
   return !path.empty() && std::filesystem::is_directory(path, ec);
 }
 
-bool ForceDirectories(const std::string& path) {
+bool ForceDirectories(const std::string& path, std::string* reason) {
   if (path.empty()) return true;
   std::error_code ec;
   std::filesystem::create_directories(path, ec);
-  return DirectoryExists(path);
+  if (DirectoryExists(path)) return true;
+  if (reason) *reason = ec ? ec.message() : "it is not a folder";
+  return false;
 }
 
 }  // namespace brenvale

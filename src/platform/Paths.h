@@ -30,7 +30,8 @@ std::string WithTrailingSeparator(std::string_view folder);
 
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
-// Creates the folder and every missing parent; true when the folder exists afterwards.
-bool ForceDirectories(const std::string& path);
+// Creates the folder and every missing parent; true when the folder exists afterwards. On
+// failure *reason, when given, holds the system's reason.
+bool ForceDirectories(const std::string& path, std::string* reason = nullptr);
 
 }  // namespace brenvale

@@ -1,0 +1,54 @@
+#include "boards/Board.h"
+
+#include <algorithm>
+
+namespace brenvale {
+
+bool Board::SetChoice(std::string_view field, int32_t entry) {
+  for (const ChoiceList& choice : Choices()) {
+    if (!EqualsIgnoringCase(choice.field, field)) continue;
+    if (entry < 0 || entry >= static_cast<int32_t>(choice.entries.size())) return false;
+    return Settings().SetNumber(choice.field, entry);
+  }
+  return false;
+}
+
+void Board::ApplyFlagRules() {
+  for (const std::string& flag : LockedFlags()) Settings().SetFlag(flag, true);
+}
+
+std::string Board::LoadedBlockProblem() const {
+  for (const FieldValue& field : Settings().Fields()) {
+    if (field.type == FieldType::Text && !field.terminated) {
+      return "the field " + field.name + " holds no terminating zero byte within its " +
+             std::to_string(kTextFieldSize) + " bytes";
+    }
+  }
+  if (std::string problem = ChoiceProblem(); !problem.empty()) return problem;
+  for (const HeaderChoice& header : Headers()) {
+    if (std::find(header.offered.begin(), header.offered.end(), header.card) !=
+        header.offered.end()) {
+      continue;
+    }
+    const std::string label = CardLabel(header.card);
+    return "the " + header.label + " holds card " + std::to_string(header.card) +
+           (label.empty() ? "" : " (" + label + ")") + ", which the " + Info().name +
+           " board does not offer there";
+  }
+  return {};
+}
+
+std::vector<CardId> GpioHeaderCards() {
+  static const std::vector<CardId> cards =
+      OfferedCards(ConnectorKind::Gpio, false, VoltageClass::Volt3V3);
+  return cards;
+}
+
+std::string SystemWarning(const std::string& subject, const std::string& request) {
+  return "===== " + subject +
+         " System warning =====\r\n"
+         "To prevent any errors while compiling your Quartus project, \r\n" +
+         request;
+}
+
+}  // namespace brenvale

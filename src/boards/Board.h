@@ -1,0 +1,123 @@
+// Board: one main board of the program together with the user's choices for it (its settings
+// block). It holds everything that is particular to the board: its identity, its definition
+// (device, peripheral groups, expansion headers), the cards each header offers, its card
+// rules, its choices and their rules, and the notices after a generation. The registry
+// (BoardRegistry.h) makes a Board of each defined board; the project layer drives it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "daughter/CardCatalogue.h"
+#include "model/BoardModel.h"
+#include "platform/Message.h"
+#include "settings/BoardSettings.h"
+
+namespace brenvale {
+
+struct BoardInfo {
+  BoardId id;
+  const char* name;         // "Orvel"
+  const char* folder;       // the project folder's board part, "ORVEL"
+  const char* displayName;  // the pin report's heading
+  bool offersVhdl;          // the board lets the user choose VHDL for the top level
+};
+
+// An expansion header's choice in the settings block, with the cards it offers.
+struct HeaderChoice {
+  std::string label;        // "GPIO header", "GPIO-1 header", "HSMC header"
+  std::string cardField;    // the block field of the card id
+  std::string prefixField;  // the block field of the prefix
+  HeaderNumber number = HeaderNumber::None;
+  CardId card = 0;
+  std::string prefix;
+  std::vector<CardId> offered;  // in combo-box order, card 0 first
+};
+
+// A one-of choice stored in the block: its entries as the form lists them, each with the
+// short key the command line takes.
+struct ChoiceEntry {
+  std::string text;  // "2.5 V (Default)"
+  std::string key;   // "2.5"
+};
+struct ChoiceList {
+  std::string field;  // the block field holding the entry's index
+  std::vector<ChoiceEntry> entries;
+};
+
+class Board {
+ public:
+  virtual ~Board() = default;
+
+  virtual const BoardInfo& Info() const = 0;
+  BoardId Id() const { return Info().id; }
+  virtual BoardSettings& Settings() = 0;
+  virtual const BoardSettings& Settings() const = 0;
+  virtual std::unique_ptr<Board> Clone() const = 0;
+
+  // The expansion headers with their cards and prefixes as the block stands.
+  virtual std::vector<HeaderChoice> Headers() const = 0;
+  // The one-of choices of the block; none by default.
+  virtual std::vector<ChoiceList> Choices() const { return {}; }
+  // Sets a choice by its entry with the board's rules; false for an unknown field or an entry
+  // outside the list.
+  virtual bool SetChoice(std::string_view field, int32_t entry);
+  // The flags a rule holds ticked as the block stands (they cannot be unticked then).
+  virtual std::vector<std::string> LockedFlags() const { return {}; }
+  // Ticks the locked flags in the block.
+  void ApplyFlagRules();
+
+  // Why the block's choices cannot be used (a choice outside its list); empty when they can.
+  virtual std::string ChoiceProblem() const { return {}; }
+  // Why the headers' cards and prefixes would give the top level one port twice; empty when
+  // they would not.
+  virtual std::string PrefixConflict() const { return {}; }
+  // Why a block read from a file cannot be used: a text without terminator, a choice outside
+  // its list, or a card its header does not offer; empty when it can.
+  std::string LoadedBlockProblem() const;
+
+  // The board definition over the block: device, groups and headers, no card attached yet.
+  virtual void BuildModel(BoardModel& model) const = 0;
+  // Attaches the cards of the block to the model's headers with the board's rules. A rule
+  // may store what it decided in the block (Vardon's default HSMC prefix).
+  virtual void AttachCards(BoardModel& model) = 0;
+  // The model of a generation: the definition, then the cards.
+  void BuildProjectModel(BoardModel& model) {
+    BuildModel(model);
+    AttachCards(model);
+  }
+  // True when the top level is written in VHDL.
+  virtual bool WritesVhdl() const { return false; }
+  // The messages shown after a successful generation, in order.
+  virtual std::vector<Message> Notices() const { return {}; }
+
+ protected:
+  Board() = default;
+  Board(const Board&) = default;
+  Board& operator=(const Board&) = default;
+};
+
+// The board of one block type: owns the settings and gives the board's rules typed access to
+// the block.
+template <class BlockType>
+class BoardOf : public Board {
+ public:
+  BoardSettings& Settings() override { return settings_; }
+  const BoardSettings& Settings() const override { return settings_; }
+  BlockType& Block() { return settings_.block; }
+  const BlockType& Block() const { return settings_.block; }
+
+ private:
+  BoardSettingsOf<BlockType> settings_;
+};
+
+// The cards of a 40-pin GPIO header: every board offers the same.
+std::vector<CardId> GpioHeaderCards();
+
+// A notice after generation: "===== <subject> System warning =====" and the request that
+// follows it.
+std::string SystemWarning(const std::string& subject, const std::string& request);
+
+}  // namespace brenvale

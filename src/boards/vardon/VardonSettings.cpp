@@ -1,0 +1,18 @@
+#include "boards/vardon/VardonSettings.h"
+
+namespace brenvale {
+
+VardonSettings VardonSettings::Defaults() {
+  VardonSettings s;
+  s.BoardId = ToInt(kBoard);
+  s.Size = static_cast<int32_t>(kSize);
+  s.ProjectName.Set("Vardon");
+  s.FileType = 0;
+  s.OSC = s.LED = s.Button = s.Switch = s.VGA = s.SDRAM = s.DDR4 = s.Audio = s.VideoIn = s.ADC =
+      s.Seg7 = s.IR = s.MIPI = 1;
+  s.HPS = 0;
+  s.HsmcVoltage = 1;
+  return s;
+}
+
+}  // namespace brenvale

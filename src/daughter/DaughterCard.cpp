@@ -1,0 +1,151 @@
+#include "daughter/DaughterCard.h"
+
+#include <memory>
+
+#include "daughter/CardMap.h"
+
+namespace brenvale {
+namespace {
+
+std::string FormatIndex(const std::string& pattern, int32_t index) {
+  const std::size_t at = pattern.find("%d");
+  if (at == std::string::npos) return pattern;
+  return pattern.substr(0, at) + std::to_string(index) + pattern.substr(at + 2);
+}
+
+IoStandard ResolveStandard(IoStandard mapStandard, int slot, const CardMap& map, BoardId board,
+                           IoStandard headerStandard) {
+  if (mapStandard == kClass25Std) {
+    return board == BoardId::Vardon ? IoStandard::Lvcmos2V5 : IoStandard::Plain2V5;
+  }
+  if (mapStandard != kHeaderStd) return mapStandard;
+  if (map.vardonClockSlots && board == BoardId::Vardon && (slot == 157 || slot == 158)) {
+    return IoStandard::Lvcmos3V3;
+  }
+  return headerStandard;
+}
+
+}  // namespace
+
+void DaughterCard::Build(CardId cardId, BoardId mainBoard, IoStandard headerStandard,
+                         std::string_view baseNameOverride) {
+  ClearPins();
+  if (const CardMap* map = CardMaps().Find(cardId, mainBoard)) {
+    std::vector<std::unique_ptr<Pin>> slots(static_cast<std::size_t>(map->slotCount));
+    for (const MapRow& row : map->rows) {
+      std::string pattern = row.name;
+      if (map->baseNameOverridable && !baseNameOverride.empty()) {
+        const std::size_t bracket = pattern.find('[');
+        pattern = std::string(baseNameOverride) +
+                  (bracket == std::string::npos ? std::string() : pattern.substr(bracket));
+      }
+      for (std::size_t k = 0; k < row.slots.size(); ++k) {
+        const int slot = row.slots[k];
+        if (slot < 1 || slot > map->slotCount) continue;  // the map tests refuse such rows
+        const IoStandard standard =
+            ResolveStandard(row.ioStandard, slot, *map, mainBoard, headerStandard);
+        const int32_t headerPin = row.headerPin == kSlotNumber ? slot : row.headerPin;
+        slots[static_cast<std::size_t>(slot - 1)] =
+            std::make_unique<Pin>(FormatIndex(pattern, row.firstIndex + static_cast<int32_t>(k)),
+                                  row.direction, standard, headerPin);
+      }
+    }
+    for (auto& pin : slots) AddPin(std::move(pin));
+  }
+  SetName(CardLabel(cardId));
+  SetKind(CardKindOf(cardId));
+}
+
+std::vector<std::string> CardSignalNames(CardId cardId, BoardId mainBoard) {
+  DaughterCard card;
+  card.Build(cardId, mainBoard, IoStandard::Lvcmos3V3);
+  std::vector<std::string> names;
+  for (int i = 0; i < card.PinCount(); ++i) {
+    if (const Pin* pin = card.PinAt(i)) names.push_back(pin->Name());
+  }
+  return names;
+}
+
+bool CardKindFitsHeader(ConnectorKind cardKind, ConnectorKind headerKind) {
+  if (cardKind == headerKind) return true;
+  switch (cardKind) {
+    case ConnectorKind::FmcLpc:
+      return headerKind == ConnectorKind::FmcHpc || headerKind == ConnectorKind::FmcPlus;
+    case ConnectorKind::FmcHpc:
+      return headerKind == ConnectorKind::FmcPlus;
+    case ConnectorKind::CorvantaDdr4:
+    case ConnectorKind::CorvantaDdr4EccA10:
+    case ConnectorKind::CorvantaDdr4EccS10:
+      return headerKind == ConnectorKind::CorvantaDdr4Ecc;
+    default:
+      return false;
+  }
+}
+
+int QlnxSlotFromHsmc(int headerSlot) {
+  if (headerSlot == 1) return 160;
+  if (headerSlot == 130) return 33;
+  if (headerSlot == 131) return 34;
+  if (headerSlot >= 2 && headerSlot <= 6 * 19 + 5) {
+    const int g = (headerSlot - 2) / 6;
+    switch ((headerSlot - 2) % 6) {
+      case 0:
+        return 157 - 6 * g;
+      case 1:
+        return 158 - 6 * g;
+      case 2:
+        return 155 - 6 * g;
+      case 3:
+        return 156 - 6 * g;
+      default:
+        break;
+    }
+  }
+  return -1;
+}
+
+namespace {
+
+void CopyCardPin(const Pin& card, Pin& header, std::string_view prefix) {
+  Pin copy = card;
+  copy.SetLocation(header.Location());
+  if (!prefix.empty()) copy.SetName(std::string(prefix) + card.Name());
+  if (header.Direction() != PinDirection::Unassigned) copy.SetDirection(header.Direction());
+  if (header.Standard() != IoStandard::NoStandard) copy.SetStandard(header.Standard());
+  header = copy;
+}
+
+}  // namespace
+
+bool DaughterCard::ApplyTo(Connector& header, std::string_view prefix) const {
+  header.SetCardKind(Kind());
+  if (CardKindFitsHeader(Kind(), header.Kind())) {
+    for (int j = 0; j < header.PinCount(); ++j) {
+      Pin* target = header.PinAt(j);
+      const Pin* card = PinAt(j);
+      if (card && target) {
+        CopyCardPin(*card, *target, prefix);
+      } else if (target) {
+        target->SetDirection(PinDirection::None);
+      }
+    }
+    return true;
+  }
+  if (Kind() == ConnectorKind::Hsmc && header.Kind() == ConnectorKind::Qlnx) {
+    for (int i = 0; i < header.PinCount(); ++i) {
+      Pin* target = header.PinAt(i);
+      if (!target) continue;
+      const int d = QlnxSlotFromHsmc(i);
+      const Pin* card = d >= 1 ? PinAt(d - 1) : nullptr;
+      if (card) {
+        CopyCardPin(*card, *target, prefix);
+      } else {
+        target->SetDirection(PinDirection::None);
+      }
+    }
+    return true;
+  }
+  return false;
+}
+
+}  // namespace brenvale

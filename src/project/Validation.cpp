@@ -1,0 +1,117 @@
+#include "project/Validation.h"
+
+#include "daughter/DaughterCard.h"
+#include "generate/ModelCheck.h"
+#include "model/BusName.h"
+#include "model/HdlIdentifier.h"
+#include "platform/Paths.h"
+#include "project/ProjectLocation.h"
+
+namespace brenvale {
+namespace {
+
+Problem Input(std::string message) { return {Problem::Kind::Input, std::move(message), {}}; }
+
+}  // namespace
+
+std::optional<Problem> CheckProjectName(const std::string& name) {
+  if (name.empty()) return Input("Project Name cannot be empty.");
+  if (name.size() >= kTextFieldSize) {
+    return Input("The project name is " + std::to_string(name.size()) +
+                 " characters long; at most 127 are allowed.");
+  }
+  if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+      name.find("..") != std::string::npos) {
+    return Input("The project name \"" + name +
+                 "\" cannot contain a path separator or \"..\": it names the project's folder "
+                 "and files. Choose the folder in the save dialog instead.");
+  }
+  if (const std::string why = IdentifierProblem(name); !why.empty()) {
+    return Input("The project name \"" + name +
+                 "\" cannot name the top-level Verilog module and VHDL entity: " + why + ".");
+  }
+  return std::nullopt;
+}
+
+std::optional<Problem> CheckTopLevelName(const std::string& projectPath) {
+  const std::string topName = FileBaseName(projectPath);
+  if (const std::string why = IdentifierProblem(topName); !why.empty()) {
+    return Input("The file name \"" + ExtractFileName(projectPath) +
+                 "\" gives the top-level name \"" + topName +
+                 "\", which cannot name a Verilog module and VHDL entity: " + why + ".");
+  }
+  return std::nullopt;
+}
+
+std::optional<Problem> CheckPrefix(const std::string& prefix, CardId card, BoardId board,
+                                   const std::string& headerLabel) {
+  if (prefix.empty()) return std::nullopt;
+  const std::string subject = "The prefix \"" + prefix + "\" of the " + headerLabel;
+  if (prefix.size() >= kTextFieldSize) {
+    return Input(subject + " is " + std::to_string(prefix.size()) +
+                 " characters long; at most 127 are allowed.");
+  }
+  // The prefix on its own: the start of every joined name. It may end in "_" ("P0_") and may
+  // be a reserved word on its own.
+  std::string why;
+  const char first = prefix.front();
+  if (!((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z'))) {
+    why = "it must begin with a letter (A-Z, a-z)";
+  } else {
+    why = IdentifierProblem(prefix);
+    if (why == "it ends with an underscore" || why == "it is a reserved word of Verilog or VHDL") {
+      why.clear();
+    }
+  }
+  if (!why.empty()) return Input(subject + " cannot begin Verilog and VHDL names: " + why + ".");
+  for (const std::string& name : CardSignalNames(card, board)) {
+    const std::string joined = prefix + name;
+    if (joined.size() > kMaxPinText) {
+      return Input(subject + " makes the signal name \"" + joined + "\" " +
+                   std::to_string(joined.size()) + " characters long; at most " +
+                   std::to_string(kMaxPinText) + " are allowed.");
+    }
+    const std::string base = SplitPinName(joined).base;
+    why = IdentifierProblem(base);
+    if (!why.empty()) {
+      return Input(subject + " makes the port name \"" + base + "\" of " + CardLabel(card) +
+                   ", which Verilog or VHDL refuses: " + why + ".");
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Problem> ValidateChoices(const Board& board, CheckScope scope,
+                                       const std::string& projectPath) {
+  if (auto problem = CheckProjectName(board.Settings().ProjectName())) return problem;
+  const bool generating = scope == CheckScope::Generating;
+  if (generating && !projectPath.empty()) {
+    if (auto problem = CheckTopLevelName(projectPath)) return problem;
+  }
+  for (const HeaderChoice& header : board.Headers()) {
+    if (auto problem = CheckPrefix(header.prefix, header.card, board.Id(), header.label)) {
+      return problem;
+    }
+  }
+  if (std::string conflict = board.PrefixConflict(); !conflict.empty()) {
+    return Input(std::move(conflict));
+  }
+  if (!generating) return std::nullopt;
+  if (std::string problem = board.LoadedBlockProblem(); !problem.empty()) {
+    return Input(std::move(problem));
+  }
+  // The model the choices make, built on a copy: the card rules may change the block.
+  std::unique_ptr<Board> copy = board.Clone();
+  BoardModel model;
+  copy->BuildProjectModel(model);
+  if (std::string problem = ModelProblem(model); !problem.empty()) {
+    const std::string file =
+        projectPath.empty() ? DefaultProjectLocation(board, "").fileName
+                            : ExtractFileName(projectPath);
+    return Problem{Problem::Kind::Refused, "Failed to generate Quartus project: " + file + ".",
+                   std::move(problem)};
+  }
+  return std::nullopt;
+}
+
+}  // namespace brenvale

@@ -1,0 +1,41 @@
+// The input rules of a generation, in one place and one order, run before anything touches
+// the disk: the project name, the top-level name taken from the project file's name, the
+// prefixes and their conflicts, the cards offered on their headers, the board's choices, and
+// finally the model check of the model the choices make. A setting these rules accept is
+// never refused later.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "boards/Board.h"
+#include "project/GenerationRequest.h"
+
+namespace brenvale {
+
+// The project name names the folder, the files, the top-level module or entity and the
+// project revision: it must not be empty, must fit its 127-byte field and must be a plain
+// Verilog and VHDL identifier (so it holds no path separator and no "..").
+std::optional<Problem> CheckProjectName(const std::string& name);
+
+// The top-level name is the project file's name without its extension; it names the module
+// or entity, so it must be such an identifier too.
+std::optional<Problem> CheckTopLevelName(const std::string& projectPath);
+
+// A prefix goes before every signal name of the card on its header: it must fit its 127-byte
+// field, begin with a letter and hold only letters, digits and single underscores, and every
+// name it forms with the card's signals on that board must be a valid port name of at most
+// 128 characters. An empty prefix always passes. headerLabel names the header in messages.
+std::optional<Problem> CheckPrefix(const std::string& prefix, CardId card, BoardId board,
+                                   const std::string& headerLabel);
+
+enum class CheckScope {
+  Saving,      // the project name, the prefixes and their conflicts
+  Generating,  // every rule; with a project path, the top-level name too
+};
+
+// The first rule the board's choices break, in the order above; nothing when they pass.
+std::optional<Problem> ValidateChoices(const Board& board, CheckScope scope,
+                                       const std::string& projectPath = {});
+
+}  // namespace brenvale
