@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "support/Testfiles.h"
+#include "support/TestFiles.h"
 
 namespace brenvale::test {
 

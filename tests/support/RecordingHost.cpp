@@ -1,4 +1,4 @@
-#include "support/Recordinghost.h"
+#include "support/RecordingHost.h"
 
 #include "platform/Paths.h"
 

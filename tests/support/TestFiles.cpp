@@ -1,4 +1,4 @@
-#include "support/Testfiles.h"
+#include "support/TestFiles.h"
 
 #include <fcntl.h>
 #include <spawn.h>

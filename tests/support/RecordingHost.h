@@ -12,23 +12,12 @@ namespace brenvale::test {
 
 class RecordingHost final : public Host {
  public:
-  struct Message {
-    std::string text;
-    MessageIcon icon;
-    bool exception = false;
-  };
-
-  void ShowMessage(const std::string& text, MessageIcon icon) override {
-    messages.push_back({text, icon, false});
-  }
-  void ShowException(const std::string& text) override {
-    messages.push_back({text, MessageIcon::Error, true});
-  }
+  void Show(const Message& message) override { messages.push_back(message); }
   void Beep() override { ++beeps; }
   std::string ExecutableDir() override { return executableDir; }
   LocalDateTime Now() override { return now; }
   // Answers with the next queued path (confirm) or an empty text (cancel); cancels when the
-  // queue is empty. The dialog as the core set it up is recorded.
+  // queue is empty. The dialog as the front end set it up is recorded.
   bool RunFileDialog(FileDialog& dialog) override;
 
   // The message texts in order.
