@@ -1,0 +1,67 @@
+// brenvale-cli boards: the boards this build offers, or the whole catalogue.
+#include <iostream>
+#include <memory>
+
+#include "boards/BoardRegistry.h"
+#include "cli/CliSupport.h"
+
+namespace brenvale {
+namespace {
+
+struct BoardsOptions {
+  bool all = false;
+  bool json = false;
+};
+
+struct BoardRow {
+  BoardId id;
+  std::string name;
+  std::string picture;
+};
+
+std::vector<BoardRow> Rows(bool all, const BoardOffer& offer) {
+  std::vector<BoardRow> rows;
+  if (all) {
+    for (const BoardCatalogueRow& row : BoardCatalogue()) {
+      rows.push_back({row.id, row.displayName, row.picture});
+    }
+    return rows;
+  }
+  for (BoardId id : offer.Boards()) {
+    const BoardCatalogueRow* row = FindCatalogueRow(id);
+    rows.push_back({id, BoardDisplayName(id), row ? row->picture : ""});
+  }
+  return rows;
+}
+
+int RunBoards(const BoardsOptions& options, const BoardOffer& offer) {
+  const std::vector<BoardRow> rows = Rows(options.all, offer);
+  if (options.json) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const BoardRow& row : rows) {
+      out.push_back({{"id", ToInt(row.id)},
+                     {"name", row.name},
+                     {"picture", row.picture},
+                     {"offered", offer.Admits(row.id)}});
+    }
+    std::cout << Json(out) << "\n";
+    return kExitOk;
+  }
+  for (const BoardRow& row : rows) {
+    std::cout << ToInt(row.id) << "\t" << row.name
+              << (options.all && offer.Admits(row.id) ? "\toffered" : "") << "\n";
+  }
+  return kExitOk;
+}
+
+}  // namespace
+
+Command AddBoardsCommand(CLI::App& parent, const BoardOffer& offer) {
+  auto o = std::make_shared<BoardsOptions>();
+  CLI::App* boards = parent.add_subcommand("boards", "List the boards this build offers");
+  boards->add_flag("--all", o->all, "List every board of the catalogue");
+  boards->add_flag("--json", o->json, "Print JSON");
+  return {boards, [o, &offer] { return RunBoards(*o, offer); }};
+}
+
+}  // namespace brenvale

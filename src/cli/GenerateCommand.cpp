@@ -1,0 +1,218 @@
+// brenvale-cli generate: fills a generation request from the options (and a settings file)
+// and asks the core for the project, as a board form does on Generate.
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "boards/BoardRegistry.h"
+#include "cli/CliSupport.h"
+#include "cli/ConsoleHost.h"
+#include "platform/Paths.h"
+#include "project/ProjectGeneration.h"
+#include "settings/SettingsFile.h"
+
+namespace brenvale {
+namespace {
+
+struct GenerateOptions {
+  std::string board = "44";
+  std::string settingsFile;
+  std::optional<std::string> project;
+  std::string output;
+  std::vector<std::string> enable;
+  std::vector<std::string> disable;
+  std::optional<std::string> gpioCard, gpioPrefix, gpio1Card, gpio1Prefix;
+  std::optional<std::string> hsmcCard, hsmcPrefix, hsmcVoltage;
+  bool vhdl = false;
+};
+
+// A header's card and prefix options, by the header's number.
+struct CardOptions {
+  HeaderNumber header;
+  const std::optional<std::string>& card;
+  const std::optional<std::string>& prefix;
+  const char* cardOption;
+  const char* prefixOption;
+};
+
+// Loads the settings file into the board; false (with the messages shown) when it cannot be
+// used.
+bool LoadSettings(const std::string& file, Board& board) {
+  if (!FileExists(file)) {
+    Fail("the settings file " + file + " does not exist");
+    return false;
+  }
+  const SettingsFileResult loaded = LoadSettingsFile(file, board.Settings());
+  if (!loaded.ok()) {
+    CurrentHost().ShowMessage(loaded.message, MessageIcon::Error, loaded.detail);
+    Fail("cannot use the settings file " + file + " (a " + board.Info().name +
+         " settings file holds exactly " + std::to_string(board.Settings().BlockSize()) +
+         " bytes)");
+    return false;
+  }
+  if (const std::string problem = board.LoadedBlockProblem(); !problem.empty()) {
+    Fail("the settings file " + file + " is damaged: " + problem);
+    return false;
+  }
+  return true;
+}
+
+void ApplyFlags(Board& board, const std::vector<std::string>& names, bool on) {
+  for (const std::string& group : names) {
+    if (board.Settings().SetFlag(group, on)) continue;
+    std::string known;
+    for (const FieldValue& field : board.Settings().Fields()) {
+      if (field.type == FieldType::Flag) known += " " + field.name;
+    }
+    throw UsageError{"the " + std::string(board.Info().name) + " board has no group \"" + group +
+                     "\"; its groups are:" + known};
+  }
+}
+
+void ApplyCardOptions(Board& board, const CardOptions& options) {
+  if (!options.card && !options.prefix) return;
+  std::optional<HeaderChoice> header;
+  for (HeaderChoice& h : board.Headers()) {
+    if (h.number == options.header) header = std::move(h);
+  }
+  if (!header) {
+    throw UsageError{std::string(options.card ? options.cardOption : options.prefixOption) +
+                     " does not apply to the " + board.Info().name +
+                     " board, which has no such header"};
+  }
+  if (options.card) {
+    board.Settings().SetNumber(header->cardField, ResolveOfferedCard(*options.card, *header));
+  }
+  if (options.prefix && !board.Settings().SetText(header->prefixField, *options.prefix)) {
+    throw UsageError{"the prefix \"" + *options.prefix + "\" of the " + header->label + " is " +
+                     std::to_string(options.prefix->size()) + " bytes long; at most " +
+                     std::to_string(kTextFieldSize - 1) + " fit its field"};
+  }
+}
+
+// A choice by the key of one of its entries ("2.5", "vhdl").
+void ApplyChoice(Board& board, const std::string& field, const std::string& key,
+                 const std::string& option) {
+  for (const ChoiceList& choice : board.Choices()) {
+    if (choice.field != field) continue;
+    std::string keys;
+    for (std::size_t i = 0; i < choice.entries.size(); ++i) {
+      if (choice.entries[i].key == key) {
+        board.SetChoice(field, static_cast<int32_t>(i));
+        return;
+      }
+      keys += (keys.empty() ? "" : ", ") + choice.entries[i].key;
+    }
+    throw UsageError{option + " takes " + keys + ", not \"" + key + "\""};
+  }
+  throw UsageError{option + " does not apply to the " + std::string(board.Info().name) +
+                   " board"};
+}
+
+void ApplyOptions(Board& board, const GenerateOptions& o) {
+  if (o.project && !board.Settings().SetText("ProjectName", *o.project)) {
+    throw UsageError{"the project name is " + std::to_string(o.project->size()) +
+                     " characters long; at most 127 are allowed"};
+  }
+  ApplyFlags(board, o.enable, true);
+  ApplyFlags(board, o.disable, false);
+  ApplyCardOptions(board, {HeaderNumber::Gpio0, o.gpioCard, o.gpioPrefix, "--gpio-card",
+                           "--gpio-prefix"});
+  ApplyCardOptions(board, {HeaderNumber::Gpio1, o.gpio1Card, o.gpio1Prefix, "--gpio1-card",
+                           "--gpio1-prefix"});
+  if (o.hsmcVoltage) {
+    const CardId before = static_cast<CardId>(board.Settings().Number("HsmcCard"));
+    ApplyChoice(board, "HsmcVoltage", *o.hsmcVoltage, "--hsmc-voltage");
+    const CardId after = static_cast<CardId>(board.Settings().Number("HsmcCard"));
+    if (after != before && !o.hsmcCard) {
+      CurrentHost().ShowMessage("the HSMC header's card " + CardLabel(before) +
+                                    " does not work at " + *o.hsmcVoltage +
+                                    " V; the header now carries no card",
+                                MessageIcon::Warning);
+    }
+  }
+  ApplyCardOptions(board, {HeaderNumber::Hsmc, o.hsmcCard, o.hsmcPrefix, "--hsmc-card",
+                           "--hsmc-prefix"});
+  if (o.vhdl) {
+    if (!board.Info().offersVhdl) {
+      throw UsageError{"the " + std::string(board.Info().name) +
+                       " board generates Verilog only; --vhdl is offered for the Vardon board"};
+    }
+    board.SetChoice("FileType", 1);
+  }
+  board.ApplyFlagRules();
+  if (const std::string problem = board.LoadedBlockProblem(); !problem.empty()) {
+    throw UsageError{problem};
+  }
+}
+
+int Report(const GenerationOutcome& outcome) {
+  if (outcome.refusal) {
+    const Problem& problem = *outcome.refusal;
+    switch (problem.kind) {
+      case Problem::Kind::Input:
+        throw UsageError{ConsoleText(problem.message)};
+      case Problem::Kind::Refused:
+        Fail("nothing was written: " + problem.reason);
+        return kExitFailure;
+      case Problem::Kind::Writing:
+        Fail(problem.message + " (" + problem.reason + "); choose another place with --output");
+        return kExitFailure;
+    }
+  }
+  CurrentHost().ShowAll(outcome.messages);
+  if (!outcome.ok) {
+    CurrentHost().Show(outcome.closing);
+    return kExitFailure;
+  }
+  CurrentHost().ShowAll(outcome.notices);
+  std::cout << (outcome.projectFolder.empty() ? std::string(".") + kPathSeparator
+                                              : outcome.projectFolder)
+            << "\n";
+  return kExitOk;
+}
+
+int RunGenerate(const GenerateOptions& options, const BoardOffer& offer) {
+  std::unique_ptr<Board> board = MakeBoard(ResolveBoard(options.board, offer).id);
+  if (!options.settingsFile.empty() && !LoadSettings(options.settingsFile, *board)) {
+    return kExitFailure;
+  }
+  // As a form does when it copies its controls into the block.
+  board->Settings().StampOwnBoard();
+  ApplyOptions(*board, options);
+
+  GenerationRequest request;
+  request.board = board.get();
+  request.projectPath = options.output;
+  request.now = CurrentHost().Now();
+  return Report(GenerateProject(request));
+}
+
+}  // namespace
+
+Command AddGenerateCommand(CLI::App& parent, const BoardOffer& offer) {
+  auto o = std::make_shared<GenerateOptions>();
+  CLI::App* generate = parent.add_subcommand(
+      "generate", "Write a complete Quartus project (.qpf, .qsf, .v/.vhd, .sdc, .htm)");
+  generate->add_option("--board", o->board, "Board name or identifier (default: 44, Orvel)");
+  generate->add_option("--settings", o->settingsFile,
+                       "Settings file (.cfg) to start from; default: the board's defaults");
+  generate->add_option("--project", o->project, "Project name (overrides the settings)");
+  generate->add_option("-o,--output", o->output,
+                       "Project file path (.qpf); default: "
+                       "CodeGenerated/<BOARD>/<project>/<project>.qpf under the current folder");
+  generate->add_option("--enable", o->enable, "Tick a peripheral group (e.g. SDRAM, PMOD_0)")
+      ->take_all();
+  generate->add_option("--disable", o->disable, "Untick a peripheral group")->take_all();
+  generate->add_option("--gpio-card", o->gpioCard, "Card on the GPIO header: id or label");
+  generate->add_option("--gpio-prefix", o->gpioPrefix, "Prefix of the GPIO card's signals");
+  generate->add_option("--gpio1-card", o->gpio1Card, "Card on Tamsel's second GPIO header");
+  generate->add_option("--gpio1-prefix", o->gpio1Prefix, "Prefix on Tamsel's second header");
+  generate->add_option("--hsmc-card", o->hsmcCard, "Card on Vardon's HSMC header");
+  generate->add_option("--hsmc-prefix", o->hsmcPrefix, "Prefix of the HSMC card's signals");
+  generate->add_option("--hsmc-voltage", o->hsmcVoltage, "HSMC I/O voltage: 3.3, 2.5 or 1.8");
+  generate->add_flag("--vhdl", o->vhdl, "Write the top level in VHDL (Vardon)");
+  return {generate, [o, &offer] { return RunGenerate(*o, offer); }};
+}
+
+}  // namespace brenvale

@@ -1,0 +1,180 @@
+// brenvale-cli settings show / init: decode a settings file field by field, or write a
+// board's defaults.
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "boards/BoardRegistry.h"
+#include "cli/CliSupport.h"
+#include "platform/AtomicFile.h"
+#include "platform/Paths.h"
+#include "settings/SettingsFile.h"
+
+namespace brenvale {
+namespace {
+
+const char* TypeName(FieldType type) {
+  switch (type) {
+    case FieldType::Int32:
+      return "int32";
+    case FieldType::Flag:
+      return "flag";
+    case FieldType::Choice:
+      return "choice";
+    case FieldType::Text:
+      return "text";
+    case FieldType::Padding:
+      return "padding";
+  }
+  return "";
+}
+
+bool IsCardField(const FieldValue& field) {
+  return field.type == FieldType::Int32 && field.name.find("Card") != std::string::npos;
+}
+
+// The board whose block the bytes are: by size; two boards share 280 bytes, and then the
+// block's own board identifier decides.
+std::unique_ptr<Board> BoardOfBytes(const std::string& bytes) {
+  std::unique_ptr<Board> found;
+  for (const BoardInfo* info : DefinedBoards()) {
+    std::unique_ptr<Board> board = MakeBoard(info->id);
+    if (board->Settings().BlockSize() != bytes.size()) continue;
+    board->Settings().Decode(bytes);
+    const bool ownId = board->Settings().Number("BoardId") == ToInt(info->id);
+    if (!found || ownId) found = std::move(board);
+    if (ownId) break;
+  }
+  return found;
+}
+
+void PrintJson(const std::string& file, const Board& board, std::size_t size) {
+  nlohmann::json out;
+  out["file"] = file;
+  out["board"] = ToInt(board.Id());
+  out["board_name"] = board.Info().name;
+  out["size"] = size;
+  out["fields"] = nlohmann::json::array();
+  for (const FieldValue& field : board.Settings().Fields()) {
+    nlohmann::json f;
+    f["name"] = field.name;
+    f["offset"] = field.offset;
+    f["width"] = field.width;
+    f["type"] = TypeName(field.type);
+    if (field.type == FieldType::Text) {
+      f["value"] = field.text;
+      f["terminated"] = field.terminated;
+    } else {
+      f["value"] = field.number;
+    }
+    if (!field.caption.empty()) f["caption"] = field.caption;
+    if (IsCardField(field)) f["label"] = CardLabel(static_cast<CardId>(field.number));
+    out["fields"].push_back(std::move(f));
+  }
+  std::cout << Json(out) << "\n";
+}
+
+void PrintText(const std::string& file, const Board& board, std::size_t size) {
+  std::cout << file << ": " << board.Info().name << " settings (board " << ToInt(board.Id())
+            << "), " << size << " bytes\n";
+  std::cout << "offset  width  field         value\n";
+  for (const FieldValue& field : board.Settings().Fields()) {
+    std::ostringstream value;
+    if (field.type == FieldType::Text) {
+      value << '"' << field.text << '"';
+      if (!field.terminated) value << "  (no terminating zero byte)";
+    } else {
+      value << field.number;
+      if (IsCardField(field)) value << "  " << CardLabel(static_cast<CardId>(field.number));
+    }
+    if (!field.caption.empty() && field.type == FieldType::Flag) {
+      value << "  (" << field.caption << ")";
+    }
+    char head[64];
+    std::snprintf(head, sizeof head, "%6zu  %5zu  %-12s  ", field.offset, field.width,
+                  field.name.c_str());
+    std::cout << head << value.str() << "\n";
+  }
+}
+
+int RunShow(const std::string& file, const std::string& boardText, bool json) {
+  std::string bytes;
+  std::string error;
+  if (!ReadWholeFile(file, &bytes, &error)) {
+    Fail("cannot read " + file + ": " + error);
+    return kExitFailure;
+  }
+  std::unique_ptr<Board> board;
+  if (!boardText.empty()) {
+    const BoardInfo* info = FindBoardByName(boardText);
+    if (!info) throw UsageError{"unknown board \"" + boardText + "\""};
+    board = MakeBoard(info->id);
+    if (board->Settings().BlockSize() != bytes.size()) board.reset();
+    else board->Settings().Decode(bytes);
+  } else {
+    board = BoardOfBytes(bytes);
+  }
+  if (!board) {
+    Fail("Invalid File Size. " + file + " holds " + std::to_string(bytes.size()) +
+         " bytes; a settings file holds 280 (Orvel, Kestrin), 416 (Tamsel) or 420 (Vardon)");
+    return kExitFailure;
+  }
+  if (json) {
+    PrintJson(file, *board, bytes.size());
+  } else {
+    PrintText(file, *board, bytes.size());
+  }
+  return kExitOk;
+}
+
+int RunInit(const std::string& boardText, const std::string& output, bool force,
+            const BoardOffer& offer) {
+  const BoardInfo& info = ResolveBoard(boardText, offer);
+  if (FileExists(output) && !force) {
+    Fail(output + " exists already; give --force to replace it");
+    return kExitFailure;
+  }
+  std::unique_ptr<Board> board = MakeBoard(info.id);
+  const SettingsFileResult saved = SaveSettingsFile(output, board->Settings());
+  if (!saved.ok()) {
+    Fail(saved.message + " (" + saved.detail + ")");
+    return kExitFailure;
+  }
+  std::cout << output << "\n";
+  return kExitOk;
+}
+
+struct ShowOptions {
+  std::string file, board;
+  bool json = false;
+};
+
+struct InitOptions {
+  std::string board = "44";
+  std::string output = kDefaultSettingsFile;
+  bool force = false;
+};
+
+}  // namespace
+
+std::vector<Command> AddSettingsCommands(CLI::App& settings, const BoardOffer& offer) {
+  auto show = std::make_shared<ShowOptions>();
+  CLI::App* showApp = settings.add_subcommand("show", "Decode a settings file field by field");
+  showApp->add_option("file", show->file, "The .cfg file")->required();
+  showApp->add_option("--board", show->board, "Decode as this board's block (default: by size)");
+  showApp->add_flag("--json", show->json, "Print JSON");
+
+  auto init = std::make_shared<InitOptions>();
+  CLI::App* initApp = settings.add_subcommand("init", "Write a board's default settings file");
+  initApp->add_option("-o,--output", init->output, "File to write (default: default.cfg)");
+  initApp->add_option("--board", init->board, "Board name or identifier (default: 44, Orvel)");
+  initApp->add_flag("--force", init->force, "Replace an existing file");
+
+  return {{showApp, [show] { return RunShow(show->file, show->board, show->json); }},
+          {initApp, [init, &offer] {
+             return RunInit(init->board, init->output, init->force, offer);
+           }}};
+}
+
+}  // namespace brenvale
