@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 #include <ostream>
 
 #include "platform/Paths.h"
@@ -34,12 +33,7 @@ void ConsoleHost::Show(const Message& message) {
   err_ << "brenvale-cli: " << tag << text << '\n';
 }
 
-std::string ConsoleHost::ExecutableDir() {
-  std::error_code ec;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return std::string(".") + kPathSeparator;
-  return ExtractFilePath(self.string());
-}
+std::string ConsoleHost::ExecutableDir() { return ExecutableFolder(); }
 
 LocalDateTime ConsoleHost::Now() {
   if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {

@@ -55,6 +55,13 @@ std::string WithTrailingSeparator(std::string_view folder) {
   return result;
 }
 
+std::string ExecutableFolder() {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return std::string(".") + kPathSeparator;
+  return ExtractFilePath(self.string());
+}
+
 bool FileExists(const std::string& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);

@@ -28,6 +28,10 @@ std::string JoinPath(std::string_view folder, std::string_view name);
 // Appends a separator when the text does not end in one.
 std::string WithTrailingSeparator(std::string_view folder);
 
+// The folder of the running program, with its trailing separator ("./" when the system does
+// not tell).
+std::string ExecutableFolder();
+
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 // Creates the folder and every missing parent; true when the folder exists afterwards. On
