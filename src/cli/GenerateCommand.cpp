@@ -38,16 +38,19 @@ struct CardOptions {
 // Loads the settings file into the board; false (with the messages shown) when it cannot be
 // used.
 bool LoadSettings(const std::string& file, Board& board) {
-  if (!FileExists(file)) {
+  const SettingsFileResult loaded = LoadSettingsFile(file, board.Settings());
+  if (loaded.status == SettingsFileResult::Status::Missing) {
     Fail("the settings file " + file + " does not exist");
     return false;
   }
-  const SettingsFileResult loaded = LoadSettingsFile(file, board.Settings());
   if (!loaded.ok()) {
     CurrentHost().ShowMessage(loaded.message, MessageIcon::Error, loaded.detail);
-    Fail("cannot use the settings file " + file + " (a " + board.Info().name +
-         " settings file holds exactly " + std::to_string(board.Settings().BlockSize()) +
-         " bytes)");
+    const bool wrongSize = loaded.status == SettingsFileResult::Status::WrongSize;
+    Fail("cannot use the settings file " + file +
+         (wrongSize ? " (a settings file of the " + std::string(board.Info().name) +
+                          " board holds exactly " +
+                          std::to_string(board.Settings().BlockSize()) + " bytes)"
+                    : std::string()));
     return false;
   }
   if (const std::string problem = board.LoadedBlockProblem(); !problem.empty()) {

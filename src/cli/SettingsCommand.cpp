@@ -1,5 +1,6 @@
 // brenvale-cli settings show / init: decode a settings file field by field, or write a
 // board's defaults.
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -98,13 +99,32 @@ void PrintText(const std::string& file, const Board& board, std::size_t size) {
   }
 }
 
-int RunShow(const std::string& file, const std::string& boardText, bool json) {
-  std::string bytes;
-  std::string error;
-  if (!ReadWholeFile(file, &bytes, &error)) {
-    Fail("cannot read " + file + ": " + error);
-    return kExitFailure;
+// The largest block of any board: no settings file is longer.
+std::size_t LargestBlockSize() {
+  std::size_t largest = 0;
+  for (const BoardInfo* info : DefinedBoards()) {
+    largest = std::max(largest, MakeBoard(info->id)->Settings().BlockSize());
   }
+  return largest;
+}
+
+int RunShow(const std::string& file, const std::string& boardText, bool json) {
+  const FileReadResult read = ReadSmallFile(file, LargestBlockSize());
+  switch (read.status) {
+    case FileReadResult::Status::Missing:
+      Fail("cannot read " + file + ": it does not exist");
+      return kExitFailure;
+    case FileReadResult::Status::NotAFile:
+      Fail("cannot read " + file + ": it is a " + read.kind + ", not a settings file");
+      return kExitFailure;
+    case FileReadResult::Status::Failed:
+      Fail("cannot read " + file + ": " + read.error);
+      return kExitFailure;
+    case FileReadResult::Status::TooLarge:
+    case FileReadResult::Status::Done:
+      break;
+  }
+  const std::string& bytes = read.bytes;
   std::unique_ptr<Board> board;
   if (!boardText.empty()) {
     const BoardInfo* info = FindBoardByName(boardText);
@@ -116,14 +136,14 @@ int RunShow(const std::string& file, const std::string& boardText, bool json) {
     board = BoardOfBytes(bytes);
   }
   if (!board) {
-    Fail("Invalid File Size. " + file + " holds " + std::to_string(bytes.size()) +
+    Fail("Invalid File Size. " + file + " holds " + std::to_string(read.size) +
          " bytes; a settings file holds 280 (Orvel, Kestrin), 416 (Tamsel) or 420 (Vardon)");
     return kExitFailure;
   }
   if (json) {
-    PrintJson(file, *board, bytes.size());
+    PrintJson(file, *board, read.size);
   } else {
-    PrintText(file, *board, bytes.size());
+    PrintText(file, *board, read.size);
   }
   return kExitOk;
 }

@@ -18,9 +18,10 @@ std::vector<Message> FailureMessages(const GeneratedFile& file, const FileWriteR
   switch (file.role) {
     case GeneratedFile::Role::ProjectFile: {
       const char* verb = result.failedAt == FileWriteResult::Stage::Write ? "write" : "create";
+      std::string reason = result.error;
+      if (!reason.empty() && reason[0] >= 'a' && reason[0] <= 'z') reason[0] -= 'a' - 'A';
       return {{MessageIcon::Error,
-               std::string("Cannot ") + verb + " file \"" + file.path + "\". " + result.error + ".",
-               {}},
+               std::string("Cannot ") + verb + " file \"" + file.path + "\". " + reason + ".", {}},
               {MessageIcon::Error, "Failed to create file " + ExtractFileName(file.path), {}}};
     }
     case GeneratedFile::Role::SupportModule:
@@ -66,27 +67,31 @@ ProjectWriteResult WriteProject(BoardModel& model, const std::string& projectPat
   result.reason = ModelProblem(model);
   if (!result.reason.empty()) return result;
   model.SortAllConnectorPins();
-  for (GeneratedFile& file : ComposeProjectFiles(model, projectPath, language, now)) {
+  const std::vector<GeneratedFile> files =
+      ComposeProjectFiles(model, projectPath, language, now);
+  std::vector<FileContent> contents;
+  for (const GeneratedFile& file : files) {
     result.messages.insert(result.messages.end(), file.messages.begin(), file.messages.end());
-    const bool missingModule = file.role == GeneratedFile::Role::SupportModule &&
-                               !file.messages.empty();
-    if (missingModule) {
+    if (file.role == GeneratedFile::Role::SupportModule && !file.messages.empty()) {
       result.failedPath = file.path;
       result.reason = "the program carries no such support module";
       return result;
     }
-    const std::string folder = ExtractFilePath(file.path);
-    if (!folder.empty() && !DirectoryExists(folder)) ForceDirectories(folder);
-    const FileWriteResult written = ReplaceFileAtomically(file.path, file.bytes);
-    if (!written) {
+    contents.push_back({file.path, file.bytes});
+  }
+  // Every file of the run changes together: a failure leaves the old project whole.
+  const FileWriteResult written = ReplaceFilesTogether(contents);
+  if (!written) {
+    for (const GeneratedFile& file : files) {
+      if (file.path != written.failedPath) continue;
       const std::vector<Message> failure = FailureMessages(file, written);
       result.messages.insert(result.messages.end(), failure.begin(), failure.end());
-      result.failedPath = file.path;
-      result.reason = written.error;
-      return result;
     }
-    result.written.push_back(file.path);
+    result.failedPath = written.failedPath;
+    result.reason = written.error;
+    return result;
   }
+  for (const GeneratedFile& file : files) result.written.push_back(file.path);
   result.ok = true;
   return result;
 }

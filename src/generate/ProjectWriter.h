@@ -1,8 +1,8 @@
 // ProjectWriter: the generation driver. It checks the model, orders each connector's pins,
 // composes every file of the project (each a pure function of the model, the names and the
-// time) and writes them into the folder of the project path, stopping at the first file that
-// cannot be written: .qpf, .qsf, the top-level .v or .vhd, the support modules, .sdc and the
-// .htm pin report.
+// time): .qpf, .qsf, the top-level .v or .vhd, the support modules, .sdc and the .htm pin
+// report, and replaces them in the folder of the project path all together: a run that fails
+// at any file leaves the folder's old project whole.
 #pragma once
 
 #include <string>
@@ -40,7 +40,7 @@ struct ProjectWriteResult {
 };
 
 // Checks and sorts the model, then composes and writes the project. A model that fails the
-// check writes nothing.
+// check, or a file that cannot be written, writes nothing.
 ProjectWriteResult WriteProject(BoardModel& model, const std::string& projectPath,
                                 HdlLanguage language, const LocalDateTime& now);
 

@@ -1,88 +1,160 @@
 #include "platform/AtomicFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include <map>
+#include <memory>
 
 #include "platform/Paths.h"
+#include "platform/SystemFiles.h"
 
 namespace brenvale {
 namespace {
 
-FileWriteResult Fail(FileWriteResult::Stage stage, int err) {
+using Stage = FileWriteResult::Stage;
+
+FileWriteResult Failure(Stage stage, const std::string& path, std::string error) {
   FileWriteResult result;
   result.failedAt = stage;
-  result.error = std::strerror(err);
+  result.failedPath = path;
+  result.error = std::move(error);
   return result;
 }
 
-mode_t NewFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+// One file of a replacement on its way: where it goes, what it replaces, and its new content
+// written aside.
+struct Pending {
+  std::string path;    // as the caller named it
+  std::string target;  // the file actually replaced (a symbolic link's target)
+  std::string_view bytes;
+  sys::PathInfo replaced;
+  std::unique_ptr<sys::TempFile> temp;
+  std::string backup;  // a second name of the replaced file while the run may still fail
+  bool installed = false;
+};
+
+// Why a target cannot be replaced; empty when it can.
+std::string Refusal(const sys::PathInfo& info) {
+  if (!info.exists || info.regular) {
+    return info.exists && !info.ownerWritable
+               ? "the file is read-only; Brenvale does not write over a read-only file"
+               : "";
+  }
+  return "it is a " + info.kind + ", not a regular file; Brenvale replaces only regular files";
 }
 
-}  // namespace
-
-FileWriteResult ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
-  const std::string folder = ExtractFilePath(path);
-  std::string temp = folder + "." + ExtractFileName(path) + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return Fail(FileWriteResult::Stage::Create, errno);
-
-  auto abandon = [&](FileWriteResult::Stage stage, int err) {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return Fail(stage, err);
-  };
-
-  const char* data = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, data, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return abandon(FileWriteResult::Stage::Write, errno);
-    }
-    data += n;
-    left -= static_cast<std::size_t>(n);
+FileWriteResult Prepare(Pending& file) {
+  file.target = file.path;
+  file.replaced = sys::Inspect(file.path);
+  if (file.replaced.symlink) {
+    file.target = sys::ResolveLinks(file.path);
+    file.replaced = sys::Inspect(file.target);
   }
-  if (::fchmod(fd, NewFileMode()) != 0) return abandon(FileWriteResult::Stage::Write, errno);
-  if (::fsync(fd) != 0) return abandon(FileWriteResult::Stage::Write, errno);
-  if (::close(fd) != 0) {
-    const int err = errno;
-    ::unlink(temp.c_str());
-    return Fail(FileWriteResult::Stage::Write, err);
+  if (std::string why = Refusal(file.replaced); !why.empty()) {
+    return Failure(Stage::Refused, file.path, std::move(why));
   }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(temp.c_str());
-    return Fail(FileWriteResult::Stage::Create, err);
+  std::error_code error;
+  file.temp = sys::CreateTempFile(ExtractFilePath(file.target), ExtractFileName(file.target),
+                                  &error);
+  if (!file.temp) return Failure(Stage::Create, file.path, error.message());
+  if ((error = file.temp->Write(file.bytes)) ||
+      (error = file.temp->TakeAttributes(file.replaced.exists ? &file.replaced : nullptr)) ||
+      (error = file.temp->Sync()) || (error = file.temp->Close())) {
+    return Failure(Stage::Write, file.path, error.message());
   }
   return {};
 }
 
-bool ReadWholeFile(const std::string& path, std::string* bytes, std::string* error) {
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = std::strerror(errno ? errno : ENOENT);
-    return false;
+// Puts the new file in place, keeping the replaced one under a second name until the run
+// ends.
+FileWriteResult Install(Pending& file) {
+  std::error_code error;
+  if (file.replaced.exists) {
+    file.backup = file.temp->Path() + ".old";
+    if ((error = sys::HardLink(file.target, file.backup))) {
+      file.backup.clear();
+      return Failure(Stage::Create, file.path, error.message());
+    }
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) {
-    if (error) *error = "read error";
-    return false;
+  if ((error = sys::Rename(file.temp->Path(), file.target))) {
+    return Failure(Stage::Create, file.path, error.message());
   }
-  *bytes = buffer.str();
-  return true;
+  file.installed = true;
+  return {};
+}
+
+// After a failure: every installed file back to what it replaced, every temporary name gone.
+void RollBack(std::vector<Pending>& files) {
+  for (Pending& file : files) {
+    if (file.installed) {
+      if (!file.backup.empty()) {
+        if (!sys::Rename(file.backup, file.target)) file.backup.clear();
+      } else {
+        sys::Remove(file.target);
+      }
+    }
+    if (file.temp && !file.installed) sys::Remove(file.temp->Path());
+    if (!file.backup.empty()) sys::Remove(file.backup);
+  }
+}
+
+}  // namespace
+
+FileWriteResult ReplaceFilesTogether(const std::vector<FileContent>& contents) {
+  std::vector<Pending> files;
+  for (const FileContent& content : contents) {
+    Pending& file = files.emplace_back();
+    file.path = content.path;
+    file.bytes = content.bytes;
+  }
+
+  // One lock per folder, taken in a fixed order, held until the run ends.
+  std::map<std::string, std::unique_ptr<sys::FolderLock>> locks;
+  for (const Pending& file : files) locks.emplace(ExtractFilePath(file.path), nullptr);
+  for (auto& [folder, lock] : locks) {
+    std::error_code error;
+    lock = sys::LockFolder(folder, &error);
+    if (!lock) return Failure(Stage::Create, folder, error.message());
+  }
+
+  FileWriteResult result;
+  for (Pending& file : files) {
+    if (!(result = Prepare(file))) break;
+  }
+  for (Pending& file : files) {
+    if (!result) break;
+    result = Install(file);
+  }
+  if (!result) {
+    RollBack(files);
+    return result;
+  }
+  for (const auto& [folder, lock] : locks) sys::SyncFolder(folder);
+  for (const Pending& file : files) {
+    if (!file.backup.empty()) sys::Remove(file.backup);
+  }
+  return result;
+}
+
+FileWriteResult ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
+  return ReplaceFilesTogether({{path, bytes}});
+}
+
+FileReadResult ReadSmallFile(const std::string& path, uint64_t maxBytes) {
+  FileReadResult result;
+  sys::ReadOutcome read = sys::ReadIfSmallRegularFile(path, maxBytes);
+  if (read.error == std::errc::no_such_file_or_directory) {
+    result.status = FileReadResult::Status::Missing;
+  } else if (read.error) {
+    result.status = FileReadResult::Status::Failed;
+    result.error = read.error.message();
+  } else if (!read.info.regular) {
+    result.status = FileReadResult::Status::NotAFile;
+    result.kind = read.info.kind;
+  } else if (!read.read) {
+    result.status = FileReadResult::Status::TooLarge;
+  }
+  result.size = read.info.size;
+  result.bytes = std::move(read.bytes);
+  return result;
 }
 
 }  // namespace brenvale

@@ -1,14 +1,14 @@
 #include "settings/SettingsFile.h"
 
 #include "platform/AtomicFile.h"
-#include "platform/Paths.h"
 
 namespace brenvale {
 namespace {
 
-SettingsFileResult Failure(std::string message, const std::string& path, const std::string& why) {
+SettingsFileResult Failure(std::string message, const std::string& path, const std::string& why,
+                           SettingsFileResult::Status status = SettingsFileResult::Status::Failed) {
   SettingsFileResult result;
-  result.status = SettingsFileResult::Status::Failed;
+  result.status = status;
   result.message = std::move(message);
   result.detail = path + (why.empty() ? std::string() : ": " + why);
   return result;
@@ -17,16 +17,26 @@ SettingsFileResult Failure(std::string message, const std::string& path, const s
 }  // namespace
 
 SettingsFileResult LoadSettingsFile(const std::string& path, BoardSettings& settings) {
-  if (!FileExists(path)) return {SettingsFileResult::Status::Missing, {}, {}};
-  std::string content;
-  std::string error;
-  if (!ReadWholeFile(path, &content, &error)) return Failure("Failed to open file.", path, error);
-  if (content.size() != settings.BlockSize()) {
-    return Failure("Invalid File Size.", path,
-                   "the file holds " + std::to_string(content.size()) + " bytes; a settings file "
-                   "of this board holds " + std::to_string(settings.BlockSize()));
+  const FileReadResult read = ReadSmallFile(path, settings.BlockSize());
+  switch (read.status) {
+    case FileReadResult::Status::Missing:
+      return {SettingsFileResult::Status::Missing, {}, {}};
+    case FileReadResult::Status::NotAFile:
+      return Failure("Failed to open file.", path,
+                     "it is a " + read.kind + ", not a settings file");
+    case FileReadResult::Status::Failed:
+      return Failure("Failed to open file.", path, read.error);
+    case FileReadResult::Status::TooLarge:
+    case FileReadResult::Status::Done:
+      break;
   }
-  settings.Decode(content);
+  if (read.size != settings.BlockSize()) {
+    return Failure("Invalid File Size.", path,
+                   "the file holds " + std::to_string(read.size) + " bytes; a settings file "
+                   "of this board holds " + std::to_string(settings.BlockSize()),
+                   SettingsFileResult::Status::WrongSize);
+  }
+  settings.Decode(read.bytes);
   return {};
 }
 

@@ -15,7 +15,7 @@ inline constexpr const char* kSettingsFilter = "Board Configuration Files (*.cfg
 inline constexpr const char* kSettingsExtension = "cfg";
 
 struct SettingsFileResult {
-  enum class Status { Done, Missing, Failed };
+  enum class Status { Done, Missing, WrongSize, Failed };
   Status status = Status::Done;
   std::string message;  // the message of a failure ("Invalid File Size.")
   std::string detail;   // the file and the system's reason
