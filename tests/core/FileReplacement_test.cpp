@@ -1,0 +1,214 @@
+// Replacing a project's files: all together or not at all, whatever call fails; never over a
+// special or read-only file; keeping a replaced file's mode; one whole project when runs meet
+// in one folder; and settings reads that neither block nor read without bound.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <thread>
+
+#include "boards/orvel/OrvelBoard.h"
+#include "platform/AtomicFile.h"
+#include "platform/SystemFiles.h"
+#include "project/ProjectGeneration.h"
+#include "settings/SettingsFile.h"
+#include "support/TestFiles.h"
+
+namespace brenvale {
+namespace {
+
+using test::ListDir;
+using test::ReadFile;
+using test::TempDir;
+using test::WriteFile;
+using Snapshot = std::map<std::string, std::string>;
+
+// Every file of a folder with its bytes.
+Snapshot Take(const std::string& folder) {
+  Snapshot files;
+  for (const std::string& name : ListDir(folder)) files[name] = ReadFile(folder + name);
+  return files;
+}
+
+// An Orvel project: the defaults, or with the GPIO Default card under a prefix.
+GenerationOutcome Generate(const std::string& path, const char* prefix = nullptr) {
+  OrvelBoard board;
+  if (prefix) {
+    board.Block().Gpio0Card = 1;
+    board.Block().PrefixGpio0.Set(prefix);
+  }
+  GenerationRequest request;
+  request.board = &board;
+  request.projectPath = path;
+  request.now = {2026, 12, 12, 9, 5, 7};
+  return GenerateProject(request);
+}
+
+class FaultInjection : public ::testing::Test {
+ protected:
+  void TearDown() override { sys::InjectFileFault(0, std::errc::io_error); }
+};
+
+// A fault at every file call of a full run, in turn: the folder holds the whole old project or
+// the whole new one, never a temporary file, and a failed run names the file and the reason.
+TEST_F(FaultInjection, EveryFailedCallLeavesTheOldProjectWhole) {
+  TempDir expected;
+  ASSERT_TRUE(Generate(expected / "old/Orvel.qpf").ok);
+  ASSERT_TRUE(Generate(expected / "new/Orvel.qpf", "P0_").ok);
+  const Snapshot oldProject = Take(expected / "old/");
+  const Snapshot newProject = Take(expected / "new/");
+
+  int failures = 0;
+  for (int call = 1;; ++call) {
+    TempDir dir;
+    ASSERT_TRUE(Generate(dir / "Orvel.qpf").ok);
+    const std::errc error = call % 2 ? std::errc::no_space_on_device : std::errc::io_error;
+    sys::InjectFileFault(call, error);
+    const GenerationOutcome outcome = Generate(dir / "Orvel.qpf", "P0_");
+    sys::InjectFileFault(0, error);
+    const Snapshot now = Take(dir.path());
+    if (outcome.ok) {
+      EXPECT_EQ(now, newProject) << "fault at call " << call;
+      break;
+    }
+    ++failures;
+    EXPECT_EQ(now, oldProject) << "fault at call " << call;
+    const std::string reason = std::make_error_code(error).message();
+    EXPECT_NE(outcome.closing.detail.find(reason), std::string::npos) << outcome.closing.detail;
+    EXPECT_NE(outcome.closing.detail.find(dir.path()), std::string::npos)
+        << outcome.closing.detail;
+    ASSERT_LT(call, 100) << "the run never finished";
+  }
+  // Five files: a write and a sync each, then a link and a rename for each replaced file.
+  EXPECT_EQ(failures, 20);
+}
+
+TEST(FileReplacement, SpecialFilesAreNeverReplaced) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "folder.cfg");
+  ASSERT_EQ(::mkfifo((dir / "fifo.cfg").c_str(), 0644), 0);
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = dir / "socket.cfg";
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  socketPath.copy(address.sun_path, socketPath.size());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+  struct Case {
+    const char* name;
+    const char* kind;
+  };
+  for (const Case& c : {Case{"folder.cfg", "folder"}, Case{"fifo.cfg", "FIFO"},
+                        Case{"socket.cfg", "socket"}}) {
+    const FileWriteResult result = ReplaceFileAtomically(dir / c.name, "new");
+    EXPECT_EQ(result.failedAt, FileWriteResult::Stage::Refused) << c.name;
+    EXPECT_NE(result.error.find(c.kind), std::string::npos) << result.error;
+    struct stat st{};
+    ASSERT_EQ(::lstat((dir / c.name).c_str(), &st), 0);
+    EXPECT_FALSE(S_ISREG(st.st_mode)) << c.name << " was replaced";
+  }
+  ::close(sock);
+  EXPECT_EQ(ListDir(dir.path()),
+            (std::vector<std::string>{"fifo.cfg", "folder.cfg", "socket.cfg"}));
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st{};
+  ::stat(path.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
+TEST(FileReplacement, AReplacedFileKeepsItsModeAndAReadOnlyOneIsRefused) {
+  TempDir dir;
+  struct Case {
+    mode_t mode;
+    bool replaced;
+  };
+  for (const Case& c : {Case{0600, true}, Case{0640, true}, Case{0444, false}, Case{0000, false}}) {
+    const std::string path = dir / "s.cfg";
+    WriteFile(path, "old");
+    ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+    const FileWriteResult result = ReplaceFileAtomically(path, "new");
+    EXPECT_EQ(static_cast<bool>(result), c.replaced) << std::oct << c.mode;
+    EXPECT_EQ(ModeOf(path), c.mode) << std::oct << c.mode;
+    ::chmod(path.c_str(), 0600);
+    EXPECT_EQ(ReadFile(path), c.replaced ? "new" : "old") << std::oct << c.mode;
+    if (!c.replaced) EXPECT_NE(result.error.find("read-only"), std::string::npos);
+    std::filesystem::remove(path);
+  }
+  EXPECT_EQ(ListDir(dir.path()), std::vector<std::string>{});
+}
+
+TEST(FileReplacement, ALinkedFileIsReplacedAtItsTarget) {
+  TempDir dir;
+  WriteFile(dir / "real.cfg", "old");
+  std::filesystem::create_symlink(dir / "real.cfg", dir / "link.cfg");
+  ASSERT_TRUE(ReplaceFileAtomically(dir / "link.cfg", "new"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.cfg"));
+  EXPECT_EQ(ReadFile(dir / "real.cfg"), "new");
+}
+
+// Runs that meet in one folder take turns: the folder ends with one run's whole project.
+TEST(FileReplacement, ConcurrentRunsEndWithOneWholeProject) {
+  TempDir expected;
+  const std::vector<const char*> prefixes = {"A_", "B_", "C_", "D_"};
+  std::vector<Snapshot> projects;
+  for (const char* prefix : prefixes) {
+    const std::string folder = expected / (std::string(prefix) + "/");
+    ASSERT_TRUE(Generate(folder + "Orvel.qpf", prefix).ok);
+    projects.push_back(Take(folder));
+  }
+  for (int round = 0; round < 5; ++round) {
+    TempDir dir;
+    std::vector<std::thread> runs;
+    for (const char* prefix : prefixes) {
+      runs.emplace_back([&dir, prefix] { EXPECT_TRUE(Generate(dir / "Orvel.qpf", prefix).ok); });
+    }
+    for (std::thread& run : runs) run.join();
+    const Snapshot result = Take(dir.path());
+    EXPECT_NE(std::find(projects.begin(), projects.end(), result), projects.end())
+        << "round " << round << " left a mixed project";
+  }
+}
+
+// Settings reads: each kind of thing in a settings file's place has its own message at once,
+// and a huge file is refused by its size without being read.
+TEST(SettingsRead, SpecialAndHugeFilesAreRefusedAtOnce) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "folder.cfg");
+  ASSERT_EQ(::mkfifo((dir / "fifo.cfg").c_str(), 0644), 0);
+  {
+    std::ofstream huge(dir / "huge.cfg", std::ios::binary);
+  }
+  std::filesystem::resize_file(dir / "huge.cfg", 2ull << 30);  // sparse: nothing is stored
+
+  struct Case {
+    const char* name;
+    SettingsFileResult::Status status;
+    const char* message;
+    const char* detail;
+  };
+  for (const Case& c :
+       {Case{"folder.cfg", SettingsFileResult::Status::Failed, "Failed to open file.", "folder"},
+        Case{"fifo.cfg", SettingsFileResult::Status::Failed, "Failed to open file.", "FIFO"},
+        Case{"huge.cfg", SettingsFileResult::Status::WrongSize, "Invalid File Size.",
+             "2147483648 bytes"},
+        Case{"missing.cfg", SettingsFileResult::Status::Missing, "", ""}}) {
+    OrvelBoard board;
+    board.Block().OSC = 0;
+    const SettingsFileResult result = LoadSettingsFile(dir / c.name, board.Settings());
+    EXPECT_EQ(result.status, c.status) << c.name;
+    EXPECT_EQ(result.message, c.message) << c.name;
+    EXPECT_NE(result.detail.find(c.detail), std::string::npos) << result.detail;
+    EXPECT_EQ(board.Block().OSC, 0) << c.name << ": the block changed";
+  }
+}
+
+}  // namespace
+}  // namespace brenvale
