@@ -53,16 +53,7 @@ std::optional<Problem> CheckPrefix(const std::string& prefix, CardId card, Board
   }
   // The prefix on its own: the start of every joined name. It may end in "_" ("P0_") and may
   // be a reserved word on its own.
-  std::string why;
-  const char first = prefix.front();
-  if (!((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z'))) {
-    why = "it must begin with a letter (A-Z, a-z)";
-  } else {
-    why = IdentifierProblem(prefix);
-    if (why == "it ends with an underscore" || why == "it is a reserved word of Verilog or VHDL") {
-      why.clear();
-    }
-  }
+  std::string why = PrefixProblem(prefix);
   if (!why.empty()) return Input(subject + " cannot begin Verilog and VHDL names: " + why + ".");
   for (const std::string& name : CardSignalNames(card, board)) {
     const std::string joined = prefix + name;
