@@ -4,11 +4,14 @@
 #include <iostream>
 
 #include "boards/BoardRegistry.h"
+#include "cli/ConsoleHost.h"
 #include "model/AsciiText.h"
 
 namespace brenvale {
 
-void Fail(const std::string& message) { std::cerr << "brenvale-cli: error: " << message << "\n"; }
+void Fail(const std::string& message) {
+  std::cerr << "brenvale-cli: error: " << ConsoleText(message) << "\n";
+}
 
 std::string Json(const nlohmann::json& value) {
   return value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -34,7 +34,7 @@ Command AddBoardsCommand(CLI::App& parent, const BoardOffer& offer);
 Command AddCardsCommand(CLI::App& parent);
 Command AddCardMapCommand(CLI::App& parent);
 
-// "brenvale-cli: error: <message>" on the error stream.
+// "brenvale-cli: error: <message>" on the error stream, control bytes escaped.
 void Fail(const std::string& message);
 // JSON as the commands print it: indented, invalid 8-bit text replaced.
 std::string Json(const nlohmann::json& value);

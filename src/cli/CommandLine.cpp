@@ -22,8 +22,8 @@ void CheckCommandName(const CLI::App& app, int argc, char** argv) {
 std::string CommandPath(const CLI::App* command) {
   std::string path;
   for (const CLI::App* node = command; node; node = node->get_parent()) {
-    path = (node->get_parent() ? node->get_name() : "brenvale-cli") +
-           (path.empty() ? "" : " " + path);
+    path =
+        (node->get_parent() ? node->get_name() : "brenvale-cli") + (path.empty() ? "" : " " + path);
   }
   return path;
 }

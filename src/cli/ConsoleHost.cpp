@@ -1,6 +1,5 @@
 #include "cli/ConsoleHost.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <ostream>
 
@@ -11,12 +10,18 @@ namespace brenvale {
 ConsoleHost::ConsoleHost(std::ostream& err) : err_(err) {}
 
 std::string ConsoleText(const std::string& text) {
+  static const char kHex[] = "0123456789abcdef";
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r') {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte == '\r') {
       out += '\n';
       if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else if ((byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7f) {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
     } else {
       out += text[i];
     }
@@ -35,14 +40,19 @@ void ConsoleHost::Show(const Message& message) {
 
 std::string ConsoleHost::ExecutableDir() { return ExecutableFolder(); }
 
-LocalDateTime ConsoleHost::Now() {
-  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {
-    char* end = nullptr;
-    errno = 0;
-    const long long seconds = std::strtoll(epoch, &end, 10);
-    if (errno == 0 && end && *end == '\0' && seconds >= 0) return DateTimeFromEpoch(seconds, true);
+bool GenerationTime(LocalDateTime* time, std::string* error) {
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  if (!epoch || !*epoch) {
+    *time = CurrentLocalTime();
+    return true;
   }
-  return CurrentLocalTime();
+  return ParseSourceDateEpoch(epoch, time, error);
+}
+
+LocalDateTime ConsoleHost::Now() {
+  LocalDateTime time;
+  std::string error;
+  return GenerationTime(&time, &error) ? time : CurrentLocalTime();
 }
 
 }  // namespace brenvale

@@ -17,7 +17,7 @@ class ConsoleHost final : public Host {
   void Show(const Message& message) override;
   void Beep() override {}
   std::string ExecutableDir() override;
-  // SOURCE_DATE_EPOCH (seconds since 1970, read as UTC) when set, else the local time.
+  // The time of generated files: GenerationTime(), else the local time.
   LocalDateTime Now() override;
   bool RunFileDialog(FileDialog&) override { return false; }
 
@@ -25,7 +25,13 @@ class ConsoleHost final : public Host {
   std::ostream& err_;
 };
 
-// CR LF and lone CR line breaks of a message as plain line feeds.
+// The time stamped into generated files: SOURCE_DATE_EPOCH (seconds since 1970, read as UTC)
+// when it is set, else the local time. False, with the reason, for a value that is set but
+// malformed or out of range, as reproducible builds expect.
+bool GenerationTime(LocalDateTime* time, std::string* error);
+
+// A message's text as a terminal shows it: CR LF and lone CR line breaks as plain line feeds,
+// and every other control byte escaped ("\x1b"), so text from a file cannot drive the terminal.
 std::string ConsoleText(const std::string& text);
 
 }  // namespace brenvale

@@ -48,8 +48,8 @@ bool LoadSettings(const std::string& file, Board& board) {
     const bool wrongSize = loaded.status == SettingsFileResult::Status::WrongSize;
     Fail("cannot use the settings file " + file +
          (wrongSize ? " (a settings file of the " + std::string(board.Info().name) +
-                          " board holds exactly " +
-                          std::to_string(board.Settings().BlockSize()) + " bytes)"
+                          " board holds exactly " + std::to_string(board.Settings().BlockSize()) +
+                          " bytes)"
                     : std::string()));
     return false;
   }
@@ -108,8 +108,7 @@ void ApplyChoice(Board& board, const std::string& field, const std::string& key,
     }
     throw UsageError{option + " takes " + keys + ", not \"" + key + "\""};
   }
-  throw UsageError{option + " does not apply to the " + std::string(board.Info().name) +
-                   " board"};
+  throw UsageError{option + " does not apply to the " + std::string(board.Info().name) + " board"};
 }
 
 void ApplyOptions(Board& board, const GenerateOptions& o) {
@@ -119,10 +118,10 @@ void ApplyOptions(Board& board, const GenerateOptions& o) {
   }
   ApplyFlags(board, o.enable, true);
   ApplyFlags(board, o.disable, false);
-  ApplyCardOptions(board, {HeaderNumber::Gpio0, o.gpioCard, o.gpioPrefix, "--gpio-card",
-                           "--gpio-prefix"});
-  ApplyCardOptions(board, {HeaderNumber::Gpio1, o.gpio1Card, o.gpio1Prefix, "--gpio1-card",
-                           "--gpio1-prefix"});
+  ApplyCardOptions(board,
+                   {HeaderNumber::Gpio0, o.gpioCard, o.gpioPrefix, "--gpio-card", "--gpio-prefix"});
+  ApplyCardOptions(
+      board, {HeaderNumber::Gpio1, o.gpio1Card, o.gpio1Prefix, "--gpio1-card", "--gpio1-prefix"});
   if (o.hsmcVoltage) {
     const CardId before = static_cast<CardId>(board.Settings().Number("HsmcCard"));
     ApplyChoice(board, "HsmcVoltage", *o.hsmcVoltage, "--hsmc-voltage");
@@ -134,8 +133,8 @@ void ApplyOptions(Board& board, const GenerateOptions& o) {
                                 MessageIcon::Warning);
     }
   }
-  ApplyCardOptions(board, {HeaderNumber::Hsmc, o.hsmcCard, o.hsmcPrefix, "--hsmc-card",
-                           "--hsmc-prefix"});
+  ApplyCardOptions(board,
+                   {HeaderNumber::Hsmc, o.hsmcCard, o.hsmcPrefix, "--hsmc-card", "--hsmc-prefix"});
   if (o.vhdl) {
     if (!board.Info().offersVhdl) {
       throw UsageError{"the " + std::string(board.Info().name) +
@@ -169,8 +168,8 @@ int Report(const GenerationOutcome& outcome) {
     return kExitFailure;
   }
   CurrentHost().ShowAll(outcome.notices);
-  std::cout << (outcome.projectFolder.empty() ? std::string(".") + kPathSeparator
-                                              : outcome.projectFolder)
+  std::cout << ConsoleText(outcome.projectFolder.empty() ? std::string(".") + kPathSeparator
+                                                         : outcome.projectFolder)
             << "\n";
   return kExitOk;
 }
@@ -187,7 +186,7 @@ int RunGenerate(const GenerateOptions& options, const BoardOffer& offer) {
   GenerationRequest request;
   request.board = board.get();
   request.projectPath = options.output;
-  request.now = CurrentHost().Now();
+  if (std::string error; !GenerationTime(&request.now, &error)) throw UsageError{error};
   return Report(GenerateProject(request));
 }
 

@@ -8,6 +8,7 @@
 
 #include "boards/BoardRegistry.h"
 #include "cli/CliSupport.h"
+#include "cli/ConsoleHost.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "settings/SettingsFile.h"
@@ -77,13 +78,13 @@ void PrintJson(const std::string& file, const Board& board, std::size_t size) {
 }
 
 void PrintText(const std::string& file, const Board& board, std::size_t size) {
-  std::cout << file << ": " << board.Info().name << " settings (board " << ToInt(board.Id())
-            << "), " << size << " bytes\n";
+  std::cout << ConsoleText(file) << ": " << board.Info().name << " settings (board "
+            << ToInt(board.Id()) << "), " << size << " bytes\n";
   std::cout << "offset  width  field         value\n";
   for (const FieldValue& field : board.Settings().Fields()) {
     std::ostringstream value;
     if (field.type == FieldType::Text) {
-      value << '"' << field.text << '"';
+      value << '"' << ConsoleText(field.text) << '"';
       if (!field.terminated) value << "  (no terminating zero byte)";
     } else {
       value << field.number;
@@ -130,8 +131,10 @@ int RunShow(const std::string& file, const std::string& boardText, bool json) {
     const BoardInfo* info = FindBoardByName(boardText);
     if (!info) throw UsageError{"unknown board \"" + boardText + "\""};
     board = MakeBoard(info->id);
-    if (board->Settings().BlockSize() != bytes.size()) board.reset();
-    else board->Settings().Decode(bytes);
+    if (board->Settings().BlockSize() != bytes.size())
+      board.reset();
+    else
+      board->Settings().Decode(bytes);
   } else {
     board = BoardOfBytes(bytes);
   }
@@ -161,7 +164,7 @@ int RunInit(const std::string& boardText, const std::string& output, bool force,
     Fail(saved.message + " (" + saved.detail + ")");
     return kExitFailure;
   }
-  std::cout << output << "\n";
+  std::cout << ConsoleText(output) << "\n";
   return kExitOk;
 }
 
@@ -191,10 +194,9 @@ std::vector<Command> AddSettingsCommands(CLI::App& settings, const BoardOffer& o
   initApp->add_option("--board", init->board, "Board name or identifier (default: 44, Orvel)");
   initApp->add_flag("--force", init->force, "Replace an existing file");
 
-  return {{showApp, [show] { return RunShow(show->file, show->board, show->json); }},
-          {initApp, [init, &offer] {
-             return RunInit(init->board, init->output, init->force, offer);
-           }}};
+  return {
+      {showApp, [show] { return RunShow(show->file, show->board, show->json); }},
+      {initApp, [init, &offer] { return RunInit(init->board, init->output, init->force, offer); }}};
 }
 
 }  // namespace brenvale

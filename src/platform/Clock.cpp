@@ -1,5 +1,7 @@
 #include "platform/Clock.h"
 
+#include <charconv>
+#include <cstdint>
 #include <ctime>
 
 namespace brenvale {
@@ -32,6 +34,24 @@ LocalDateTime DateTimeFromEpoch(long long seconds, bool utc) {
 
 LocalDateTime CurrentLocalTime() {
   return DateTimeFromEpoch(static_cast<long long>(std::time(nullptr)), false);
+}
+
+bool ParseSourceDateEpoch(std::string_view text, LocalDateTime* time, std::string* error) {
+  constexpr long long kLastSecondOf9999 = 253402300799;
+  const std::string shown = "SOURCE_DATE_EPOCH \"" + std::string(text) + "\"";
+  long long seconds = 0;
+  const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  if (!digits || (ec != std::errc() && ec != std::errc::result_out_of_range)) {
+    *error = shown + " is not a whole number of seconds since 1970 (digits only)";
+    return false;
+  }
+  if (ec == std::errc::result_out_of_range || seconds > kLastSecondOf9999) {
+    *error = shown + " lies after the year 9999, which the project files cannot show";
+    return false;
+  }
+  *time = DateTimeFromEpoch(seconds, true);
+  return true;
 }
 
 }  // namespace brenvale

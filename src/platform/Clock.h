@@ -2,6 +2,9 @@
 // since 1970.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace brenvale {
 
 struct LocalDateTime {
@@ -18,5 +21,10 @@ struct LocalDateTime {
 LocalDateTime DateTimeFromEpoch(long long seconds, bool utc);
 // The current local time.
 LocalDateTime CurrentLocalTime();
+
+// Reads a SOURCE_DATE_EPOCH value: the decimal digits of a whole number of seconds since 1970,
+// nothing else, up to the last second of the year 9999 (the latest time the project files can
+// show). The time in UTC; false with the reason for anything else.
+bool ParseSourceDateEpoch(std::string_view text, LocalDateTime* time, std::string* error);
 
 }  // namespace brenvale
