@@ -4,7 +4,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" run
 (cd "$root" && cmake --preset default >/dev/null)
 targets=(--target brenvale-cli)
 if [ -f "$root/src/app/CMakeLists.txt" ]; then

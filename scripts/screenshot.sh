@@ -3,7 +3,7 @@
 # (no default.cfg) under a virtual X display and saves the window to docs/main-window.png.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" test
 (cd "$root" && cmake --preset default >/dev/null && cmake --build build --target brenvale >/dev/null)
 
 fresh="$(mktemp -d)"

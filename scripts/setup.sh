@@ -1,16 +1,30 @@
 #!/usr/bin/env bash
-# Installs what Brenvale needs to build, test and run, from Debian's packages. Does nothing
-# (and needs no network) when everything is present; safe to run any number of times.
+# Installs from Debian's packages what a step needs, and nothing when all of it is there (then
+# it needs no network). Safe to run any number of times.
+#   scripts/setup.sh run     build and run the programs
+#   scripts/setup.sh test    the above, and what the tests need (GoogleTest, Google Benchmark,
+#                            iverilog and ghdl, a virtual display, the fuzzer's compiler)
+#   scripts/setup.sh fuzz    the fuzzer's compiler (clang with libFuzzer)
+# Several steps may be named at once.
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++                  # build
-  qt6-base-dev qt6-svg-dev               # the desktop program (Widgets, Svg, Test)
-  libcli11-dev nlohmann-json3-dev        # the command line
-  libgtest-dev libbenchmark-dev          # tests and benchmarks
-  iverilog ghdl                          # generated HDL is checked by real tools
-  xvfb xauth                             # the GUI under a virtual display (screenshots)
-)
+build=(cmake ninja-build g++ libcli11-dev nlohmann-json3-dev)
+gui=(qt6-base-dev qt6-svg-dev)
+fuzz=(clang)
+tests=(libgtest-dev libbenchmark-dev iverilog ghdl xvfb xauth)
+
+packages=()
+for step in "${@:-run}"; do
+  case "$step" in
+    run) packages+=("${build[@]}" "${gui[@]}") ;;
+    test) packages+=("${build[@]}" "${gui[@]}" "${tests[@]}" "${fuzz[@]}") ;;
+    fuzz) packages+=("${build[@]}" "${fuzz[@]}") ;;
+    *)
+      echo "setup: unknown step \"$step\"; use run, test or fuzz" >&2
+      exit 2
+      ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do
@@ -18,11 +32,11 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
-
 if ((${#missing[@]} == 0)); then
   exit 0
 fi
 
+mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
 echo "setup: installing ${missing[*]}" >&2
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
