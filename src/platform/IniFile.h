@@ -1,0 +1,32 @@
+// A small INI editor: one value read or changed, every other byte of the file kept (comments,
+// order, spelling, other sections, line ends), as the platform's INI writer does.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/AtomicFile.h"
+
+namespace brenvale {
+
+// The value of a key in a section of INI text; nothing when the section or key is absent.
+// Section and key names are compared ignoring case; the value is taken without the blanks
+// around it.
+std::optional<std::string> IniValue(std::string_view text, std::string_view section,
+                                    std::string_view key);
+
+// The INI text with the key's value set. The first line of the key in the first such section
+// is rewritten in place; a missing key is added after the section's last entry, a missing
+// section at the end of the text. New lines take the text's own line end (CR LF or LF; for a
+// text without one, the platform's).
+std::string WithIniValue(std::string_view text, std::string_view section, std::string_view key,
+                         std::string_view value);
+
+// The same on a file: a missing file reads as empty text; the file is replaced in one step.
+std::optional<std::string> ReadIniValue(const std::string& path, std::string_view section,
+                                        std::string_view key);
+FileWriteResult WriteIniValue(const std::string& path, std::string_view section,
+                              std::string_view key, std::string_view value);
+
+}  // namespace brenvale
