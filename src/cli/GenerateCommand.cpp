@@ -9,13 +9,14 @@
 #include "cli/ConsoleHost.h"
 #include "platform/Paths.h"
 #include "project/ProjectGeneration.h"
+#include "project/SettingsLoading.h"
 #include "settings/SettingsFile.h"
 
 namespace brenvale {
 namespace {
 
 struct GenerateOptions {
-  std::string board = "44";
+  std::optional<std::string> board;
   std::string settingsFile;
   std::optional<std::string> project;
   std::string output;
@@ -35,29 +36,40 @@ struct CardOptions {
   const char* prefixOption;
 };
 
+// The board of the run: --board, else the board whose settings the file holds, else the
+// build's default board.
+BoardId ChooseBoard(const GenerateOptions& options, const BoardOffer& offer) {
+  if (options.board) return ResolveBoard(*options.board, offer).id;
+  std::string problem;
+  if (options.settingsFile.empty()) return DefaultBoard(offer);
+  if (const std::optional<BoardId> id = BoardOfSettingsFile(options.settingsFile, &problem)) {
+    return ResolveBoard(std::to_string(ToInt(*id)), offer).id;
+  }
+  // A file that names no board is reported by the load, for the default board.
+  return DefaultBoard(offer);
+}
+
 // Loads the settings file into the board; false (with the messages shown) when it cannot be
 // used.
 bool LoadSettings(const std::string& file, Board& board) {
-  const SettingsFileResult loaded = LoadSettingsFile(file, board.Settings());
-  if (loaded.status == SettingsFileResult::Status::Missing) {
-    Fail("the settings file " + file + " does not exist");
-    return false;
+  const SettingsLoad loaded = LoadBoardSettings(file, board);
+  switch (loaded.status) {
+    case SettingsLoad::Status::Done:
+      return true;
+    case SettingsLoad::Status::Missing:
+      Fail("the settings file " + file + " does not exist");
+      return false;
+    case SettingsLoad::Status::OtherBoard:
+      Fail("the settings file " + file + " holds settings of the " +
+           FindBoardInfo(loaded.otherBoard)->name + " board (" +
+           std::to_string(ToInt(loaded.otherBoard)) + "), but --board names the " +
+           board.Info().name + " board");
+      return false;
+    case SettingsLoad::Status::Refused:
+      CurrentHost().Show(loaded.message);
+      return false;
   }
-  if (!loaded.ok()) {
-    CurrentHost().ShowMessage(loaded.message, MessageIcon::Error, loaded.detail);
-    const bool wrongSize = loaded.status == SettingsFileResult::Status::WrongSize;
-    Fail("cannot use the settings file " + file +
-         (wrongSize ? " (a settings file of the " + std::string(board.Info().name) +
-                          " board holds exactly " + std::to_string(board.Settings().BlockSize()) +
-                          " bytes)"
-                    : std::string()));
-    return false;
-  }
-  if (const std::string problem = board.LoadedBlockProblem(); !problem.empty()) {
-    Fail("the settings file " + file + " is damaged: " + problem);
-    return false;
-  }
-  return true;
+  return false;
 }
 
 void ApplyFlags(Board& board, const std::vector<std::string>& names, bool on) {
@@ -175,7 +187,7 @@ int Report(const GenerationOutcome& outcome) {
 }
 
 int RunGenerate(const GenerateOptions& options, const BoardOffer& offer) {
-  std::unique_ptr<Board> board = MakeBoard(ResolveBoard(options.board, offer).id);
+  std::unique_ptr<Board> board = MakeBoard(ChooseBoard(options, offer));
   if (!options.settingsFile.empty() && !LoadSettings(options.settingsFile, *board)) {
     return kExitFailure;
   }
@@ -196,7 +208,9 @@ Command AddGenerateCommand(CLI::App& parent, const BoardOffer& offer) {
   auto o = std::make_shared<GenerateOptions>();
   CLI::App* generate = parent.add_subcommand(
       "generate", "Write a complete Quartus project (.qpf, .qsf, .v/.vhd, .sdc, .htm)");
-  generate->add_option("--board", o->board, "Board name or identifier (default: 44, Orvel)");
+  generate->add_option("--board", o->board,
+                       "Board name or identifier (default: the settings file's board, else 44, "
+                       "Orvel)");
   generate->add_option("--settings", o->settingsFile,
                        "Settings file (.cfg) to start from; default: the board's defaults");
   generate->add_option("--project", o->project, "Project name (overrides the settings)");

@@ -11,6 +11,7 @@
 #include "cli/ConsoleHost.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
+#include "project/SettingsLoading.h"
 #include "settings/SettingsFile.h"
 
 namespace brenvale {
@@ -130,6 +131,13 @@ int RunShow(const std::string& file, const std::string& boardText, bool json) {
   if (!boardText.empty()) {
     const BoardInfo* info = FindBoardByName(boardText);
     if (!info) throw UsageError{"unknown board \"" + boardText + "\""};
+    std::string problem;
+    const std::optional<BoardId> own = BoardOfSettingsFile(file, &problem);
+    if (own && *own != info->id) {
+      Fail(file + " holds settings of the " + std::string(FindBoardInfo(*own)->name) + " board (" +
+           std::to_string(ToInt(*own)) + "), not of the " + info->name + " board");
+      return kExitFailure;
+    }
     board = MakeBoard(info->id);
     if (board->Settings().BlockSize() != bytes.size())
       board.reset();
@@ -151,9 +159,10 @@ int RunShow(const std::string& file, const std::string& boardText, bool json) {
   return kExitOk;
 }
 
-int RunInit(const std::string& boardText, const std::string& output, bool force,
+int RunInit(const std::optional<std::string>& boardText, const std::string& output, bool force,
             const BoardOffer& offer) {
-  const BoardInfo& info = ResolveBoard(boardText, offer);
+  const BoardInfo& info =
+      ResolveBoard(boardText ? *boardText : std::to_string(ToInt(DefaultBoard(offer))), offer);
   if (FileExists(output) && !force) {
     Fail(output + " exists already; give --force to replace it");
     return kExitFailure;
@@ -174,7 +183,7 @@ struct ShowOptions {
 };
 
 struct InitOptions {
-  std::string board = "44";
+  std::optional<std::string> board;
   std::string output = kDefaultSettingsFile;
   bool force = false;
 };

@@ -1,0 +1,134 @@
+#include "project/SettingsLoading.h"
+
+#include <algorithm>
+
+#include "boards/BoardRegistry.h"
+#include "platform/AtomicFile.h"
+
+namespace brenvale {
+namespace {
+
+std::string BoardText(BoardId id) {
+  const BoardInfo* info = FindBoardInfo(id);
+  return std::string("the ") + (info ? info->name : "unknown") + " board (" +
+         std::to_string(ToInt(id)) + ")";
+}
+
+uint64_t LargestBlockSize() {
+  std::size_t largest = 0;
+  for (const BoardInfo* info : DefinedBoards()) {
+    largest = std::max(largest, MakeBoard(info->id)->Settings().BlockSize());
+  }
+  return largest;
+}
+
+// The defined board whose block the bytes are: the block's size, and its head naming that
+// board and size.
+std::optional<BoardId> BoardOfBytes(const std::string& bytes) {
+  for (const BoardInfo* info : DefinedBoards()) {
+    std::unique_ptr<Board> board = MakeBoard(info->id);
+    BoardSettings& settings = board->Settings();
+    if (settings.BlockSize() != bytes.size()) continue;
+    settings.Decode(bytes);
+    if (settings.Number("BoardId") == ToInt(info->id) &&
+        settings.Number("Size") == static_cast<int64_t>(bytes.size())) {
+      return info->id;
+    }
+  }
+  return std::nullopt;
+}
+
+SettingsLoad Refusal(std::string text, const std::string& path, const std::string& why) {
+  SettingsLoad load;
+  load.status = SettingsLoad::Status::Refused;
+  load.message = {MessageIcon::Error, std::move(text), path + (why.empty() ? "" : ": " + why)};
+  return load;
+}
+
+// Why a block of the board's own size cannot be the board's: its head or its content.
+std::string BlockProblem(const Board& copy) {
+  const BoardSettings& settings = copy.Settings();
+  if (settings.Number("BoardId") != ToInt(copy.Id())) {
+    return "the field BoardId holds " + std::to_string(settings.Number("BoardId")) +
+           "; a settings file of " + BoardText(copy.Id()) + " holds " +
+           std::to_string(ToInt(copy.Id()));
+  }
+  if (settings.Number("Size") != static_cast<int64_t>(settings.BlockSize())) {
+    return "the field Size holds " + std::to_string(settings.Number("Size")) + "; it must be " +
+           std::to_string(settings.BlockSize());
+  }
+  return copy.LoadedBlockProblem();
+}
+
+}  // namespace
+
+SettingsLoad LoadBoardSettings(const std::string& path, Board& board) {
+  const FileReadResult read = ReadSmallFile(path, LargestBlockSize());
+  switch (read.status) {
+    case FileReadResult::Status::Missing:
+      return {SettingsLoad::Status::Missing, BoardId::None, {}};
+    case FileReadResult::Status::NotAFile:
+      return Refusal("Failed to open file.", path,
+                     "it is a " + read.kind + ", not a settings file");
+    case FileReadResult::Status::Failed:
+      return Refusal("Failed to open file.", path, read.error);
+    case FileReadResult::Status::TooLarge:
+    case FileReadResult::Status::Done:
+      break;
+  }
+  if (const std::optional<BoardId> other = BoardOfBytes(read.bytes);
+      other && *other != board.Id()) {
+    SettingsLoad load;
+    load.status = SettingsLoad::Status::OtherBoard;
+    load.otherBoard = *other;
+    load.message = {MessageIcon::Error,
+                    "The settings file holds settings of " + BoardText(*other) + ", not of " +
+                        BoardText(board.Id()) + ".",
+                    path};
+    return load;
+  }
+  const std::size_t size = board.Settings().BlockSize();
+  if (read.status == FileReadResult::Status::TooLarge || read.size != size) {
+    return Refusal("Invalid File Size.", path,
+                   "the file holds " + std::to_string(read.size) + " bytes; a settings file of " +
+                       BoardText(board.Id()) + " holds " + std::to_string(size));
+  }
+  std::unique_ptr<Board> copy = board.Clone();
+  copy->Settings().Decode(read.bytes);
+  if (const std::string problem = BlockProblem(*copy); !problem.empty()) {
+    return Refusal("The settings file is damaged.", path, problem);
+  }
+  board.Settings().Decode(read.bytes);
+  return {};
+}
+
+std::optional<BoardId> BoardOfSettingsFile(const std::string& path, std::string* problem) {
+  const FileReadResult read = ReadSmallFile(path, LargestBlockSize());
+  switch (read.status) {
+    case FileReadResult::Status::Missing:
+      *problem = "it does not exist";
+      return std::nullopt;
+    case FileReadResult::Status::NotAFile:
+      *problem = "it is a " + read.kind + ", not a settings file";
+      return std::nullopt;
+    case FileReadResult::Status::Failed:
+      *problem = read.error;
+      return std::nullopt;
+    case FileReadResult::Status::TooLarge:
+    case FileReadResult::Status::Done:
+      break;
+  }
+  if (const std::optional<BoardId> board = BoardOfBytes(read.bytes)) return board;
+  bool sizeFits = false;
+  for (const BoardInfo* info : DefinedBoards()) {
+    sizeFits = sizeFits || MakeBoard(info->id)->Settings().BlockSize() == read.size;
+  }
+  *problem = sizeFits ? "it is damaged: its first eight bytes name no board whose settings block "
+                        "has its size"
+                      : "Invalid File Size. It holds " + std::to_string(read.size) +
+                            " bytes; a settings file holds 280 (Orvel, Kestrin), 416 (Tamsel) "
+                            "or 420 (Vardon)";
+  return std::nullopt;
+}
+
+}  // namespace brenvale

@@ -1,0 +1,35 @@
+// Loading a settings file for a board: the file must hold a sound block of that board. A
+// block of another board, or a damaged one, is refused and the board's block stays as it was.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "boards/Board.h"
+#include "platform/Message.h"
+
+namespace brenvale {
+
+struct SettingsLoad {
+  enum class Status {
+    Done,        // the block holds the file's choices
+    Missing,     // no file at the path
+    OtherBoard,  // a sound block of another defined board
+    Refused,     // unreadable, of a wrong size, or damaged
+  };
+  Status status = Status::Done;
+  BoardId otherBoard = BoardId::None;  // the board of an OtherBoard file
+  Message message;                     // what to tell the user when it is not Done
+  bool ok() const { return status == Status::Done; }
+};
+
+// Reads the file into the board's block when it is a sound block of the board: its size, the
+// board identifier and size in its head, its texts terminated, its choices within their lists
+// and its cards offered on their headers.
+SettingsLoad LoadBoardSettings(const std::string& path, Board& board);
+
+// The defined board whose sound block the file holds (by its size and the identifier and size
+// in its head); nothing, with the reason, when it holds none.
+std::optional<BoardId> BoardOfSettingsFile(const std::string& path, std::string* problem);
+
+}  // namespace brenvale
