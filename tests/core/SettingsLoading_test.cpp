@@ -1,0 +1,101 @@
+// A settings file belongs to its board: only a sound block of the board reaches its form or
+// its generation; anything else is refused with its reason and the block stays as it was.
+#include "project/SettingsLoading.h"
+
+#include <gtest/gtest.h>
+
+#include "boards/BoardRegistry.h"
+#include "boards/kestrin/KestrinBoard.h"
+#include "boards/orvel/OrvelBoard.h"
+#include "boards/vardon/VardonBoard.h"
+#include "support/TestFiles.h"
+
+namespace brenvale {
+namespace {
+
+using Status = SettingsLoad::Status;
+
+std::string BlockOf(BoardId id) { return MakeBoard(id)->Settings().Encoded(); }
+
+TEST(SettingsLoading, OnlyASoundBlockOfTheBoardIsTaken) {
+  test::TempDir dir;
+  std::string unterminated = BlockOf(BoardId::Orvel);
+  for (int i = 8; i < 136; ++i) unterminated[i] = 'A';
+  std::string foreignCard = BlockOf(BoardId::Orvel);
+  foreignCard[148] = 2;  // an HSMC card on the GPIO header
+  std::string foreignId = BlockOf(BoardId::Orvel);
+  foreignId[0] = 7;
+  std::string vardonVoltage = BlockOf(BoardId::Vardon);
+  vardonVoltage[284] = 3;
+
+  struct Case {
+    const char* name;
+    std::string bytes;
+    BoardId board;
+    Status status;
+    const char* text;    // the message's main text
+    const char* detail;  // a part of its detail
+  };
+  const std::vector<Case> cases = {
+      {"own.cfg", BlockOf(BoardId::Orvel), BoardId::Orvel, Status::Done, "", ""},
+      {"kestrin.cfg", BlockOf(BoardId::Kestrin), BoardId::Orvel, Status::OtherBoard,
+       "The settings file holds settings of the Kestrin board (45), not of the Orvel board (44).",
+       "kestrin.cfg"},
+      {"tamsel.cfg", BlockOf(BoardId::Tamsel), BoardId::Vardon, Status::OtherBoard,
+       "The settings file holds settings of the Tamsel board (43), not of the Vardon board (42).",
+       ""},
+      {"short.cfg", BlockOf(BoardId::Orvel).substr(0, 279), BoardId::Orvel, Status::Refused,
+       "Invalid File Size.", "holds 279 bytes"},
+      {"random.cfg", std::string(280, '\x5a'), BoardId::Orvel, Status::Refused,
+       "The settings file is damaged.", "the field BoardId holds"},
+      {"id.cfg", foreignId, BoardId::Orvel, Status::Refused, "The settings file is damaged.",
+       "BoardId holds 7"},
+      {"unterminated.cfg", unterminated, BoardId::Orvel, Status::Refused,
+       "The settings file is damaged.", "ProjectName"},
+      {"card.cfg", foreignCard, BoardId::Orvel, Status::Refused, "The settings file is damaged.",
+       "HSMC Default"},
+      {"voltage.cfg", vardonVoltage, BoardId::Vardon, Status::Refused,
+       "The settings file is damaged.", "HsmcVoltage holds 3"},
+  };
+  for (const Case& c : cases) {
+    test::WriteFile(dir / c.name, c.bytes);
+    std::unique_ptr<Board> board = MakeBoard(c.board);
+    board->Settings().SetText("ProjectName", "untouched");
+    const std::string before = board->Settings().Encoded();
+    const SettingsLoad load = LoadBoardSettings(dir / c.name, *board);
+    EXPECT_EQ(load.status, c.status) << c.name;
+    EXPECT_EQ(load.message.text, c.text) << c.name;
+    EXPECT_NE(load.message.detail.find(c.detail), std::string::npos) << load.message.detail;
+    if (c.status == Status::Done) {
+      EXPECT_EQ(board->Settings().Encoded(), c.bytes) << c.name;
+    } else {
+      EXPECT_EQ(board->Settings().Encoded(), before) << c.name << ": the block changed";
+    }
+  }
+}
+
+TEST(SettingsLoading, TheBoardOfAFileIsTheOneItsHeadNames) {
+  test::TempDir dir;
+  for (BoardId id : {BoardId::Vardon, BoardId::Tamsel, BoardId::Orvel, BoardId::Kestrin}) {
+    test::WriteFile(dir / "s.cfg", BlockOf(id));
+    std::string problem;
+    EXPECT_EQ(BoardOfSettingsFile(dir / "s.cfg", &problem), id) << problem;
+  }
+  struct Case {
+    std::string bytes;
+    const char* problem;
+  };
+  for (const Case& c : {Case{std::string(100, '\0'), "Invalid File Size."},
+                        Case{std::string(280, '\0'), "damaged"}}) {
+    test::WriteFile(dir / "s.cfg", c.bytes);
+    std::string problem;
+    EXPECT_EQ(BoardOfSettingsFile(dir / "s.cfg", &problem), std::nullopt);
+    EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+  }
+  std::string problem;
+  EXPECT_EQ(BoardOfSettingsFile(dir / "none.cfg", &problem), std::nullopt);
+  EXPECT_NE(problem.find("does not exist"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace brenvale
