@@ -210,28 +210,28 @@ void BoardForm::Commit(const Board& checked) {
   board_->Settings().Decode(checked.Settings().Encoded());
 }
 
+bool BoardForm::RunSettingsDialog(FileDialog& dialog, FileDialog::Mode mode) {
+  // Both settings dialogs open in the folder of the last settings file (first the program's).
+  dialog.mode = mode;
+  dialog.initialDir = lastDir_;
+  dialog.filter = kSettingsFilter;
+  dialog.filterIndex = 1;
+  dialog.defaultExt = kSettingsExtension;
+  if (!CurrentHost().RunFileDialog(dialog)) return false;
+  lastDir_ = ExtractFilePath(dialog.fileName);
+  return true;
+}
+
 void BoardForm::ButtonSaveClick() {
   const std::unique_ptr<Board> checked = CheckedChoices(CheckScope::Saving);
   if (!checked) return;
   Commit(*checked);
-  saveDialog_.mode = FileDialog::Mode::Save;
-  saveDialog_.initialDir = lastDir_;
-  saveDialog_.filter = kSettingsFilter;
-  saveDialog_.filterIndex = 1;
-  saveDialog_.defaultExt = kSettingsExtension;
-  if (!CurrentHost().RunFileDialog(saveDialog_)) return;
-  lastDir_ = ExtractFilePath(saveDialog_.fileName);
+  if (!RunSettingsDialog(saveDialog_, FileDialog::Mode::Save)) return;
   ShowFileResult(SaveSettingsFile(saveDialog_.fileName, board_->Settings()));
 }
 
 void BoardForm::ButtonLoadClick() {
-  openDialog_.mode = FileDialog::Mode::Open;
-  openDialog_.initialDir = lastDir_;
-  openDialog_.filter = kSettingsFilter;
-  openDialog_.filterIndex = 1;
-  openDialog_.defaultExt = kSettingsExtension;
-  if (!CurrentHost().RunFileDialog(openDialog_)) return;
-  lastDir_ = ExtractFilePath(openDialog_.fileName);
+  if (!RunSettingsDialog(openDialog_, FileDialog::Mode::Open)) return;
   const SettingsFileResult result = LoadSettingsFile(openDialog_.fileName, board_->Settings());
   ShowFileResult(result);
   if (result.ok()) ShowBoard();

@@ -120,6 +120,8 @@ class BoardForm : public QWidget {
   // (after showing why) when it does not. The form's block is not touched.
   std::unique_ptr<Board> CheckedChoices(CheckScope scope) const;
   void Commit(const Board& checked);
+  // Runs a settings file dialog; true, with the chosen file, when the user confirmed.
+  bool RunSettingsDialog(FileDialog& dialog, FileDialog::Mode mode);
   void SaveDefaultSettings();
   static void ShowProblem(const Problem& problem);
   static void ShowFileResult(const SettingsFileResult& result);

@@ -127,6 +127,27 @@ void ReadRows(JsonReader& in, const QJsonObject& root, FormLayout& layout) {
   }
 }
 
+// The first name of the layout's rows that the board lacks, then the first of the board's
+// that no row binds, each in its message (where "%s" stands for the name); empty when both
+// lists hold the same names.
+std::string Mismatch(const std::vector<std::string>& rows, const std::vector<std::string>& board,
+                     const std::string& unknown, const std::string& unbound) {
+  auto named = [](const std::string& message, const std::string& name) {
+    std::string text = message;
+    return text.replace(text.find("%s"), 2, name);
+  };
+  auto lacks = [](const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) == names.end();
+  };
+  for (const std::string& name : rows) {
+    if (lacks(board, name)) return named(unknown, name);
+  }
+  for (const std::string& name : board) {
+    if (lacks(rows, name)) return named(unbound, name);
+  }
+  return {};
+}
+
 }  // namespace
 
 std::optional<FormLayout> ParseFormLayout(const QByteArray& json, QString* error) {
@@ -182,49 +203,25 @@ std::optional<FormLayout> LoadFormLayout(const BoardInfo& info, QString* error) 
 }
 
 std::string LayoutProblem(const FormLayout& layout, const Board& board) {
-  const std::vector<FieldValue> fields = board.Settings().Fields();
-  auto fieldOf = [&](const std::string& name, FieldType type) {
-    return std::any_of(fields.begin(), fields.end(), [&](const FieldValue& field) {
-      return field.name == name && field.type == type;
-    });
-  };
-  auto has = [](const auto& rows, const std::string& name, auto member) {
-    return std::any_of(rows.begin(), rows.end(),
-                       [&](const auto& row) { return row.*member == name; });
-  };
-  for (const FlagRow& row : layout.flags) {
-    if (!fieldOf(row.field, FieldType::Flag)) return "no flag " + row.field + " to bind";
+  std::vector<std::string> rowFlags, boardFlags, rowHeaders, boardHeaders, rowChoices, boardChoices;
+  for (const FlagRow& row : layout.flags) rowFlags.push_back(row.field);
+  for (const FieldValue& field : board.Settings().Fields()) {
+    if (field.type == FieldType::Flag) boardFlags.push_back(field.name);
   }
-  for (const FieldValue& field : fields) {
-    if (field.type == FieldType::Flag && !has(layout.flags, field.name, &FlagRow::field)) {
-      return "no check box for the flag " + field.name;
-    }
+  for (const HeaderRow& row : layout.headers) rowHeaders.push_back(row.cardField);
+  for (const HeaderChoice& header : board.Headers()) boardHeaders.push_back(header.cardField);
+  for (const ChoiceRow& row : layout.choices) rowChoices.push_back(row.field);
+  for (const ChoiceList& choice : board.Choices()) boardChoices.push_back(choice.field);
+  std::string problem =
+      Mismatch(rowFlags, boardFlags, "no flag %s to bind", "no check box for the flag %s");
+  if (problem.empty()) {
+    problem = Mismatch(rowHeaders, boardHeaders, "no header with the card field %s",
+                       "no combo box for the header of %s");
   }
-  const std::vector<HeaderChoice> headers = board.Headers();
-  for (const HeaderRow& row : layout.headers) {
-    if (std::none_of(headers.begin(), headers.end(),
-                     [&](const HeaderChoice& h) { return h.cardField == row.cardField; })) {
-      return "no header with the card field " + row.cardField;
-    }
+  if (problem.empty()) {
+    problem = Mismatch(rowChoices, boardChoices, "no choice %s", "no combo box for the choice %s");
   }
-  for (const HeaderChoice& header : headers) {
-    if (!has(layout.headers, header.cardField, &HeaderRow::cardField)) {
-      return "no combo box for the " + header.label;
-    }
-  }
-  const std::vector<ChoiceList> choices = board.Choices();
-  for (const ChoiceRow& row : layout.choices) {
-    if (std::none_of(choices.begin(), choices.end(),
-                     [&](const ChoiceList& c) { return c.field == row.field; })) {
-      return "no choice " + row.field;
-    }
-  }
-  for (const ChoiceList& choice : choices) {
-    if (!has(layout.choices, choice.field, &ChoiceRow::field)) {
-      return "no combo box for the choice " + choice.field;
-    }
-  }
-  return {};
+  return problem;
 }
 
 }  // namespace brenvale
