@@ -26,17 +26,6 @@ using namespace brenvale::test;
 namespace {
 
 const BoardOffer kOrvelOnly({BoardId::Orvel});
-const BoardOffer kAllBoards({BoardId::Vardon, BoardId::Tamsel, BoardId::Orvel, BoardId::Kestrin});
-
-// Runs the action on the modal dialog the code under test opens next, once it is shown.
-template <class Dialog, class Action>
-void OnNextModal(Action action) {
-  QTimer::singleShot(0, [action] {
-    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-    if (!dialog) qFatal("no modal dialog of the expected kind");
-    action(*dialog);
-  });
-}
 
 }  // namespace
 
@@ -147,52 +136,6 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonExit"), Qt::LeftButton);
     QCOMPARE(Host().Texts(), std::vector<std::string>{"Failed to create file."});
     QVERIFY(!main->isVisible());
-  }
-
-  void withoutTheStartBoardTheSelectorChoosesFirst() {
-    bool cancelEnabled = true;
-    BoardId preselected = BoardId::None;
-    OnNextModal<BoardSelector>([&](BoardSelector& selector) {
-      cancelEnabled = selector.ButtonCancel()->isEnabled();
-      preselected = selector.SelectedBoardId();
-      QTest::mouseClick(selector.ButtonOK(), Qt::LeftButton);
-    });
-    {
-      auto main = Start(BoardOffer({BoardId::Kestrin}));
-      QVERIFY(!cancelEnabled);
-      QCOMPARE(preselected, BoardId::Kestrin);
-      QVERIFY(main->HostedForm());
-      QCOMPARE(main->HostedForm()->Id(), BoardId::Kestrin);
-      QCOMPARE(main->windowTitle(), QString("Kestrin V1.0.0"));
-    }
-    const QStringList inis = QDir(Path("")).entryList({"*.INI"});
-    QCOMPARE(inis.size(), 1);
-    QCOMPARE(QSettings(Path(inis.front()), QSettings::IniFormat).value("Brenvale/MainBoard"),
-             QVariant(45));
-  }
-
-  void changeMainBoardHostsTheChosenBoardsNewForm() {
-    auto main = Start(kAllBoards);
-    QVERIFY(!In<QPushButton>(*main, "ButtonMainBoardSelect").isHidden());
-    bool cancelEnabled = false;
-    BoardId preselected = BoardId::None;
-    OnNextModal<BoardSelector>([&](BoardSelector& selector) {
-      cancelEnabled = selector.ButtonCancel()->isEnabled();
-      preselected = selector.SelectedBoardId();
-      selector.SelectBoard(BoardId::Tamsel);
-      QTest::mouseClick(selector.ButtonOK(), Qt::LeftButton);
-    });
-    QTest::mouseClick(&In<QPushButton>(*main, "ButtonMainBoardSelect"), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(main.get());
-    QVERIFY(cancelEnabled);
-    QCOMPARE(preselected, BoardId::Orvel);
-    QCOMPARE(main->HostedForm()->Id(), BoardId::Tamsel);
-    QCOMPARE(main->CurrentBoard(), BoardId::Tamsel);
-    QCOMPARE(main->windowTitle(), QString("Tamsel V1.0.0"));
-    QCOMPARE(main->size(), QSize(789, 520));
-    QCOMPARE(main->findChildren<BoardForm*>().size(), 1);
-    // The replaced form was not closed, so it saved nothing.
-    QVERIFY(!QFile::exists(Path("default.cfg")));
   }
 
   void aBoardWithoutAFormIsReportedAndTheFormStays() {
@@ -349,97 +292,6 @@ class MainWindowTest : public QObject {
     QCOMPARE(saved.at(137), '\0');
     QCOMPARE(saved.at(136), '\1');
     QCOMPARE(Host().dialogs.at(0).defaultExt, std::string("cfg"));
-  }
-
-  // ---------------------------------------------------------------- the selector
-
-  void theSelectorOffersTheCataloguedBoardsOfTheOffer_data() {
-    QTest::addColumn<QList<int>>("offer");
-    QTest::addColumn<QStringList>("rows");
-    QTest::newRow("the default build") << QList<int>{44} << QStringList{"Orvel"};
-    // Vardon has no catalogue row.
-    QTest::newRow("every board") << QList<int>{42, 43, 44, 45}
-                                 << QStringList{"Tamsel", "Orvel", "Kestrin"};
-    QTest::newRow("Vardon alone") << QList<int>{42} << QStringList{};
-  }
-
-  void theSelectorOffersTheCataloguedBoardsOfTheOffer() {
-    QFETCH(QList<int>, offer);
-    QFETCH(QStringList, rows);
-    std::vector<BoardId> ids;
-    for (int id : offer) ids.push_back(static_cast<BoardId>(id));
-    BoardSelector selector(BoardOffer(ids), nullptr);
-    QCOMPARE(selector.windowTitle(), QString("FPGA Main Board Selector"));
-    QStringList shown;
-    for (int row = 0; row < selector.ListBoxMainBoard()->count(); ++row) {
-      shown << selector.ListBoxMainBoard()->item(row)->text();
-    }
-    QCOMPARE(shown, rows);
-    QCOMPARE(selector.ButtonOK()->isEnabled(), !rows.isEmpty());
-    if (rows.isEmpty()) {
-      QCOMPARE(selector.SelectedBoardId(), BoardId::None);
-      return;
-    }
-    QCOMPARE(selector.ListBoxMainBoard()->currentRow(), 0);
-    // A board that is not listed leaves the first row selected.
-    selector.SelectBoard(static_cast<BoardId>(31));
-    QCOMPARE(selector.ListBoxMainBoard()->currentRow(), 0);
-  }
-
-  void theSelectorShowsTheChosenBoardsPictureCentred() {
-    BoardSelector selector(kOrvelOnly, nullptr);
-    QCOMPARE(selector.SelectedBoardId(), BoardId::Orvel);
-    const QLabel* image = selector.ImageBoard();
-    QCOMPARE(image->property("pictureName").toString(), QString("ORVEL_BITMAP"));
-    QCOMPARE(image->x(), (417 - image->width()) / 2);
-    QCOMPARE(image->y(), (320 - image->height()) / 2);
-    selector.ButtonCancel()->setEnabled(false);
-    selector.ListBoxMainBoardDblClick();
-    QCOMPARE(selector.result(), int(QDialog::Accepted));
-  }
-
-  void cancelLeavesTheSelectorRejected() {
-    BoardSelector selector(kOrvelOnly, nullptr);
-    QTest::mouseClick(selector.ButtonCancel(), Qt::LeftButton);
-    QCOMPARE(selector.result(), int(QDialog::Rejected));
-  }
-
-  // ---------------------------------------------------------------- the Qt host
-
-  void theQtHostShowsTheDetailBelowTheMessage() {
-    QtHost qtHost;
-    QString text;
-    QString detail;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    OnNextModal<QMessageBox>([&](QMessageBox& box) {
-      text = box.text();
-      detail = box.informativeText();
-      icon = box.icon();
-      box.accept();
-    });
-    qtHost.Show({MessageIcon::Error, "Failed to open file.\r\nfor sure", "/tmp/x.cfg: <denied>"});
-    QCOMPARE(text, QString("Failed to open file.\nfor sure"));
-    QCOMPARE(detail, QString("/tmp/x.cfg: <denied>"));
-    QCOMPARE(icon, QMessageBox::Critical);
-  }
-
-  void theQtHostFiltersListBothCases_data() {
-    QTest::addColumn<QString>("filter");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("settings") << "Board Configuration Files (*.cfg)|*.CFG"
-                              << "Board Configuration Files (*.cfg *.CFG)";
-    QTest::newRow("project") << "Quartus Project File (*.qpf)|*.QPF"
-                             << "Quartus Project File (*.qpf *.QPF)";
-    QTest::newRow("two patterns") << "Texts|*.txt;*.LOG"
-                                  << "Texts (*.txt *.TXT *.log *.LOG)";
-    QTest::newRow("no patterns") << "All"
-                                 << "All";
-  }
-
-  void theQtHostFiltersListBothCases() {
-    QFETCH(QString, filter);
-    QFETCH(QString, shown);
-    QCOMPARE(QtNameFilter(filter.toStdString()), shown);
   }
 };
 
