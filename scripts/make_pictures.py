@@ -1,29 +1,32 @@
 #!/usr/bin/env python3
 """Writes every picture of the Brenvale desktop program as SVG, and the Qt resource file.
 
-Run from anywhere:  python3 scripts/make_pictures.py [--overlay DIR]
+Run from anywhere:  python3 scripts/make_pictures.py [--cli PATH] [--overlay DIR]
 
 Output:
   resources/pictures/<NAME>.svg   one file per resource name (this folder belongs to the script:
                                   SVG files it does not write are removed)
   resources/brenvale.qrc          every picture under the prefix "/pictures", aliased by name
 
-The picture names are read from the two catalogues in the sources (main boards in
-src/boards/Boardcatalog.cpp, daughter cards in src/daughter/Daughterboard.cpp); the script stops
-with an error when a catalogue names a picture that it cannot draw.
+The picture names of the two catalogues (main boards and daughter cards) are asked of the built
+command line (--cli, by default build/brenvale-cli): `boards --all --json` and
+`cards --all --json`. The script stops with an error when a catalogue names a picture that it
+cannot draw.
 
 Every board picture is a schematic top view in one palette: a dark green board, gold pads, black
 chips with light-grey labels and white silkscreen. On the four configurable boards each
-peripheral fills the rectangle that the board's form highlights over it; those rectangles are
-listed below in the form's panel coordinates. --overlay DIR also writes copies of these four
-pictures with the rectangles drawn on top, to check the placement by eye.
+peripheral fills the rectangle that the board's form highlights over it; the rectangles and the
+pictures' places in the form's panel are read from the forms' layouts (resources/forms/*.json).
+--overlay DIR also writes copies of these pictures with the rectangles drawn on top, to check
+the placement by eye.
 """
 
 import argparse
 import hashlib
+import json
 import math
 import random
-import re
+import subprocess
 import sys
 from pathlib import Path
 from xml.sax.saxutils import escape
@@ -31,8 +34,8 @@ from xml.sax.saxutils import escape
 ROOT = Path(__file__).resolve().parent.parent
 PICTURE_DIR = ROOT / "resources" / "pictures"
 QRC_PATH = ROOT / "resources" / "brenvale.qrc"
-BOARD_CATALOG_SOURCE = ROOT / "src" / "boards" / "Boardcatalog.cpp"
-CARD_CATALOG_SOURCE = ROOT / "src" / "daughter" / "Daughterboard.cpp"
+FORM_LAYOUT_DIR = ROOT / "resources" / "forms"
+DEFAULT_CLI = ROOT / "build" / "brenvale-cli"
 
 FONT = "DejaVu Sans, Arial, sans-serif"
 
@@ -657,50 +660,39 @@ def silk(svg, x, y, content, size=7, anchor="middle", bold=False, rotate=0):
 
 # ---------------------------------------------------------------------------------------------
 # The four configurable boards. Each form highlights a peripheral by a rectangle given in its
-# panel's coordinates; the picture's top-left corner lies at the offset in that panel.
+# panel's coordinates; the picture's top-left corner lies at its origin in that panel. Both come
+# from the form's layout: the board picture with every highlight outside the form's other
+# pictures, and each other picture (Vardon's HSMC voltage jumper) with the highlights that lie
+# on it. A highlight is named after its shape without "Shape" ("ShapeOSC" is "OSC").
 # ---------------------------------------------------------------------------------------------
 
-ORVEL_OFFSET = (4, 43)
-ORVEL_HIGHLIGHTS = {
-    "OSC": (182, 217, 18, 25), "LED": (116, 290, 45, 16), "Switch": (63, 299, 45, 40),
-    "Button": (110, 312, 39, 21), "Gpio0": (61, 43, 252, 38), "SDCARD": (162, 297, 49, 43),
-    "Ethernet": (8, 155, 108, 74), "HDMI": (12, 76, 43, 69), "PMOD_0": (347, 129, 61, 73),
-    "SDRAM": (202, 237, 54, 37), "PMOD_1": (347, 217, 61, 73), "UART": (14, 262, 37, 30),
-}
 
-KESTRIN_OFFSET = (4, 43)
-KESTRIN_HIGHLIGHTS = {
-    "OSC": (143, 151, 18, 25), "LED": (196, 288, 202, 16), "HEX": (8, 288, 182, 57),
-    "Button": (326, 259, 69, 21), "Switch": (196, 302, 199, 37), "ADC": (4, 167, 39, 77),
-    "HDMI": (8, 89, 41, 62), "UART": (364, 102, 34, 39), "SDRAM": (101, 189, 37, 37),
-    "Gpio0": (45, 43, 236, 38),
-}
+def read_form_layouts():
+    """Picture name -> (highlights by name, origin in the panel) of every form's pictures."""
+    pictures = {}
+    for path in sorted(FORM_LAYOUT_DIR.glob("*.json")):
+        layout = json.loads(path.read_text(encoding="utf-8"))
+        rows = layout["flags"] + layout["headers"]
+        for choice in layout.get("choices", []):
+            rows += choice.get("shapes", [])
+        highlights = {row["shape"][len("Shape"):]: tuple(row["highlight"]) for row in rows}
+        for image in layout.get("images", []):
+            x, y, w, h = image["rect"]
+            inside = {name: rect for name, rect in highlights.items()
+                      if x <= rect[0] and y <= rect[1] and rect[0] + rect[2] <= x + w
+                      and rect[1] + rect[3] <= y + h}
+            pictures[image["picture"]] = (inside, (x, y))
+            highlights = {n: r for n, r in highlights.items() if n not in inside}
+        pictures[layout["picture"]["name"]] = (highlights, tuple(layout["picture"]["origin"]))
+    return pictures
 
-TAMSEL_OFFSET = (8, 43)
-TAMSEL_HIGHLIGHTS = {
-    "OSC": (248, 118, 21, 27), "LED": (279, 282, 51, 16), "Button": (333, 278, 39, 21),
-    "Switch": (301, 250, 73, 28), "ADC": (38, 278, 49, 20), "HDMI": (15, 136, 39, 57),
-    "MIPI": (17, 205, 34, 67), "LPDDR4A": (170, 235, 54, 37), "LPDDR4B": (202, 75, 54, 37),
-    "UART": (368, 75, 33, 37), "FAN": (88, 216, 40, 25), "SDRAM": (74, 132, 54, 37),
-    "HPS": (162, 136, 35, 33), "Gpio0": (93, 50, 185, 22), "Gpio1": (93, 278, 186, 22),
-}
 
-VARDON_OFFSET = (8, 43)
-VARDON_HIGHLIGHTS = {
-    "OSC": (228, 121, 22, 24), "LED": (35, 316, 172, 11), "Button": (208, 327, 114, 31),
-    "Switch": (35, 328, 172, 30), "VGA": (343, 43, 42, 37), "SDRAM": (191, 243, 28, 28),
-    "DDR4": (171, 155, 36, 52), "Audio": (220, 43, 73, 48), "VideoIn": (299, 43, 32, 43),
-    "ADC": (11, 236, 23, 50), "Seg7": (134, 282, 118, 31), "IR": (390, 301, 17, 44),
-    "MIPI": (387, 75, 19, 41), "HPS": (222, 163, 34, 30), "Gpio": (332, 145, 24, 124),
-    "HSMC": (380, 142, 24, 143),
-}
+FORM_LAYOUTS = read_form_layouts()
 
-# The HSMC voltage jumper picture lies at (307, 376) in the Vardon panel; the three positions are
-# highlighted at these panel rectangles.
-VARDON_JUMPER_OFFSET = (307, 376)
-VARDON_JUMPER_HIGHLIGHTS = {
-    "Hsmc1V8": (317, 420, 20, 42), "Hsmc2V5": (340, 420, 20, 42), "Hsmc3V3": (363, 420, 20, 42),
-}
+
+def layout_rects(picture):
+    """The highlight rectangles of a form's picture in the picture's own coordinates."""
+    return picture_rects(*FORM_LAYOUTS[picture])
 
 
 def picture_rects(highlights, offset):
@@ -712,7 +704,7 @@ def picture_rects(highlights, offset):
 def draw_orvel():
     width, height = 400, 301
     svg = Svg(width, height)
-    r = picture_rects(ORVEL_HIGHLIGHTS, ORVEL_OFFSET)
+    r = layout_rects("ORVEL_BITMAP")
     box = lambda name: inset(r[name], 2, (width, height))
     draw_board(svg, 0, 0, width, height, [(14, 14), (386, 14), (14, 287), (386, 287)])
 
@@ -780,7 +772,7 @@ def draw_orvel():
 def draw_kestrin():
     width, height = 400, 305
     svg = Svg(width, height)
-    r = picture_rects(KESTRIN_HIGHLIGHTS, KESTRIN_OFFSET)
+    r = layout_rects("KESTRIN_BITMAP")
     box = lambda name: inset(r[name], 2, (width, height))
     draw_board(svg, 0, 0, width, height, [(14, 14), (386, 14), (16, 226), (386, 196)])
 
@@ -834,7 +826,7 @@ def draw_kestrin():
 def draw_tamsel():
     width, height = 400, 253
     svg = Svg(width, height)
-    r = picture_rects(TAMSEL_HIGHLIGHTS, TAMSEL_OFFSET)
+    r = layout_rects("TAMSEL_BITMAP")
     box = lambda name: inset(r[name], 2, (width, height))
     draw_board(svg, 0, 0, width, height, [(12, 12), (388, 12), (13, 240), (388, 222)])
 
@@ -896,7 +888,7 @@ def draw_tamsel():
 def draw_vardon():
     width, height = 400, 320
     svg = Svg(width, height)
-    r = picture_rects(VARDON_HIGHLIGHTS, VARDON_OFFSET)
+    r = layout_rects("VARDON_BITMAP")
     box = lambda name: inset(r[name], 2, (width, height))
     draw_board(svg, 0, 0, width, height, [(12, 12), (390, 12), (12, 308), (362, 310)])
 
@@ -966,7 +958,7 @@ def draw_vardon():
 def draw_vardon_jumper():
     width, height = 80, 94
     svg = Svg(width, height)
-    r = picture_rects(VARDON_JUMPER_HIGHLIGHTS, VARDON_JUMPER_OFFSET)
+    r = layout_rects("VARDON_HSMC_JUMPER")
     svg.add('<path d="%s" fill="%s" stroke="%s"/>'
             % (rounded_rect_path(0.5, 0.5, width - 1, height - 1, 6), PCB, PCB_EDGE))
     silk(svg, width / 2.0, 10, "JP3", 9, bold=True)
@@ -1985,57 +1977,57 @@ BOARD_PICTURES = {
     "TAMSEL_BITMAP": draw_tamsel,
 }
 
-# The configurable boards with their form's highlight rectangles, for --overlay.
-OVERLAYS = {
-    "ORVEL_BITMAP": (ORVEL_HIGHLIGHTS, ORVEL_OFFSET),
-    "KESTRIN_BITMAP": (KESTRIN_HIGHLIGHTS, KESTRIN_OFFSET),
-    "TAMSEL_BITMAP": (TAMSEL_HIGHLIGHTS, TAMSEL_OFFSET),
-    "VARDON_BITMAP": (VARDON_HIGHLIGHTS, VARDON_OFFSET),
-    "VARDON_HSMC_JUMPER": (VARDON_JUMPER_HIGHLIGHTS, VARDON_JUMPER_OFFSET),
-}
-
-
 def fail(message):
     sys.exit("make_pictures: " + message)
 
 
-def read_board_catalog():
-    """(id, display name, picture name) of every row of the main-board catalogue."""
-    text = BOARD_CATALOG_SOURCE.read_text(encoding="utf-8")
-    rows = [(int(i), name, picture) for i, name, picture in
-            re.findall(r'\{\s*(\d+)\s*,\s*"([^"]*)"\s*,\s*"([^"]*)"\s*\}', text)]
-    if not rows:
-        fail("no catalogue rows found in %s" % BOARD_CATALOG_SOURCE)
+def run_cli(cli, noun):
+    """The JSON list that `<cli> <noun> --all --json` prints."""
+    try:
+        done = subprocess.run([str(cli), noun, "--all", "--json"], capture_output=True,
+                              text=True, check=False)
+    except OSError as error:
+        fail("cannot run %s (%s); build it first or name it with --cli" % (cli, error.strerror))
+    if done.returncode != 0:
+        fail("%s %s --all --json failed: %s" % (cli, noun, done.stderr.strip()))
+    try:
+        rows = json.loads(done.stdout)
+    except ValueError as error:
+        fail("%s %s --all --json printed no JSON: %s" % (cli, noun, error))
+    if not isinstance(rows, list) or not rows:
+        fail("%s %s --all --json listed nothing" % (cli, noun))
     return rows
 
 
-def read_card_pictures():
+def read_board_catalog(cli):
+    """(id, display name, picture name) of every main board the command line lists."""
+    return [(int(row["id"]), row["name"], row["picture"]) for row in run_cli(cli, "boards")]
+
+
+def read_card_pictures(cli):
     """The distinct picture names of the daughter-card catalogue, in catalogue order."""
-    text = CARD_CATALOG_SOURCE.read_text(encoding="utf-8")
-    rows = re.findall(r'^\s*\{\s*\d+\s*,\s*"[^"]*".*"([^"]*)"\s*\}\s*,', text, re.MULTILINE)
-    if not rows:
-        fail("no catalogue rows found in %s" % CARD_CATALOG_SOURCE)
     names = []
-    for picture in rows:
+    for row in run_cli(cli, "cards"):
+        picture = row["picture"]
         if picture and picture not in names:
             names.append(picture)
     return names
 
 
-def collect_pictures():
+def collect_pictures(cli):
     """Every picture to write: name -> function that draws it."""
     pictures = dict(FORM_PICTURES)
-    for board_id, name, picture in read_board_catalog():
+    for board_id, name, picture in read_board_catalog(cli):
         if not picture:
-            fail("board %d (%s) has no picture name" % (board_id, name))
-        if picture in BOARD_PICTURES:
-            pictures[picture] = BOARD_PICTURES[picture]
+            continue  # a board the selector does not show (Vardon)
+        if picture in FORM_PICTURES or picture in BOARD_PICTURES:
+            pictures[picture] = FORM_PICTURES.get(picture) or BOARD_PICTURES[picture]
         else:
             pictures[picture] = (lambda i, n: lambda: draw_generic_board(i, n))(board_id, name)
 
     cards = {row[0]: row for row in CARD_PICTURES}
     missing = []
-    for picture in read_card_pictures():
+    for picture in read_card_pictures(cli):
         if picture in MEMORY_PICTURES:
             caption, chips = MEMORY_PICTURES[picture]
             pictures[picture] = (lambda c, n: lambda: draw_memory_module(c, n))(caption, chips)
@@ -2060,7 +2052,7 @@ def write_qrc(names):
 def write_overlays(folder, pictures):
     """Copies of the configurable boards with their highlight rectangles, to check by eye."""
     folder.mkdir(parents=True, exist_ok=True)
-    for name, (highlights, offset) in OVERLAYS.items():
+    for name, (highlights, offset) in FORM_LAYOUTS.items():
         svg = pictures[name]()
         for x, y, w, h in picture_rects(highlights, offset).values():
             svg.rect(x - 1.5, y - 1.5, w + 3, h + 3, stroke="#ffff00", width=3)
@@ -2069,11 +2061,13 @@ def write_overlays(folder, pictures):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--cli", type=Path, default=DEFAULT_CLI,
+                        help="the built command line that lists the catalogues (default %(default)s)")
     parser.add_argument("--overlay", type=Path,
                         help="also write the configurable boards with their highlights here")
     args = parser.parse_args()
 
-    pictures = collect_pictures()
+    pictures = collect_pictures(args.cli)
     PICTURE_DIR.mkdir(parents=True, exist_ok=True)
     for name, draw in sorted(pictures.items()):
         (PICTURE_DIR / (name + ".svg")).write_text(draw().render(), encoding="utf-8")

@@ -6,8 +6,9 @@
 #include <exception>
 #include <memory>
 
-#include "app/Qthost.h"
-#include "app/Unitmain.h"
+#include "app/MainWindow.h"
+#include "app/QtHost.h"
+#include "config/BuildOffer.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
   brenvale::QtHost host;
   brenvale::ScopedHost scoped(host);
   try {
-    auto window = std::make_unique<brenvale::TFormMain>();
+    auto window = std::make_unique<brenvale::MainWindow>(brenvale::BuildOffer());
     window->show();
     if (options.isSet(screenshot)) {
       QTimer::singleShot(800, window.get(), [&] {

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "forms/CardPicture.h"
+
 namespace brenvale {
 
 BoardView::BoardView(QWidget* parent) : QWidget(parent) {
@@ -11,7 +13,7 @@ BoardView::BoardView(QWidget* parent) : QWidget(parent) {
 
 void BoardView::SetPicture(const QString& resourceName, QPoint origin) {
   delete picture_;
-  picture_ = new QSvgRenderer(":/pictures/" + resourceName, this);
+  picture_ = new QSvgRenderer(PicturePath(resourceName), this);
   origin_ = origin;
   update();
 }

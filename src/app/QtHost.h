@@ -10,8 +10,9 @@ namespace brenvale {
 
 class QtHost final : public Host {
  public:
-  void ShowMessage(const std::string& text, MessageIcon icon) override;
-  void ShowException(const std::string& text) override;
+  // A message box with the main text and, when there is one, the detail as its informative
+  // text below it.
+  void Show(const Message& message) override;
   void Beep() override;
   std::string ExecutableDir() override;
   LocalDateTime Now() override;

@@ -1,29 +1,38 @@
-#include "app/Unitmain.h"
+#include "app/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 
-#include "app/Ui_selector.h"
-#include "forms/Boardform.h"
+#include "app/BoardSelector.h"
+#include "forms/BoardForm.h"
+#include "forms/CardPicture.h"
 #include "platform/Host.h"
 #include "platform/Paths.h"
 
 namespace brenvale {
+namespace {
 
-TFormMain::TFormMain(QWidget* owner) : QWidget(owner) {
+// The board the program hosts at start when it is offered.
+constexpr BoardId kStartBoard = BoardId::Orvel;
+// The selector's preselection when no board is hosted.
+constexpr BoardId kSelectorStart = static_cast<BoardId>(31);
+
+}  // namespace
+
+MainWindow::MainWindow(const BoardOffer& offer, QWidget* parent) : QWidget(parent), offer_(offer) {
   setWindowTitle("dummy");
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                  Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
   setFixedSize(433, 210);
-  setWindowIcon(QIcon(":/pictures/BRENVALE_ICON"));
+  setWindowIcon(QIcon(PicturePath("BRENVALE_ICON")));
 
-  currentBoard_ = kBoardOrvel;  // the build's fixed board
-  if (!IsMainBoardEnabled(currentBoard_)) currentBoard_ = 0;
-  if (currentBoard_ != 0) {
+  currentBoard_ = offer_.Admits(kStartBoard) ? kStartBoard : BoardId::None;
+  if (currentBoard_ != BoardId::None) {
     HostBoardForm(currentBoard_);
   } else {
     ChooseMainBoard(true);
@@ -31,19 +40,20 @@ TFormMain::TFormMain(QWidget* owner) : QWidget(owner) {
   }
 }
 
-TFormMain::~TFormMain() {
+MainWindow::~MainWindow() {
   ReleaseBoardForm();
   WriteIniSettings();
 }
 
-void TFormMain::HostBoardForm(MainBoardId id) {
+void MainWindow::HostBoardForm(BoardId id) {
   ReleaseBoardForm();
-  hosted_ = CreateBoardForm(id, this);
+  QString why;
+  hosted_ = CreateBoardForm(id, offer_, this, &why);
   if (!hosted_) {
-    // Only boards with a form are admitted by the build; this guards a build that is not.
+    // Only boards with a form are offered; this guards a build that is not.
     CurrentHost().ShowMessage(
-        "The board " + std::to_string(id) + " has no configuration form in this program.",
-        MessageIcon::Error);
+        "The board " + std::to_string(ToInt(id)) + " has no configuration form in this program.",
+        MessageIcon::Error, why.toStdString());
     return;
   }
   currentBoard_ = id;
@@ -58,36 +68,36 @@ void TFormMain::HostBoardForm(MainBoardId id) {
   }
 }
 
-void TFormMain::ReleaseBoardForm() {
+void MainWindow::ReleaseBoardForm() {
   if (!hosted_) return;
   delete hosted_;
   hosted_ = nullptr;
 }
 
-void TFormMain::ChooseMainBoard(bool firstRun) {
-  TFormBoardSelector selector(this);
-  if (currentBoard_ == 0) currentBoard_ = 31;
+void MainWindow::ChooseMainBoard(bool firstRun) {
+  BoardSelector selector(offer_, this);
+  if (currentBoard_ == BoardId::None) currentBoard_ = kSelectorStart;
   selector.SelectBoard(currentBoard_);
   if (firstRun) selector.ButtonCancel()->setEnabled(false);
   const int result = selector.exec();
-  if (result == QDialog::Accepted && selector.SelectedBoardId() != 0) {
+  if (result == QDialog::Accepted && selector.SelectedBoardId() != BoardId::None) {
     HostBoardForm(selector.SelectedBoardId());
   }
 }
 
-std::string TFormMain::IniPath() {
+std::string MainWindow::IniPath() {
   const QString base = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
   return ChangeFileExt(CurrentHost().ExecutableDir() + base.toStdString(), ".INI");
 }
 
-void TFormMain::WriteIniSettings() {
+void MainWindow::WriteIniSettings() {
   // Written, never read back; a file that cannot be written is passed over in silence.
   QSettings ini(QString::fromStdString(IniPath()), QSettings::IniFormat);
-  ini.setValue("Brenvale/MainBoard", currentBoard_);
+  ini.setValue("Brenvale/MainBoard", ToInt(currentBoard_));
   ini.sync();
 }
 
-bool TFormMain::event(QEvent* e) {
+bool MainWindow::event(QEvent* e) {
   if (e->type() == kSelectBoardEvent) {
     ChooseMainBoard(false);
     return true;

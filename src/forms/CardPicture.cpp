@@ -1,16 +1,31 @@
-#include "forms/Cardpicture.h"
+#include "forms/CardPicture.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
 
-#include "daughter/Daughterboard.h"
+// The resources are compiled into the forms library; a static library's resources are
+// registered by name, outside any namespace.
+static void InitFormResources() {
+  Q_INIT_RESOURCE(brenvale);
+  Q_INIT_RESOURCE(forms);
+}
 
 namespace brenvale {
 
+void EnsurePictureResources() {
+  static const bool initialised = (InitFormResources(), true);
+  (void)initialised;
+}
+
+QString PicturePath(const QString& resourceName) {
+  EnsurePictureResources();
+  return ":/pictures/" + resourceName;
+}
+
 bool LoadPicture(QLabel* image, const QString& resourceName, QSize size) {
-  QSvgRenderer renderer(":/pictures/" + resourceName);
+  QSvgRenderer renderer(PicturePath(resourceName));
   if (!renderer.isValid()) return false;
   if (!size.isValid()) size = renderer.defaultSize();
   const qreal ratio = image->devicePixelRatioF();
@@ -26,7 +41,7 @@ bool LoadPicture(QLabel* image, const QString& resourceName, QSize size) {
   return true;
 }
 
-void LoadCardPicture(QLabel* image, int32_t cardId) {
+void LoadCardPicture(QLabel* image, CardId cardId) {
   const std::string name = CardPictureName(cardId);
   if (name.empty() || !LoadPicture(image, QString::fromStdString(name), image->size())) {
     image->setProperty("pictureName", QString());

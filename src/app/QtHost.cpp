@@ -1,4 +1,4 @@
-#include "app/Qthost.h"
+#include "app/QtHost.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -18,16 +18,17 @@ QString MessageText(const std::string& text) {
 
 }  // namespace
 
-void QtHost::ShowMessage(const std::string& text, MessageIcon icon) {
-  const QMessageBox::Icon qtIcon = icon == MessageIcon::Error     ? QMessageBox::Critical
-                                   : icon == MessageIcon::Warning ? QMessageBox::Warning
-                                                                  : QMessageBox::Information;
-  QMessageBox box(qtIcon, QApplication::applicationName(), MessageText(text), QMessageBox::Ok,
+void QtHost::Show(const Message& message) {
+  const QMessageBox::Icon icon = message.icon == MessageIcon::Error     ? QMessageBox::Critical
+                                 : message.icon == MessageIcon::Warning ? QMessageBox::Warning
+                                                                        : QMessageBox::Information;
+  QMessageBox box(icon, QApplication::applicationName(), MessageText(message.text), QMessageBox::Ok,
                   QApplication::activeWindow());
+  // User texts (names, prefixes, paths) are shown as they are, never as markup.
+  box.setTextFormat(Qt::PlainText);
+  if (!message.detail.empty()) box.setInformativeText(MessageText(message.detail));
   box.exec();
 }
-
-void QtHost::ShowException(const std::string& text) { ShowMessage(text, MessageIcon::Error); }
 
 void QtHost::Beep() { QApplication::beep(); }
 

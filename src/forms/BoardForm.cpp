@@ -1,0 +1,305 @@
+#include "forms/BoardForm.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "boards/BoardRegistry.h"
+#include "forms/BoardView.h"
+#include "forms/CardPicture.h"
+#include "platform/Paths.h"
+#include "project/ProjectGeneration.h"
+#include "project/ProjectLocation.h"
+#include "ui_BoardForm.h"
+
+namespace brenvale {
+namespace {
+
+// The block's texts are 8-bit; the widgets show them as Latin-1, and a text typed in the
+// form is stored with at most the 127 bytes its field holds.
+QString FromBlockText(const std::string& text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToBlockText(const QString& text) {
+  return text.toLatin1().left(static_cast<qsizetype>(kTextFieldSize - 1)).toStdString();
+}
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
+
+BoardForm::BoardForm(std::unique_ptr<Board> board, const FormLayout& layout,
+                     const BoardOffer& offer, QWidget* owner)
+    : QWidget(owner), ui_(new Ui::BoardForm), board_(std::move(board)), owner_(owner) {
+  ui_->setupUi(this);
+  // The platform colour 15591915: red 235, green 233, blue 237.
+  setAutoFillBackground(true);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, QColor(235, 233, 237));
+  setPalette(colours);
+  ApplyLayout(layout, offer);
+  if (owner) owner->setWindowTitle(windowTitle());
+
+  connect(ui_->ButtonSave, &QPushButton::clicked, this, &BoardForm::ButtonSaveClick);
+  connect(ui_->ButtonLoad, &QPushButton::clicked, this, &BoardForm::ButtonLoadClick);
+  connect(ui_->ButtonGen, &QPushButton::clicked, this, &BoardForm::ButtonGenClick);
+  connect(ui_->ButtonExit, &QPushButton::clicked, this, &BoardForm::ButtonExitClick);
+  connect(ui_->ButtonMainBoardSelect, &QPushButton::clicked, this,
+          &BoardForm::ButtonMainBoardSelectClick);
+
+  lastDir_ = CurrentHost().ExecutableDir();
+  ShowFileResult(LoadSettingsFile(DefaultSettingsPath(lastDir_), board_->Settings()));
+  ShowBoard();
+}
+
+BoardForm::~BoardForm() = default;
+
+BoardId BoardForm::Id() const { return board_->Id(); }
+
+BoardView* BoardForm::Picture() const { return ui_->ImageBoard; }
+
+// ---------------------------------------------------------------- widgets and block
+
+CardId BoardForm::SelectedCard(const HeaderControl& control) const {
+  const int index = std::max(0, control.combo->currentIndex());
+  return static_cast<std::size_t>(index) < control.offered.size()
+             ? control.offered[static_cast<std::size_t>(index)]
+             : 0;
+}
+
+void BoardForm::CollectEdits(Board& board) const {
+  BoardSettings& settings = board.Settings();
+  settings.StampOwnBoard();
+  settings.SetText("ProjectName", ToBlockText(ui_->EditProjectName->text()));
+  for (const FlagControl& flag : flags_) settings.SetFlag(flag.field, flag.box->isChecked());
+  for (const HeaderControl& header : headers_) {
+    settings.SetNumber(header.cardField, SelectedCard(header));
+    settings.SetText(header.prefixField, ToBlockText(header.prefix->text()));
+  }
+}
+
+void BoardForm::CollectInto(Board& board) const {
+  CollectEdits(board);
+  for (const ChoiceControl& choice : choices_) {
+    board.Settings().SetNumber(choice.field, std::max(0, choice.combo->currentIndex()));
+  }
+}
+
+std::unique_ptr<Board> BoardForm::CollectedBoard() const {
+  std::unique_ptr<Board> copy = board_->Clone();
+  CollectInto(*copy);
+  return copy;
+}
+
+void BoardForm::ShowHeaderCard(HeaderControl& control, const HeaderChoice& header) {
+  if (control.offered != header.offered) FillCardCombo(control, header.offered);
+  // A card the list does not offer leaves the combo box on its entry.
+  const auto found = std::find(control.offered.begin(), control.offered.end(), header.card);
+  if (found != control.offered.end()) {
+    control.combo->setCurrentIndex(static_cast<int>(found - control.offered.begin()));
+  }
+}
+
+void BoardForm::ShowFlagsAndChoices() {
+  const BoardSettings& settings = board_->Settings();
+  for (FlagControl& flag : flags_) flag.box->setChecked(settings.Number(flag.field) != 0);
+  for (ChoiceControl& choice : choices_) {
+    choice.combo->setCurrentIndex(static_cast<int>(settings.Number(choice.field)));
+  }
+}
+
+void BoardForm::ShowBoard() {
+  // A choice outside its list (from a damaged file) is shown, and kept, as the board's
+  // default entry; a flag that a rule holds is ticked.
+  const std::unique_ptr<Board> defaults = MakeBoard(board_->Id());
+  for (const ChoiceControl& choice : choices_) {
+    const int64_t entry = board_->Settings().Number(choice.field);
+    if (entry < 0 || entry >= choice.combo->count()) {
+      board_->Settings().SetNumber(choice.field,
+                                   static_cast<int32_t>(defaults->Settings().Number(choice.field)));
+    }
+  }
+  board_->ApplyFlagRules();
+  ui_->EditProjectName->setText(FromBlockText(board_->Settings().ProjectName()));
+  ShowFlagsAndChoices();
+  const std::vector<HeaderChoice> headers = board_->Headers();
+  for (HeaderControl& control : headers_) {
+    const HeaderChoice& header = headers[control.headerIndex];
+    ShowHeaderCard(control, header);
+    // A header on "None" shows no prefix.
+    control.prefix->setText(control.combo->currentIndex() != 0 ? FromBlockText(header.prefix)
+                                                               : QString());
+  }
+  UpdatePicturesAndHighlights();
+}
+
+void BoardForm::ShowRuleOutcome(const std::vector<HeaderChoice>& before) {
+  ShowFlagsAndChoices();
+  const std::vector<HeaderChoice> headers = board_->Headers();
+  for (HeaderControl& control : headers_) {
+    const HeaderChoice& header = headers[control.headerIndex];
+    const HeaderChoice& old = before[control.headerIndex];
+    ShowHeaderCard(control, header);
+    if (header.card != old.card || header.prefix != old.prefix) {
+      control.prefix->setText(FromBlockText(header.prefix));
+    }
+  }
+  UpdatePicturesAndHighlights();
+}
+
+void BoardForm::UpdatePicturesAndHighlights() {
+  BoardView* view = ui_->ImageBoard;
+  const std::vector<std::string> locked = board_->LockedFlags();
+  for (const FlagControl& flag : flags_) {
+    // A flag a rule holds cannot be unticked.
+    flag.box->setEnabled(!Contains(locked, flag.field));
+    view->SetHighlightVisible(flag.shape, flag.box->isChecked());
+  }
+  for (const HeaderControl& header : headers_) {
+    LoadCardPicture(header.image, SelectedCard(header));
+    view->SetHighlightVisible(header.shape, header.combo->currentIndex() > 0);
+  }
+  for (const ChoiceControl& choice : choices_) {
+    for (const auto& [entry, shape] : choice.entryShapes) {
+      view->SetHighlightVisible(shape, choice.combo->currentIndex() == entry);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- the widgets' events
+
+void BoardForm::CheckBoxClick() {
+  CollectInto(*board_);
+  const std::vector<HeaderChoice> before = board_->Headers();
+  board_->ApplyFlagRules();
+  ShowRuleOutcome(before);
+}
+
+void BoardForm::ComboBoxHeaderChange() {
+  CollectInto(*board_);
+  UpdatePicturesAndHighlights();
+}
+
+void BoardForm::ComboBoxChoiceChange(const ChoiceControl& control, int entry) {
+  // The block keeps the entry it had until the board's rule moves it.
+  CollectEdits(*board_);
+  const std::vector<HeaderChoice> before = board_->Headers();
+  board_->SetChoice(control.field, entry);
+  ShowRuleOutcome(before);
+}
+
+// ---------------------------------------------------------------- the buttons
+
+std::unique_ptr<Board> BoardForm::CheckedChoices(CheckScope scope) const {
+  std::unique_ptr<Board> checked = CollectedBoard();
+  if (const std::optional<Problem> problem = ValidateChoices(*checked, scope)) {
+    ShowProblem(*problem);
+    return nullptr;
+  }
+  return checked;
+}
+
+void BoardForm::Commit(const Board& checked) {
+  board_->Settings().Decode(checked.Settings().Encoded());
+}
+
+bool BoardForm::RunSettingsDialog(FileDialog& dialog, FileDialog::Mode mode) {
+  // Both settings dialogs open in the folder of the last settings file (first the program's).
+  dialog.mode = mode;
+  dialog.initialDir = lastDir_;
+  dialog.filter = kSettingsFilter;
+  dialog.filterIndex = 1;
+  dialog.defaultExt = kSettingsExtension;
+  if (!CurrentHost().RunFileDialog(dialog)) return false;
+  lastDir_ = ExtractFilePath(dialog.fileName);
+  return true;
+}
+
+void BoardForm::ButtonSaveClick() {
+  const std::unique_ptr<Board> checked = CheckedChoices(CheckScope::Saving);
+  if (!checked) return;
+  Commit(*checked);
+  if (!RunSettingsDialog(saveDialog_, FileDialog::Mode::Save)) return;
+  ShowFileResult(SaveSettingsFile(saveDialog_.fileName, board_->Settings()));
+}
+
+void BoardForm::ButtonLoadClick() {
+  if (!RunSettingsDialog(openDialog_, FileDialog::Mode::Open)) return;
+  const SettingsFileResult result = LoadSettingsFile(openDialog_.fileName, board_->Settings());
+  ShowFileResult(result);
+  if (result.ok()) ShowBoard();
+}
+
+void BoardForm::ButtonGenClick() {
+  const std::unique_ptr<Board> checked = CheckedChoices(CheckScope::Generating);
+  if (!checked) return;
+  Commit(*checked);
+  Host& host = CurrentHost();
+  const std::string base = host.ExecutableDir();
+  // The proposed folder is made before the dialog opens in it; a folder that cannot be made
+  // is reported by the generation.
+  const ProjectLocation location = DefaultProjectLocation(*board_, base);
+  PrepareProjectFolder(location.folder);
+  saveDialog_.mode = FileDialog::Mode::Save;
+  saveDialog_.filter = kProjectFilter;
+  saveDialog_.filterIndex = 1;
+  saveDialog_.defaultExt = kProjectExtension;
+  saveDialog_.fileName = location.fileName;
+  saveDialog_.initialDir = location.folder;
+  if (!host.RunFileDialog(saveDialog_)) return;
+  // The generation checks the chosen file's name too, and may store what a card rule
+  // decided in the form's block.
+  ShowGeneration(GenerateProject({board_.get(), saveDialog_.fileName, base, host.Now()}));
+}
+
+void BoardForm::ButtonExitClick() {
+  close();
+  if (owner_) owner_->close();
+}
+
+void BoardForm::ButtonMainBoardSelectClick() {
+  if (owner_) QCoreApplication::postEvent(owner_, new QEvent(kSelectBoardEvent));
+}
+
+void BoardForm::closeEvent(QCloseEvent* event) {
+  SaveDefaultSettings();
+  QWidget::closeEvent(event);
+}
+
+void BoardForm::SaveDefaultSettings() {
+  // No check: the choices are kept as they are, an empty project name too.
+  CollectInto(*board_);
+  ShowFileResult(
+      SaveSettingsFile(DefaultSettingsPath(CurrentHost().ExecutableDir()), board_->Settings()));
+}
+
+// ---------------------------------------------------------------- outcomes
+
+void BoardForm::ShowProblem(const Problem& problem) {
+  CurrentHost().ShowMessage(problem.message, MessageIcon::Error, problem.reason);
+}
+
+void BoardForm::ShowFileResult(const SettingsFileResult& result) {
+  if (result.status != SettingsFileResult::Status::Failed) return;
+  CurrentHost().ShowMessage(result.message, MessageIcon::Error, result.detail);
+}
+
+void BoardForm::ShowGeneration(const GenerationOutcome& outcome) {
+  if (outcome.refusal) {
+    ShowProblem(*outcome.refusal);
+    return;
+  }
+  Host& host = CurrentHost();
+  host.ShowAll(outcome.messages);
+  host.ShowAll(std::vector<Message>{outcome.closing});
+  host.ShowAll(outcome.notices);
+}
+
+}  // namespace brenvale

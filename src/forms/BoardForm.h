@@ -1,0 +1,146 @@
+// BoardForm: the configuration form of a board. One class serves every board: the shared
+// widgets come from BoardForm.ui, the board's own check boxes, headers and choices from its
+// layout (FormLayout.h), their captions and card lists from the board. The form holds the
+// board with its settings block and only binds widgets and shows outcomes: every check, rule,
+// location and generation is the core's.
+#pragma once
+
+#include <QEvent>
+#include <QString>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "boards/BoardCatalogue.h"
+#include "forms/FormLayout.h"
+#include "platform/Host.h"
+#include "project/Validation.h"
+#include "settings/SettingsFile.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace Ui {
+class BoardForm;
+}
+
+namespace brenvale {
+
+class BoardView;
+
+// The request a form posts to the main window for the board selector.
+inline constexpr QEvent::Type kSelectBoardEvent = static_cast<QEvent::Type>(QEvent::User + 1);
+
+class BoardForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The form of the board, laid out by the layout, hosted by the owner (the main window, which
+  // takes over its caption; may be null). The offer decides whether "Change Main Board" shows
+  // where the layout shows it only with other boards. Loads default.cfg next to the program.
+  BoardForm(std::unique_ptr<Board> board, const FormLayout& layout, const BoardOffer& offer,
+            QWidget* owner);
+  ~BoardForm() override;
+
+  BoardId Id() const;
+  // The form's board with its settings block as the last show, save, check or rule left it.
+  const Board& CurrentBoard() const { return *board_; }
+  Board& CurrentBoard() { return *board_; }
+  // Copies the widgets into a board's block (stamped as this board's).
+  void CollectInto(Board& board) const;
+  // A copy of the form's board with the widgets' choices.
+  std::unique_ptr<Board> CollectedBoard() const;
+  // Copies the form's block into the widgets, with the board's flag rules applied.
+  void ShowBoard();
+
+  // The buttons: Save Setting, Load Setting, Generate, Exit and Change Main Board.
+  void ButtonSaveClick();
+  void ButtonLoadClick();
+  void ButtonGenClick();
+  void ButtonExitClick();
+  void ButtonMainBoardSelectClick();
+
+  BoardView* Picture() const;
+
+ protected:
+  // Closing the form (by Exit) saves the widgets' choices as default.cfg.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  struct FlagControl {
+    std::string field;
+    QCheckBox* box;
+    QString shape;
+  };
+  struct HeaderControl {
+    std::string cardField;
+    std::string prefixField;
+    std::size_t headerIndex;  // in Board::Headers()
+    QComboBox* combo;
+    QLabel* image;
+    QLineEdit* prefix;
+    QString shape;
+    std::vector<CardId> offered;  // what the combo box lists, in order
+  };
+  struct ChoiceControl {
+    std::string field;
+    QComboBox* combo;
+    std::map<int, QString> entryShapes;
+  };
+
+  // Building, from the layout (BoardFormLayout.cpp).
+  void ApplyLayout(const FormLayout& layout, const BoardOffer& offer);
+  void AddFlag(const FlagRow& row);
+  void AddHeader(const HeaderRow& row);
+  void AddChoice(const ChoiceRow& row);
+  void AddHighlight(const Highlight& highlight);
+  void ApplyTabOrder(const std::vector<QString>& names);
+
+  // Binding widgets and block.
+  void CollectEdits(Board& board) const;
+  CardId SelectedCard(const HeaderControl& control) const;
+  void FillCardCombo(HeaderControl& control, const std::vector<CardId>& cards);
+  void ShowHeaderCard(HeaderControl& control, const HeaderChoice& header);
+  void ShowFlagsAndChoices();
+  // After a rule changed the block: the flags, choices and card lists as the block stands;
+  // a header the rule changed shows its new prefix.
+  void ShowRuleOutcome(const std::vector<HeaderChoice>& before);
+  void UpdatePicturesAndHighlights();
+
+  // The widgets' events.
+  void CheckBoxClick();
+  void ComboBoxHeaderChange();
+  void ComboBoxChoiceChange(const ChoiceControl& control, int entry);
+
+  // The checks before Save Setting and Generate: the collected copy when it passes, nothing
+  // (after showing why) when it does not. The form's block is not touched.
+  std::unique_ptr<Board> CheckedChoices(CheckScope scope) const;
+  void Commit(const Board& checked);
+  // Runs a settings file dialog; true, with the chosen file, when the user confirmed.
+  bool RunSettingsDialog(FileDialog& dialog, FileDialog::Mode mode);
+  void SaveDefaultSettings();
+  static void ShowProblem(const Problem& problem);
+  static void ShowFileResult(const SettingsFileResult& result);
+  static void ShowGeneration(const GenerationOutcome& outcome);
+
+  std::unique_ptr<Ui::BoardForm> ui_;
+  std::unique_ptr<Board> board_;
+  QWidget* owner_;
+  std::vector<FlagControl> flags_;
+  std::vector<HeaderControl> headers_;
+  std::vector<ChoiceControl> choices_;
+  std::string lastDir_;
+  FileDialog openDialog_;
+  FileDialog saveDialog_;
+};
+
+// The form of a board from its embedded layout; nullptr, with the reason, for a board without
+// a definition or a layout that does not fit it.
+BoardForm* CreateBoardForm(BoardId id, const BoardOffer& offer, QWidget* owner,
+                           QString* error = nullptr);
+
+}  // namespace brenvale

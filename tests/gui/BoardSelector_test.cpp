@@ -1,0 +1,139 @@
+// The board selector, on its own and as the main window runs it: at a start without the board
+// the window hosts first, and on Change Main Board. Under the offscreen platform, with the
+// selector's modal loop answered by the test.
+#include "app/BoardSelector.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+
+#include "app/MainWindow.h"
+#include "tests/gui/FormTesting.h"
+
+using namespace brenvale;
+using namespace brenvale::test;
+
+namespace {
+
+const BoardOffer kOrvelOnly({BoardId::Orvel});
+
+}  // namespace
+
+class BoardSelectorTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<FreshFolder> folder_;
+
+  QString Path(const QString& name) const { return folder_->Path(name); }
+  template <class Widget>
+  static Widget& In(MainWindow& main, const char* name) {
+    return Child<Widget>(*main.HostedForm(), name);
+  }
+
+ private slots:
+  void init() { folder_ = std::make_unique<FreshFolder>(); }
+  void cleanup() { folder_.reset(); }
+
+  void theSelectorOffersTheCataloguedBoardsOfTheOffer_data() {
+    QTest::addColumn<QList<int>>("offer");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("the default build") << QList<int>{44} << QStringList{"Orvel"};
+    // Vardon has no catalogue row.
+    QTest::newRow("every board") << QList<int>{42, 43, 44, 45}
+                                 << QStringList{"Tamsel", "Orvel", "Kestrin"};
+    QTest::newRow("Vardon alone") << QList<int>{42} << QStringList{};
+  }
+
+  void theSelectorOffersTheCataloguedBoardsOfTheOffer() {
+    QFETCH(QList<int>, offer);
+    QFETCH(QStringList, rows);
+    std::vector<BoardId> ids;
+    for (int id : offer) ids.push_back(static_cast<BoardId>(id));
+    BoardSelector selector(BoardOffer(ids), nullptr);
+    QCOMPARE(selector.windowTitle(), QString("FPGA Main Board Selector"));
+    QStringList shown;
+    for (int row = 0; row < selector.ListBoxMainBoard()->count(); ++row) {
+      shown << selector.ListBoxMainBoard()->item(row)->text();
+    }
+    QCOMPARE(shown, rows);
+    QCOMPARE(selector.ButtonOK()->isEnabled(), !rows.isEmpty());
+    if (rows.isEmpty()) {
+      QCOMPARE(selector.SelectedBoardId(), BoardId::None);
+      return;
+    }
+    QCOMPARE(selector.ListBoxMainBoard()->currentRow(), 0);
+    // A board that is not listed leaves the first row selected.
+    selector.SelectBoard(static_cast<BoardId>(31));
+    QCOMPARE(selector.ListBoxMainBoard()->currentRow(), 0);
+  }
+
+  void theSelectorShowsTheChosenBoardsPictureCentred() {
+    BoardSelector selector(kOrvelOnly, nullptr);
+    QCOMPARE(selector.SelectedBoardId(), BoardId::Orvel);
+    const QLabel* image = selector.ImageBoard();
+    QCOMPARE(image->property("pictureName").toString(), QString("ORVEL_BITMAP"));
+    QCOMPARE(image->x(), (417 - image->width()) / 2);
+    QCOMPARE(image->y(), (320 - image->height()) / 2);
+    selector.ButtonCancel()->setEnabled(false);
+    selector.ListBoxMainBoardDblClick();
+    QCOMPARE(selector.result(), int(QDialog::Accepted));
+  }
+
+  void cancelLeavesTheSelectorRejected() {
+    BoardSelector selector(kOrvelOnly, nullptr);
+    QTest::mouseClick(selector.ButtonCancel(), Qt::LeftButton);
+    QCOMPARE(selector.result(), int(QDialog::Rejected));
+  }
+
+  void withoutTheStartBoardTheSelectorChoosesFirst() {
+    bool cancelEnabled = true;
+    BoardId preselected = BoardId::None;
+    OnNextModal<BoardSelector>([&](BoardSelector& selector) {
+      cancelEnabled = selector.ButtonCancel()->isEnabled();
+      preselected = selector.SelectedBoardId();
+      QTest::mouseClick(selector.ButtonOK(), Qt::LeftButton);
+    });
+    {
+      auto main = std::make_unique<MainWindow>(BoardOffer({BoardId::Kestrin}));
+      QVERIFY(!cancelEnabled);
+      QCOMPARE(preselected, BoardId::Kestrin);
+      QVERIFY(main->HostedForm());
+      QCOMPARE(main->HostedForm()->Id(), BoardId::Kestrin);
+      QCOMPARE(main->windowTitle(), QString("Kestrin V1.0.0"));
+    }
+    const QStringList inis = QDir(Path("")).entryList({"*.INI"});
+    QCOMPARE(inis.size(), 1);
+    QCOMPARE(QSettings(Path(inis.front()), QSettings::IniFormat).value("Brenvale/MainBoard"),
+             QVariant(45));
+  }
+
+  void changeMainBoardHostsTheChosenBoardsNewForm() {
+    auto main = std::make_unique<MainWindow>(kAllBoards);
+    QVERIFY(!In<QPushButton>(*main, "ButtonMainBoardSelect").isHidden());
+    bool cancelEnabled = false;
+    BoardId preselected = BoardId::None;
+    OnNextModal<BoardSelector>([&](BoardSelector& selector) {
+      cancelEnabled = selector.ButtonCancel()->isEnabled();
+      preselected = selector.SelectedBoardId();
+      selector.SelectBoard(BoardId::Tamsel);
+      QTest::mouseClick(selector.ButtonOK(), Qt::LeftButton);
+    });
+    QTest::mouseClick(&In<QPushButton>(*main, "ButtonMainBoardSelect"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(main.get());
+    QVERIFY(cancelEnabled);
+    QCOMPARE(preselected, BoardId::Orvel);
+    QCOMPARE(main->HostedForm()->Id(), BoardId::Tamsel);
+    QCOMPARE(main->CurrentBoard(), BoardId::Tamsel);
+    QCOMPARE(main->windowTitle(), QString("Tamsel V1.0.0"));
+    QCOMPARE(main->size(), QSize(789, 520));
+    QCOMPARE(main->findChildren<BoardForm*>().size(), 1);
+    // The replaced form was not closed, so it saved nothing.
+    QVERIFY(!QFile::exists(Path("default.cfg")));
+  }
+};
+
+QTEST_MAIN(BoardSelectorTest)
+#include "BoardSelector_test.moc"
