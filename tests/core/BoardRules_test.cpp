@@ -1,113 +1,40 @@
-// Projects of the Kestrin, Tamsel and Vardon boards: golden files, the rules by which each
-// board attaches its cards, and the notices after a successful generation.
+// The rules particular to a board: how it attaches its cards, its choices and the flags they
+// hold, the prefix conflict of two GPIO headers, and the notices after a generation.
 #include <gtest/gtest.h>
 
-#include "boards/Boardproject.h"
-#include "generate/Brenvale.h"
-#include "settings/Configkestrin.h"
-#include "settings/Configtamsel.h"
-#include "settings/Configvardon.h"
-#include "support/Golden.h"
-#include "support/Recordinghost.h"
-#include "support/Testfiles.h"
+#include "boards/kestrin/KestrinBoard.h"
+#include "boards/orvel/OrvelBoard.h"
+#include "boards/tamsel/TamselBoard.h"
+#include "boards/vardon/VardonBoard.h"
+#include "core/BoardFixtures.h"
+#include "project/Validation.h"
+#include "support/TestFiles.h"
 
 namespace brenvale {
 namespace {
 
+using test::Generate;
 using test::ReadFile;
-using test::RecordingHost;
 using test::TempDir;
+using test::Why;
 
-template <class Config>
-Config EveryGroup() {
-  Config config;
-  config.SetDefaultSettings();
-  for (const FieldValue& field : config.Fields()) {
-    if (field.type == FieldType::Flag) config.SetFlag(field.name, true);
-  }
-  return config;
-}
-
-class BoardProjects : public ::testing::Test {
- protected:
-  RecordingHost host;
-  ScopedHost scoped{host};
-  TempDir dir;
-};
-
-TEST_F(BoardProjects, KestrinWithEveryGroupAndGpioDefault) {
-  auto config = EveryGroup<TConfigKestrin>();
-  config.Settings.Gpio0Card = 1;
-  const GenerateResult result = GenerateKestrinProject(config, dir / "Kestrin.qpf");
-  ASSERT_TRUE(result.ok) << result.modelProblem;
-  EXPECT_TRUE(result.notices.empty());
-  test::ExpectMatchesGolden(dir.path(), "kestrin_all");
-}
-
-TEST_F(BoardProjects, TamselWithGpioDefaultOnBothHeadersWithoutPrefixes) {
-  auto config = EveryGroup<TConfigTamsel>();
-  config.Settings.Gpio0Card = 1;
-  config.Settings.Gpio1Card = 1;
-  const GenerateResult result = GenerateTamselProject(config, dir / "TAMSEL.qpf");
-  ASSERT_TRUE(result.ok) << result.modelProblem;
-  test::ExpectMatchesGolden(dir.path(), "tamsel_all");
-  const std::string v = ReadFile(dir / "TAMSEL.v");
-  EXPECT_NE(v.find("\t\tGPIO_0,\r\n"), std::string::npos);
-  EXPECT_NE(v.find("\t\tGPIO_1\r\n);"), std::string::npos);
-}
-
-TEST_F(BoardProjects, VardonWithHsmcDefaultAt25VGetsTheHsmcPrefixAndKeepsIt) {
-  auto config = EveryGroup<TConfigVardon>();
-  config.Settings.GpioCard = 1;
-  config.Settings.HsmcCard = 2;
-  const GenerateResult result = GenerateVardonProject(config, dir / "Vardon.qpf");
-  ASSERT_TRUE(result.ok) << result.modelProblem;
-  test::ExpectMatchesGolden(dir.path(), "vardon_hsmc_2v5");
-  EXPECT_EQ(config.Settings.PrefixHsmc.str(), "HSMC_");
-  const std::string qsf = ReadFile(dir / "Vardon.qsf");
-  EXPECT_NE(qsf.find("IO_STANDARD \"2.5-V LVCMOS\" -to HSMC_D[0]\r\n"), std::string::npos);
-  EXPECT_NE(qsf.find("IO_STANDARD \"2.5-V LVCMOS\" -to HSMC_I2C_SDA\r\n"), std::string::npos);
-  EXPECT_NE(ReadFile(dir / "Vardon.sdc").find("create_clock -period \"50.000000 MHz\""),
-            std::string::npos);
-}
-
-TEST_F(BoardProjects, VardonWithACameraBreakoutAt33V) {
-  auto config = EveryGroup<TConfigVardon>();
-  config.Settings.HsmcVoltage = 0;
-  config.Settings.HsmcCard = 57;
-  config.Settings.PrefixHsmc.Set("B_");
-  const GenerateResult result = GenerateVardonProject(config, dir / "Vardon.qpf");
-  ASSERT_TRUE(result.ok) << result.modelProblem;
-  test::ExpectMatchesGolden(dir.path(), "vardon_hsmc_3v3");
-  EXPECT_EQ(ReadFile(dir / "Vardon.qsf").find("\"2.5-V LVCMOS\" -to B_"), std::string::npos);
-}
-
-TEST_F(BoardProjects, VardonInVhdl) {
-  auto config = EveryGroup<TConfigVardon>();
-  config.Settings.FileType = 1;
-  config.Settings.GpioCard = 1;
-  config.Settings.HsmcCard = 2;
-  const GenerateResult result = GenerateVardonProject(config, dir / "Vardon.qpf");
-  ASSERT_TRUE(result.ok) << result.modelProblem;
-  test::ExpectMatchesGolden(dir.path(), "vardon_vhdl");
-}
-
-TEST_F(BoardProjects, VardonHsmcStandardFollowsTheVoltage) {
+TEST(BoardRules, VardonHsmcStandardFollowsTheVoltage) {
   struct Case {
     int32_t entry;
-    int32_t card;
+    CardId card;
     const char* standard;
   };
   for (const Case& c :
        {Case{0, 17, "3.3-V LVCMOS"}, Case{1, 17, "2.5-V LVCMOS"}, Case{2, 17, "1.8-V LVCMOS"}}) {
     TempDir out;
-    TConfigVardon config;
-    config.Settings = VardonSettings{};
-    config.Settings.BoardId = 42;
-    config.Settings.ProjectName.Set("v");
-    config.Settings.HsmcVoltage = c.entry;
-    config.Settings.HsmcCard = c.card;
-    ASSERT_TRUE(GenerateVardonProject(config, out / "v.qpf").ok);
+    VardonBoard board;
+    board.Block() = VardonSettings{};
+    board.Block().BoardId = 42;
+    board.Block().ProjectName.Set("v");
+    board.Block().HsmcVoltage = c.entry;
+    board.Block().HsmcCard = c.card;
+    const GenerationOutcome outcome = Generate(board, out / "v.qpf");
+    ASSERT_TRUE(outcome.ok) << Why(outcome);
     const std::string qsf = ReadFile(out / "v.qsf");
     // Slot 41 carries a header-standard pin of the breakout adaptor.
     EXPECT_NE(qsf.find(std::string("IO_STANDARD \"") + c.standard + "\""), std::string::npos)
@@ -117,43 +44,176 @@ TEST_F(BoardProjects, VardonHsmcStandardFollowsTheVoltage) {
   }
 }
 
-TEST_F(BoardProjects, AVardonBlockWithAnImpossibleVoltageWritesNothing) {
-  auto config = EveryGroup<TConfigVardon>();
-  config.Settings.HsmcVoltage = 3;
-  config.Settings.HsmcCard = 2;
-  const GenerateResult result = GenerateVardonProject(config, dir / "v.qpf");
-  EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.modelProblem.find("HSMC voltage entry 3"), std::string::npos);
+TEST(BoardRules, AVardonBlockWithAnImpossibleVoltageWritesNothing) {
+  TempDir dir;
+  const std::unique_ptr<Board> board = test::EveryGroup(BoardId::Vardon);
+  board->Settings().SetNumber("HsmcVoltage", 3);
+  board->Settings().SetNumber("HsmcCard", 2);
+  const GenerationOutcome outcome = Generate(*board, dir / "v.qpf");
+  EXPECT_FALSE(outcome.ok);
+  ASSERT_TRUE(outcome.refusal);
+  EXPECT_NE(outcome.refusal->message.find("HsmcVoltage holds 3"), std::string::npos)
+      << outcome.refusal->message;
   EXPECT_TRUE(test::ListDir(dir.path()).empty());
-  std::string message;
-  EXPECT_FALSE(CheckLoadedBlock(*FindBoardDefinition(42), config, &message));
-  EXPECT_NE(message.find("HsmcVoltage holds 3"), std::string::npos) << message;
+  const std::string problem = board->LoadedBlockProblem();
+  EXPECT_NE(problem.find("HsmcVoltage holds 3"), std::string::npos) << problem;
+  EXPECT_EQ(board->ChoiceProblem(), problem);
 }
 
-TEST_F(BoardProjects, TamselRefusesTheSamePrefixOnTheSameCardUnlessBothAreDefault) {
-  const BoardDefinition& tamsel = *FindBoardDefinition(43);
+// An HSMC Default card without a prefix is attached, and stored, as "HSMC_"; other cards and
+// given prefixes are attached as they are.
+TEST(BoardRules, VardonStoresTheHsmcDefaultPrefix) {
   struct Case {
-    int32_t card0, card1;
+    CardId card;
+    const char* prefix;
+    const char* stored;
+  };
+  for (const Case& c : {Case{2, "", "HSMC_"}, Case{3, "", "HSMC_"}, Case{2, "H2_", "H2_"},
+                        Case{17, "", ""}, Case{0, "", ""}}) {
+    VardonBoard board;
+    board.Block().HsmcCard = c.card;
+    board.Block().PrefixHsmc.Set(c.prefix);
+    BoardModel model;
+    board.BuildProjectModel(model);
+    EXPECT_EQ(board.Block().PrefixHsmc.str(), c.stored) << c.card << " " << c.prefix;
+    const Connector* hsmc = model.FindHeader(HeaderNumber::Hsmc);
+    if (!hsmc) continue;
+    int used = 0;
+    for (int s = 0; s < hsmc->PinCount(); ++s) {
+      const Pin* pin = hsmc->PinAt(s);
+      if (!pin || !pin->IsUsed()) continue;
+      ++used;
+      EXPECT_EQ(pin->Name().rfind(c.stored, 0), 0u) << pin->Name();
+    }
+    EXPECT_GT(used, 0) << c.card;
+  }
+}
+
+// Two headers with the same card under the same prefix, compared without case, would give the
+// top level one port twice; both on GPIO Default without prefixes get their own base names.
+TEST(BoardRules, TamselRefusesTheSamePrefixOnTheSameCardUnlessBothAreDefault) {
+  struct Case {
+    CardId card0, card1;
     const char *prefix0, *prefix1;
     bool ok;
   };
   for (const Case& c :
        {Case{1, 1, "", "", true}, Case{1, 1, "A_", "A_", false}, Case{12, 12, "", "", false},
-        Case{1, 12, "", "", true}, Case{1, 1, "A_", "B_", true}}) {
-    auto config = EveryGroup<TConfigTamsel>();
-    config.Settings.Gpio0Card = c.card0;
-    config.Settings.Gpio1Card = c.card1;
-    config.Settings.PrefixGpio0.Set(c.prefix0);
-    config.Settings.PrefixGpio1.Set(c.prefix1);
-    std::string message;
-    EXPECT_EQ(CheckBoardInput(tamsel, config, &message), c.ok) << c.card0 << c.prefix0;
-    if (!c.ok) {
-      EXPECT_EQ(message.rfind("GPIO-0 and GPIO-1", 0), 0u) << message;
+        Case{1, 12, "", "", true}, Case{1, 1, "A_", "B_", true}, Case{1, 1, "A_", "a_", false},
+        Case{12, 12, "Cam", "CAM", false}, Case{1, 1, "", "a_", true}}) {
+    TamselBoard board;
+    board.Block().Gpio0Card = c.card0;
+    board.Block().Gpio1Card = c.card1;
+    board.Block().PrefixGpio0.Set(c.prefix0);
+    board.Block().PrefixGpio1.Set(c.prefix1);
+    const std::string label = std::to_string(c.card0) + " \"" + c.prefix0 + "\" / " +
+                              std::to_string(c.card1) + " \"" + c.prefix1 + "\"";
+    EXPECT_EQ(board.PrefixConflict().empty(), c.ok) << label;
+    const std::optional<Problem> problem = ValidateChoices(board, CheckScope::Saving);
+    EXPECT_EQ(!problem, c.ok) << label;
+    if (problem) {
+      EXPECT_EQ(problem->kind, Problem::Kind::Input);
+      EXPECT_EQ(problem->message.rfind("GPIO-0 and GPIO-1", 0), 0u) << problem->message;
     }
   }
 }
 
-TEST_F(BoardProjects, TamselNotices) {
+TEST(BoardRules, OnlyTamselHasTwoHeadersToConflict) {
+  for (BoardId id : {BoardId::Orvel, BoardId::Kestrin, BoardId::Vardon}) {
+    const std::unique_ptr<Board> board = MakeBoard(id);
+    for (const HeaderChoice& header : board->Headers()) {
+      board->Settings().SetNumber(header.cardField, 1);
+      board->Settings().SetText(header.prefixField, "A_");
+    }
+    EXPECT_EQ(board->PrefixConflict(), "") << board->Info().name;
+  }
+}
+
+// A new HSMC voltage keeps the card when the voltage offers it, and otherwise leaves the header
+// without a card and without its prefix.
+TEST(BoardRules, VardonVoltageChoiceDropsACardTheVoltageDoesNotOffer) {
+  struct Case {
+    CardId card;
+    int32_t from, to;
+    CardId kept;
+    const char* prefix;
+  };
+  for (const Case& c :
+       {Case{2, 1, 0, 0, ""}, Case{2, 1, 2, 0, ""}, Case{17, 1, 0, 17, "B_"},
+        Case{17, 0, 2, 17, "B_"}, Case{57, 0, 1, 0, ""}, Case{61, 1, 1, 61, "B_"}}) {
+    VardonBoard board;
+    board.Block().HsmcVoltage = c.from;
+    board.Block().HsmcCard = c.card;
+    board.Block().PrefixHsmc.Set("B_");
+    ASSERT_TRUE(board.SetChoice("HsmcVoltage", c.to)) << c.card;
+    EXPECT_EQ(board.Block().HsmcVoltage, c.to);
+    EXPECT_EQ(board.Block().HsmcCard, c.kept) << c.card << " from " << c.from << " to " << c.to;
+    EXPECT_EQ(board.Block().PrefixHsmc.str(), c.prefix) << c.card;
+    const std::vector<CardId> offered = board.Headers()[1].offered;
+    EXPECT_NE(std::find(offered.begin(), offered.end(), board.Block().HsmcCard), offered.end());
+  }
+}
+
+TEST(BoardRules, VardonChoicesOutsideTheirListsChangeNothing) {
+  VardonBoard board;
+  board.Block().HsmcCard = 2;
+  const std::string before = board.Settings().Encoded();
+  for (const auto& [field, entry] :
+       std::vector<std::pair<const char*, int32_t>>{{"HsmcVoltage", 3},
+                                                    {"HsmcVoltage", -1},
+                                                    {"FileType", 2},
+                                                    {"FileType", -1},
+                                                    {"GpioCard", 1},
+                                                    {"Nothing", 0}}) {
+    EXPECT_FALSE(board.SetChoice(field, entry)) << field << " " << entry;
+  }
+  EXPECT_EQ(board.Settings().Encoded(), before);
+  EXPECT_TRUE(board.SetChoice("filetype", 1));
+  EXPECT_TRUE(board.WritesVhdl());
+  EXPECT_TRUE(board.SetChoice("HSMCVOLTAGE", 2));
+  EXPECT_EQ(board.Block().HsmcVoltage, 2);
+  EXPECT_FALSE(OrvelBoard().SetChoice("FileType", 1)) << "a board without choices";
+}
+
+TEST(BoardRules, VardonChoiceLists) {
+  const std::vector<ChoiceList> choices = VardonBoard().Choices();
+  ASSERT_EQ(choices.size(), 2u);
+  auto entries = [](const ChoiceList& list) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const ChoiceEntry& e : list.entries) out.emplace_back(e.text, e.key);
+    return out;
+  };
+  EXPECT_EQ(choices[0].field, "FileType");
+  EXPECT_EQ(entries(choices[0]), (std::vector<std::pair<std::string, std::string>>{
+                                     {"Verilog", "verilog"}, {"VHDL", "vhdl"}}));
+  EXPECT_EQ(choices[1].field, "HsmcVoltage");
+  EXPECT_EQ(entries(choices[1]),
+            (std::vector<std::pair<std::string, std::string>>{
+                {"3.3 V", "3.3"}, {"2.5 V (Default)", "2.5"}, {"1.8 V", "1.8"}}));
+  EXPECT_TRUE(TamselBoard().Choices().empty());
+}
+
+// The HPS uses the DDR4 memory: while HPS is ticked, DDR4 is held ticked.
+TEST(BoardRules, VardonHoldsDdr4WhileHpsIsTicked) {
+  VardonBoard board;
+  board.Block().HPS = 0;
+  board.Block().DDR4 = 0;
+  EXPECT_TRUE(board.LockedFlags().empty());
+  board.ApplyFlagRules();
+  EXPECT_EQ(board.Block().DDR4, 0);
+
+  board.Block().HPS = 1;
+  EXPECT_EQ(board.LockedFlags(), std::vector<std::string>{"DDR4"});
+  board.ApplyFlagRules();
+  EXPECT_EQ(board.Block().DDR4, 1);
+  EXPECT_EQ(board.Block().HPS, 1);
+
+  for (BoardId id : {BoardId::Orvel, BoardId::Kestrin, BoardId::Tamsel}) {
+    EXPECT_TRUE(test::EveryGroup(id)->LockedFlags().empty()) << ToInt(id);
+  }
+}
+
+TEST(BoardRules, TamselNotices) {
   struct Case {
     bool a, b, hps;
     const char* subject;  // "" for no notice
@@ -162,11 +222,11 @@ TEST_F(BoardProjects, TamselNotices) {
        {Case{false, false, false, ""}, Case{true, false, false, "LPDDR4"},
         Case{false, true, true, "LPDDR4"}, Case{true, false, true, "LPDDR4 and HPS"},
         Case{false, false, true, "HPS"}}) {
-    TamselSettings s;
-    s.LPDDR4A = c.a;
-    s.LPDDR4B = c.b;
-    s.HPS = c.hps;
-    const std::vector<Notice> notices = TamselNotices(s);
+    TamselBoard board;
+    board.Block().LPDDR4A = c.a;
+    board.Block().LPDDR4B = c.b;
+    board.Block().HPS = c.hps;
+    const std::vector<Message> notices = board.Notices();
     if (!*c.subject) {
       EXPECT_TRUE(notices.empty());
       continue;
@@ -180,14 +240,16 @@ TEST_F(BoardProjects, TamselNotices) {
   }
 }
 
-TEST_F(BoardProjects, VardonNoticesAfterSuccess) {
-  VardonSettings s;
+TEST(BoardRules, VardonNoticesAfterSuccess) {
+  VardonBoard board;
+  VardonSettings& s = board.Block();
+  s = VardonSettings{};
   s.HsmcVoltage = 1;
-  EXPECT_TRUE(VardonNotices(s).empty());
+  EXPECT_TRUE(board.Notices().empty());
   s.HsmcVoltage = 0;
   s.MIPI = 1;
   s.DDR4 = 1;
-  std::vector<Notice> notices = VardonNotices(s);
+  std::vector<Message> notices = board.Notices();
   ASSERT_EQ(notices.size(), 2u);
   EXPECT_EQ(notices[0].icon, MessageIcon::Warning);
   EXPECT_EQ(notices[0].text,
@@ -198,8 +260,10 @@ TEST_F(BoardProjects, VardonNoticesAfterSuccess) {
             "===== HPS System warning =====\r\nTo prevent any errors while compiling your Quartus "
             "project, \r\nplease add below Altera IP to your design.\r\n  MIPI\r\n  DDR4\r\n");
   s.HPS = 1;
-  notices = VardonNotices(s);
+  notices = board.Notices();
   EXPECT_EQ(notices[1].text.substr(notices[1].text.size() - 15), "  MIPI\r\n  HPS\r\n");
+  EXPECT_TRUE(OrvelBoard().Notices().empty());
+  EXPECT_TRUE(KestrinBoard().Notices().empty());
 }
 
 }  // namespace

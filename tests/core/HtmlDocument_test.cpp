@@ -1,14 +1,15 @@
-#include "generate/Htmlgenerator.h"
+#include "generate/HtmlDocument.h"
 
 #include <gtest/gtest.h>
 
-#include "support/Testfiles.h"
+#include "platform/AtomicFile.h"
+#include "support/TestFiles.h"
 
 namespace brenvale {
 namespace {
 
-TEST(HtmlGenerator, FragmentsAreAppendedExactly) {
-  THtmlGenerator html;
+TEST(HtmlDocument, FragmentsAreAppendedExactly) {
+  HtmlDocument html;
   html.Cell("Name", "left", true, "Khaki");
   html.Cell("x", "", false, "");
   html.LineBreaks(3);
@@ -23,27 +24,35 @@ TEST(HtmlGenerator, FragmentsAreAppendedExactly) {
           "   <th align=\"left\" bgcolor=\"Khaki\">Name</th>\r\n", "   <td align=\"\">x</td>\r\n",
           "<br />\r\n", "<br />\r\n", "<br />\r\n", "<table border=\"3\">\r\n", "<table>\r\n",
           "<caption>C</caption>\r\n", "<h2>T</h2>\r\n", "<h2><a name=\"A\"></a></h2>"}));
-  EXPECT_EQ(THtmlGenerator::ListItemText("K"), "<li>K</li>");
+  EXPECT_EQ(HtmlDocument::ListItemText("K"), "<li>K</li>");
 }
 
-TEST(HtmlGenerator, LongFragmentsAreCutAt1023Characters) {
-  FileGenerator text;
-  text.AddLine("%s", std::string(2000, 'a').c_str());
+TEST(HtmlDocument, LongFragmentsAreCutAt1023Characters) {
+  TextDocument text;
+  text.AddFragment(std::string(2000, 'a'));
   EXPECT_EQ(text.Fragments().at(0).size(), 1023u);
+  EXPECT_EQ(text.Text(), std::string(1023, 'a'));
 }
 
-TEST(HtmlGenerator, WriteToFileCreatesTheFolderChainAndAnEmptyDocumentIsEmpty) {
+// A document's text is written in one step: an empty document gives an empty file, and a
+// folder that cannot exist (below a plain file) fails at creating the file.
+TEST(HtmlDocument, AnEmptyDocumentWritesAnEmptyFile) {
   test::TempDir dir;
-  FileGenerator empty;
-  const std::string path = dir / "a/b/c/report.htm";
-  ASSERT_TRUE(empty.WriteToFile(path));
+  const TextDocument empty;
+  EXPECT_EQ(empty.Text(), "");
+  const std::string path = dir / "report.htm";
+  ASSERT_TRUE(ReplaceFileAtomically(path, empty.Text()));
   EXPECT_TRUE(test::Exists(path));
   EXPECT_EQ(test::ReadFile(path), "");
   test::WriteFile(dir / "plain", "x");
-  EXPECT_FALSE(empty.WriteToFile(dir / "plain/r.htm"));
+  const FileWriteResult below = ReplaceFileAtomically(dir / "plain/r.htm", empty.Text());
+  EXPECT_FALSE(below);
+  EXPECT_EQ(below.failedAt, FileWriteResult::Stage::Create);
+  EXPECT_FALSE(below.error.empty());
+  EXPECT_EQ(test::ListDir(dir.path()), (std::vector<std::string>{"plain", "report.htm"}));
 }
 
-TEST(HtmlGenerator, EscapesMarkup) {
+TEST(HtmlDocument, EscapesMarkup) {
   EXPECT_EQ(HtmlEscape("<a href=\"x\">&'"), "&lt;a href=&quot;x&quot;&gt;&amp;&#39;");
   EXPECT_EQ(HtmlEscape("GPIO_D[3]"), "GPIO_D[3]");
 }

@@ -3,19 +3,20 @@
 // prefix.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
-#include "boards/Boardproject.h"
-#include "daughter/Daughterboard.h"
-#include "generate/Brenvale.h"
-#include "platform/Resources.h"
-#include "support/Recordinghost.h"
-#include "support/Testfiles.h"
+#include "boards/BoardRegistry.h"
+#include "boards/orvel/OrvelBoard.h"
+#include "daughter/CardAttachment.h"
+#include "generate/HdlWriter.h"
+#include "generate/SupportModules.h"
+#include "project/ProjectGeneration.h"
+#include "support/TestFiles.h"
 
 namespace brenvale {
 namespace {
 
-using test::RecordingHost;
 using test::Run;
 using test::RunResult;
 using test::TempDir;
@@ -39,67 +40,87 @@ std::string Ghdl(const std::string& file) {
   return {};
 }
 
-// Settings of a board with every group ticked.
-std::unique_ptr<TConfigBoard> EveryGroup(const BoardDefinition& board) {
-  auto settings = board.newSettings();
-  settings->SetDefaultSettings();
-  for (const FieldValue& field : settings->Fields()) {
-    if (field.type == FieldType::Flag) settings->SetFlag(field.name, true);
+// A board with every group ticked and the project name "top".
+std::unique_ptr<Board> EveryGroup(BoardId id) {
+  std::unique_ptr<Board> board = MakeBoard(id);
+  for (const FieldValue& field : board->Settings().Fields()) {
+    if (field.type == FieldType::Flag) board->Settings().SetFlag(field.name, true);
   }
-  settings->SetText("ProjectName", "top");
-  return settings;
+  board->Settings().SetText("ProjectName", "top");
+  return board;
 }
 
 struct Generated {
   bool ok = false;
   std::string problem;
+  std::vector<Message> messages;
   std::string verilog;
   std::string vhdl;
 };
 
-Generated GenerateBoth(const BoardDefinition& board, TConfigBoard& settings, const TempDir& dir) {
+GenerationOutcome GenerateAt(Board& board, const std::string& path) {
+  GenerationRequest request;
+  request.board = &board;
+  request.projectPath = path;
+  return GenerateProject(request);
+}
+
+std::string Why(const GenerationOutcome& outcome) {
+  return outcome.closing.text + " " + outcome.closing.detail +
+         (outcome.refusal ? " [" + outcome.refusal->message + "]" : "");
+}
+
+Generated GenerateBoth(Board& board, const TempDir& dir) {
   Generated out;
-  const GenerateResult v = board.generate(settings, dir / "top.qpf");
+  const GenerationOutcome v = GenerateAt(board, dir / "top.qpf");
   out.ok = v.ok;
-  out.problem = v.modelProblem;
+  out.problem = Why(v);
+  out.messages = v.messages;
   out.verilog = dir / "top.v";
-  if (board.offersVhdl && out.ok) {
-    settings.SetNumber("FileType", 1);
-    const GenerateResult h = board.generate(settings, dir / "top.qpf");
+  if (board.Info().offersVhdl && out.ok) {
+    board.SetChoice("FileType", 1);
+    const GenerationOutcome h = GenerateAt(board, dir / "top.qpf");
     out.ok = h.ok;
+    out.problem = Why(h);
+    out.messages.insert(out.messages.end(), h.messages.begin(), h.messages.end());
     out.vhdl = dir / "top.vhd";
-    settings.SetNumber("FileType", 0);
+    board.SetChoice("FileType", 0);
   }
   return out;
 }
 
+bool Offers(const Board& board, const std::string& cardField, CardId card) {
+  for (const HeaderChoice& header : board.Headers()) {
+    if (header.cardField != cardField) continue;
+    return std::find(header.offered.begin(), header.offered.end(), card) != header.offered.end();
+  }
+  return false;
+}
+
 TEST(HdlTools, EveryBoardWithEveryGroupAndEveryOfferedCard) {
-  RecordingHost host;
-  ScopedHost scoped(host);
-  for (const BoardDefinition& board : BoardDefinitions()) {
-    const auto plain = EveryGroup(board);
-    for (const HeaderChoice& header : board.headers(*plain)) {
-      for (int32_t card : header.offered) {
+  for (const BoardInfo* info : DefinedBoards()) {
+    const auto plain = EveryGroup(info->id);
+    for (const HeaderChoice& header : plain->Headers()) {
+      for (CardId card : header.offered) {
         for (const char* prefix : {"", "P0_"}) {
           if (card == 0 && *prefix) continue;
-          SCOPED_TRACE(std::string(board.name) + " " + header.label + " card " +
+          SCOPED_TRACE(std::string(info->name) + " " + header.label + " card " +
                        std::to_string(card) + " (" + CardLabel(card) + ") prefix \"" + prefix +
                        "\"");
-          auto settings = EveryGroup(board);
+          auto board = EveryGroup(info->id);
           if (header.cardField == "HsmcCard") {
             // The HSMC list depends on the voltage: find the entry that offers the card.
             for (int32_t voltage : {1, 0, 2}) {
-              settings->SetNumber("HsmcVoltage", voltage);
-              const auto lists = board.headers(*settings);
-              const auto& offered = lists.back().offered;
-              if (std::find(offered.begin(), offered.end(), card) != offered.end()) break;
+              board->SetChoice("HsmcVoltage", voltage);
+              if (Offers(*board, header.cardField, card)) break;
             }
           }
-          settings->SetNumber(header.cardField, card);
-          settings->SetText(header.prefixField, prefix);
+          ASSERT_TRUE(board->Settings().SetNumber(header.cardField, card));
+          ASSERT_TRUE(board->Settings().SetText(header.prefixField, prefix));
           TempDir dir;
-          const Generated g = GenerateBoth(board, *settings, dir);
+          const Generated g = GenerateBoth(*board, dir);
           ASSERT_TRUE(g.ok) << g.problem;
+          EXPECT_TRUE(g.messages.empty()) << g.messages.front().text;
           EXPECT_EQ(Iverilog({g.verilog}), "");
           if (!g.vhdl.empty()) {
             EXPECT_EQ(Ghdl(g.vhdl), "");
@@ -108,56 +129,48 @@ TEST(HdlTools, EveryBoardWithEveryGroupAndEveryOfferedCard) {
       }
     }
   }
-  EXPECT_TRUE(host.messages.empty()) << host.messages.front().text;
 }
 
 TEST(HdlTools, TheSameOrvelModelInVerilogAndVhdl) {
-  RecordingHost host;
-  ScopedHost scoped(host);
-  const BoardDefinition& orvel = *FindBoardDefinition(44);
-  auto settings = EveryGroup(orvel);
-  settings->SetNumber("Gpio0Card", 1);
-  TMainBoard model;
-  orvel.buildModel(model, *settings);
-  model.AttachCard(16, 1, "P0_", 7);
-  TempDir dir;
+  const auto board = EveryGroup(BoardId::Orvel);
+  board->Settings().SetNumber("Gpio0Card", 1);
+  BoardModel model;
+  board->BuildModel(model);
+  AttachCard(model, HeaderNumber::Gpio0, 1, "P0_", IoStandard::Lvcmos3V3);
   model.SortAllConnectorPins();
-  TBrenvale driver;
-  ASSERT_TRUE(driver.WriteVerilogTop(model, dir / "Orvel.v"));
-  ASSERT_TRUE(driver.WriteVhdlTop(model, dir / "Orvel.vhd"));
+  TempDir dir;
+  test::WriteFile(dir / "Orvel.v", ComposeVerilogTop(model, "Orvel").text);
+  test::WriteFile(dir / "Orvel.vhd", ComposeVhdlTop(model, "Orvel").text);
   EXPECT_EQ(Iverilog({dir / "Orvel.v"}), "");
   EXPECT_EQ(Ghdl(dir / "Orvel.vhd"), "");
 }
 
 TEST(HdlTools, AModelWithoutPortsIsStillValidHdl) {
-  RecordingHost host;
-  ScopedHost scoped(host);
   for (bool withEmptyConnector : {false, true}) {
-    TMainBoard model;
-    if (withEmptyConnector) model.AddConnector(std::make_unique<TConnector>("KEY", "", 0, -1));
+    BoardModel model;
+    if (withEmptyConnector) {
+      model.AddConnector(std::make_unique<Connector>("KEY", "", ConnectorKind::OnBoard));
+    }
     TempDir dir;
-    TBrenvale driver;
-    ASSERT_TRUE(driver.WriteVerilogTop(model, dir / "empty.v"));
-    ASSERT_TRUE(driver.WriteVhdlTop(model, dir / "empty.vhd"));
+    test::WriteFile(dir / "empty.v", ComposeVerilogTop(model, "empty").text);
+    test::WriteFile(dir / "empty.vhd", ComposeVhdlTop(model, "empty").text);
     EXPECT_EQ(Iverilog({dir / "empty.v"}), "");
     EXPECT_EQ(Ghdl(dir / "empty.vhd"), "");
   }
 }
 
 TEST(HdlTools, TheSupportModulesCompile) {
-  RecordingHost host;
-  ScopedHost scoped(host);
   TempDir dir;
-  TMainBoard model;
-  model.SetBoardId(35);  // the board that takes the most modules
-  ASSERT_TRUE(TBrenvale().ExportIpFiles(model, dir.path())) << host.Texts().size();
   std::vector<std::string> files;
-  for (const std::string& name : test::ListDir(dir.path())) files.push_back(dir / name);
-  TMainBoard pll;
-  pll.SetBoardId(32);
-  TempDir pllDir;
-  ASSERT_TRUE(TBrenvale().ExportIpFiles(pll, pllDir.path()));
-  for (const std::string& name : test::ListDir(pllDir.path())) files.push_back(pllDir / name);
+  // The board that takes the most modules, and the one with the external PLL.
+  for (int32_t board : {35, 32}) {
+    for (const SupportModule& module : SupportModulesFor(static_cast<BoardId>(board))) {
+      std::string text;
+      ASSERT_TRUE(SupportModuleText(module, &text)) << module.resourceName;
+      test::WriteFile(dir / module.fileName, text);
+      files.push_back(dir / module.fileName);
+    }
+  }
   ASSERT_EQ(files.size(), 9u);
   EXPECT_EQ(Iverilog(files), "");
 }
