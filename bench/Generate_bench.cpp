@@ -1,81 +1,100 @@
-// How long a generation takes: composing the whole Orvel project in memory, and a full
-// generate to disk (each file replaced in one step, synced).
+// How long a generation takes: validating the choices, composing the whole Orvel project in
+// memory, a full generate to disk (each file replaced in one step, synced), and the pin sort of
+// the largest card.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "boards/Boardproject.h"
-#include "boards/Config_orvel.h"
-#include "daughter/Daughterboardabstract.h"
-#include "generate/Brenvale.h"
-#include "settings/Configorvel.h"
+#include "boards/orvel/OrvelBoard.h"
+#include "daughter/DaughterCard.h"
+#include "generate/ModelCheck.h"
+#include "generate/ProjectWriter.h"
+#include "project/ProjectGeneration.h"
+#include "project/Validation.h"
 
 namespace brenvale {
 namespace {
 
-TConfigOrvel EveryGroupWithGpioDefault() {
-  TConfigOrvel config;
-  config.SetDefaultSettings();
-  config.Settings.Gpio0Card = 1;
-  config.Settings.PrefixGpio0.Set("P0_");
-  return config;
+const LocalDateTime kNow{2026, 12, 12, 9, 5, 7};
+
+OrvelBoard EveryGroupWithGpioDefault() {
+  OrvelBoard board;
+  board.Block().Gpio0Card = 1;
+  board.Block().PrefixGpio0.Set("P0_");
+  return board;
 }
 
+// Every rule a generation runs before the disk, the model check of a full model included.
+void BM_ValidateOrvelChoicesForGenerating(benchmark::State& state) {
+  const OrvelBoard board = EveryGroupWithGpioDefault();
+  for (auto _ : state) {
+    const std::optional<Problem> problem =
+        ValidateChoices(board, CheckScope::Generating, "/p/Orvel.qpf");
+    if (problem) state.SkipWithError("choices refused");
+    benchmark::DoNotOptimize(problem);
+  }
+}
+BENCHMARK(BM_ValidateOrvelChoicesForGenerating)->Unit(benchmark::kMicrosecond);
+
 // Model, card, check, sort and the five texts: everything but the disk.
-void BM_ComposeOrvelProject(benchmark::State& state) {
-  const TConfigOrvel config = EveryGroupWithGpioDefault();
-  const LocalDateTime now{2026, 12, 12, 9, 5, 7};
+void BM_ComposeOrvelProjectInMemory(benchmark::State& state) {
+  OrvelBoard board = EveryGroupWithGpioDefault();
   std::size_t bytes = 0;
   for (auto _ : state) {
-    TMainBoard model;
-    BuildBoardOrvel(model, config);
-    model.AttachCard(16, 1, "P0_", 7);
-    if (!TBrenvale::CheckModel(model)) state.SkipWithError("model refused");
+    BoardModel model;
+    board.BuildProjectModel(model);
+    if (!ModelProblem(model).empty()) state.SkipWithError("model refused");
     model.SortAllConnectorPins();
-    bytes = ComposeProjectFile("Orvel", now).size() +
-            ComposeSettingsFile(model, "Orvel", now).size() +
-            ComposeVerilogTop(model, "Orvel").size() + ComposeTimingConstraints(model).size() +
-            ComposePinReport(model).size();
+    bytes = 0;
+    for (const GeneratedFile& file :
+         ComposeProjectFiles(model, "Orvel.qpf", HdlLanguage::Verilog, kNow)) {
+      bytes += file.bytes.size();
+    }
     benchmark::DoNotOptimize(bytes);
   }
   state.counters["bytes"] = static_cast<double>(bytes);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
-BENCHMARK(BM_ComposeOrvelProject)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComposeOrvelProjectInMemory)->Unit(benchmark::kMicrosecond);
 
-void BM_GenerateOrvelToDisk(benchmark::State& state) {
+// The one generate call of the front ends: validation, the folder, the model and five files
+// written and synced.
+void BM_GenerateOrvelProjectToDisk(benchmark::State& state) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("brenvale-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  const std::string path = (dir / "Orvel.qpf").string();
+  OrvelBoard board = EveryGroupWithGpioDefault();
+  GenerationRequest request;
+  request.board = &board;
+  request.projectPath = (dir / "Orvel.qpf").string();
+  request.now = kNow;
   for (auto _ : state) {
-    TConfigOrvel config = EveryGroupWithGpioDefault();
-    if (!GenerateOrvelProject(config, path).ok) state.SkipWithError("generation failed");
+    if (!GenerateProject(request).ok) state.SkipWithError("generation failed");
   }
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_GenerateOrvelToDisk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenerateOrvelProjectToDisk)->Unit(benchmark::kMillisecond);
 
 // The pin sort of the largest connector (an FMC+ card's 560 slots, sorted as if it were not
 // an FMC connector) shows the cost of the exchange sort.
-void BM_SortLargestConnector(benchmark::State& state) {
-  TDaughterBoard card;
-  card.Build(42, 44, 7);
+void BM_SortPinsOfTheLargestCard(benchmark::State& state) {
+  DaughterCard card;
+  card.Build(42, BoardId::Orvel, IoStandard::Lvcmos3V3);
   for (auto _ : state) {
     state.PauseTiming();
-    TConnector copy("FMC", "", 0, -1);
+    Connector copy("FMC", "", ConnectorKind::OnBoard);
     for (int i = card.PinCount() - 1; i >= 0; --i) {
-      const TPin* pin = card.PinAt(i);
-      copy.AddPin(pin ? std::make_unique<TPin>(*pin) : nullptr);
+      const Pin* pin = card.PinAt(i);
+      copy.AddPin(pin ? std::make_unique<Pin>(*pin) : nullptr);
     }
     state.ResumeTiming();
     copy.SortPins();
     benchmark::DoNotOptimize(copy.PinAt(0));
   }
 }
-BENCHMARK(BM_SortLargestConnector)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SortPinsOfTheLargestCard)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace brenvale

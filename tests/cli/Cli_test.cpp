@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "support/Testfiles.h"
+#include "support/TestFiles.h"
 
 namespace brenvale {
 namespace {
@@ -122,6 +122,8 @@ TEST(Cli, BadInputIsRefusedAndLeavesFilesIntact) {
       {{"generate", "--project", "my design", "-o", out}, 2, "only letters"},
       {{"generate", "--project", std::string(128, 'a'), "-o", out}, 2, "at most 127"},
       {{"generate", "-o", dir / "keep/my-top.qpf"}, 2, "top-level name"},
+      {{"generate", "-o", dir / "keep/my.top.qpf"}, 2, "gives the top-level name \"my.top\""},
+      {{"generate", "-o", dir / "keep/1top.qpf"}, 2, "gives the top-level name \"1top\""},
       {{"generate", "-o", dir / "plain/sub/Orvel.qpf"}, 1, "cannot create the project folder"},
       {{"generate", "--enable", "LASER", "-o", out}, 2, "no group \"LASER\""},
       {{"generate", "--gpio-card", "HSMC Default", "-o", out}, 2, "does not offer"},
@@ -158,6 +160,26 @@ TEST(Cli, AnOutputThatCannotBeWrittenFailsWithTheWritersMessages) {
   EXPECT_NE(run.err.find("Failed to create file Orvel.qpf"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("Failed to generate Quartus project: Orvel.qpf."), std::string::npos);
   EXPECT_EQ(ListDir(dir / "p"), std::vector<std::string>{"Orvel.qpf"});
+  // The closing message carries the file and the system's reason on its own line.
+  EXPECT_NE(run.err.find("brenvale-cli: error: Failed to generate Quartus project: Orvel.qpf. (" +
+                         dir / "p/Orvel.qpf: "),
+            std::string::npos)
+      << run.err;
+}
+
+// A message's detail follows its text in parentheses, on the same line.
+TEST(Cli, AMessageShowsItsDetailOnItsLine) {
+  TempDir dir;
+  ASSERT_EQ(Cli({"settings", "init", "-o", dir / "s.cfg"}).exitCode, 0);
+  WriteFile(dir / "short.cfg", ReadFile(dir / "s.cfg").substr(0, 279));
+  const RunResult run =
+      Cli({"generate", "--settings", dir / "short.cfg", "-o", dir / "out/Orvel.qpf"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("brenvale-cli: error: Invalid File Size. (" + dir / "short.cfg" +
+                         ": the file holds 279 bytes; a settings file of this board holds 280)\n"),
+            std::string::npos)
+      << run.err;
+  EXPECT_FALSE(Exists(dir / "out"));
 }
 
 TEST(Cli, SettingsShowDecodesEveryField) {
@@ -328,12 +350,33 @@ TEST(CliAllBoards, BoardsOfTheBuildAndSettingsOfOtherBoards) {
   EXPECT_NE(wrong.err.find("Invalid File Size."), std::string::npos);
 }
 
+// Two cards whose signals meet pass every input rule; the model check refuses them and the
+// project's folder is never made.
+TEST(CliAllBoards, TamselCardsTheModelCheckRefuses) {
+  TempDir dir;
+  const RunResult run = CliAllBoards({"generate", "--board", "tamsel", "--gpio-card", "13",
+                                      "--gpio1-card", "55", "-o", dir / "t/TAMSEL.qpf"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("nothing was written: "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("would both give the top level the port"), std::string::npos);
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(ListDir(dir.path()).empty());
+}
+
 TEST(CliAllBoards, TamselPrefixConflict) {
   TempDir dir;
   const RunResult run = CliAllBoards({"generate", "--board", "tamsel", "--gpio-card", "12",
                                       "--gpio1-card", "12", "-o", dir / "t.qpf"});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.err.find("GPIO-0 and GPIO-1 cannot have the same prefix name"), std::string::npos);
+  EXPECT_TRUE(ListDir(dir.path()).empty());
+  // Prefixes that differ only in case give the same ports.
+  const RunResult cased =
+      CliAllBoards({"generate", "--board", "tamsel", "--gpio-card", "12", "--gpio-prefix", "A_",
+                    "--gpio1-card", "12", "--gpio1-prefix", "a_", "-o", dir / "t.qpf"});
+  EXPECT_EQ(cased.exitCode, 2);
+  EXPECT_NE(cased.err.find("GPIO-0 and GPIO-1 cannot have the same prefix name"), std::string::npos)
+      << cased.err;
   EXPECT_TRUE(ListDir(dir.path()).empty());
 }
 

@@ -2,24 +2,22 @@
 // counts, I/O-standard counts, the Vardon clock-slot rule, and names that every HDL tool takes.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "boards/Boardproject.h"
-#include "daughter/Cardmap.h"
-#include "daughter/Daughterboard.h"
-#include "daughter/Daughterboardabstract.h"
-#include "model/Hdlidentifier.h"
-#include "model/Pinparsing.h"
+#include "core/BoardFixtures.h"
+#include "daughter/CardMap.h"
+#include "daughter/DaughterCard.h"
+#include "model/BusName.h"
+#include "model/HdlIdentifier.h"
 
 namespace brenvale {
 namespace {
 
 struct FamilyRow {
-  int32_t id;
+  CardId id;
   int32_t kind;
   int slots;
   int pins;
@@ -127,22 +125,12 @@ const std::vector<FamilyRow> kFamily = {
 const std::set<std::string>& OnBoardPortNames() {
   static const std::set<std::string> names = [] {
     std::set<std::string> all;
-    for (const BoardDefinition& board : BoardDefinitions()) {
-      auto settings = board.newSettings();
-      settings->SetDefaultSettings();
-      for (const FieldValue& field : settings->Fields()) {
-        if (field.type == FieldType::Flag) settings->SetFlag(field.name, true);
-      }
-      TMainBoard model;
-      board.buildModel(model, *settings);
+    for (const BoardInfo* info : DefinedBoards()) {
+      BoardModel model;
+      test::EveryGroup(info->id)->BuildModel(model);
       for (int c = 0; c < model.ConnectorCount(); ++c) {
-        const TConnector& group = *model.ConnectorAt(c);
-        for (int s = 0; s < group.PinCount(); ++s) {
-          if (const TPin* pin = group.PinAt(s); pin && !pin->GetName().empty()) {
-            std::string base = SplitPinName(pin->GetName()).base;
-            std::transform(base.begin(), base.end(), base.begin(), ::toupper);
-            all.insert(base);
-          }
+        for (const std::string& name : test::PinNames(*model.ConnectorAt(c))) {
+          if (!name.empty()) all.insert(ToUpperAscii(SplitPinName(name).base));
         }
       }
     }
@@ -151,13 +139,8 @@ const std::set<std::string>& OnBoardPortNames() {
   return names;
 }
 
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), ::toupper);
-  return text;
-}
-
 struct Case {
-  int32_t board;
+  BoardId board;
   int32_t headerStandard;
 };
 
@@ -165,46 +148,48 @@ class CardMapFamily : public ::testing::TestWithParam<FamilyRow> {};
 
 TEST_P(CardMapFamily, MatchesItsRowOnEveryBoardAndHeaderStandard) {
   const FamilyRow& row = GetParam();
-  for (const Case c :
-       {Case{44, 7}, Case{44, 63}, Case{44, 64}, Case{42, 7}, Case{42, 63}, Case{42, 64}}) {
-    if (row.id == 2 && c.board == 42) continue;  // Vardon wires its own HSMC Default
-    SCOPED_TRACE("card " + std::to_string(row.id) + " on board " + std::to_string(c.board) +
+  const BoardId orvel = BoardId::Orvel;
+  const BoardId vardon = BoardId::Vardon;
+  for (const Case c : {Case{orvel, 7}, Case{orvel, 63}, Case{orvel, 64}, Case{vardon, 7},
+                       Case{vardon, 63}, Case{vardon, 64}}) {
+    if (row.id == 2 && c.board == vardon) continue;  // Vardon wires its own HSMC Default
+    SCOPED_TRACE("card " + std::to_string(row.id) + " on board " + std::to_string(ToInt(c.board)) +
                  " at header standard " + std::to_string(c.headerStandard));
-    TDaughterBoard card;
-    card.Build(row.id, c.board, c.headerStandard);
-    EXPECT_EQ(card.GetKind(), row.kind);
-    EXPECT_EQ(card.GetName(), CardLabel(row.id));
+    DaughterCard card;
+    card.Build(row.id, c.board, static_cast<IoStandard>(c.headerStandard));
+    EXPECT_EQ(ToInt(card.Kind()), row.kind);
+    EXPECT_EQ(card.Name(), CardLabel(row.id));
     ASSERT_EQ(card.PinCount(), row.slots);
 
     int pins = 0, in = 0, out = 0, inout = 0, unused = 0, noHeaderPin = 0;
     std::map<int32_t, int> standards;
     for (int s = 0; s < card.PinCount(); ++s) {
-      const TPin* pin = card.PinAt(s);
+      const Pin* pin = card.PinAt(s);
       if (!pin) continue;
       ++pins;
-      switch (pin->GetDirection()) {
-        case Input:
+      switch (pin->Direction()) {
+        case PinDirection::Input:
           ++in;
           break;
-        case Output:
+        case PinDirection::Output:
           ++out;
           break;
-        case InOut:
+        case PinDirection::InOut:
           ++inout;
           break;
-        case None:
+        case PinDirection::None:
           ++unused;
           break;
         default:
-          ADD_FAILURE() << pin->GetName() << " has direction " << pin->GetDirection();
+          ADD_FAILURE() << pin->Name() << " has direction " << static_cast<int>(pin->Direction());
       }
-      ++standards[pin->GetIoStandard()];
-      if (pin->GetHeaderPin() == -1) {
+      ++standards[ToInt(pin->Standard())];
+      if (pin->HeaderPin() == -1) {
         ++noHeaderPin;
       } else {
-        EXPECT_EQ(pin->GetHeaderPin(), s + 1) << pin->GetName();
+        EXPECT_EQ(pin->HeaderPin(), s + 1) << pin->Name();
       }
-      EXPECT_TRUE(pin->GetLocation().empty());
+      EXPECT_TRUE(pin->Location().empty());
     }
     EXPECT_EQ(pins, row.pins);
     EXPECT_EQ(in, row.inputs);
@@ -214,16 +199,16 @@ TEST_P(CardMapFamily, MatchesItsRowOnEveryBoardAndHeaderStandard) {
     EXPECT_EQ(noHeaderPin, row.noHeaderPin);
 
     std::map<int32_t, int> expected;
-    const int moved = c.board == 42 ? static_cast<int>(row.vardonClockSlots.size()) : 0;
+    const int moved = c.board == vardon ? static_cast<int>(row.vardonClockSlots.size()) : 0;
     if (row.header - moved > 0) expected[c.headerStandard] += row.header - moved;
     if (moved > 0) expected[7] += moved;
-    if (row.class25 > 0) expected[c.board == 42 ? 64 : 6] += row.class25;
+    if (row.class25 > 0) expected[c.board == vardon ? 64 : 6] += row.class25;
     for (const auto& [index, count] : row.fixed) expected[index] += count;
     EXPECT_EQ(standards, expected);
-    if (c.board == 42) {
+    if (c.board == vardon) {
       for (int slot : row.vardonClockSlots) {
         ASSERT_NE(card.PinAt(slot - 1), nullptr) << "slot " << slot;
-        EXPECT_EQ(card.PinAt(slot - 1)->GetIoStandard(), 7) << "slot " << slot;
+        EXPECT_EQ(card.PinAt(slot - 1)->Standard(), IoStandard::Lvcmos3V3) << "slot " << slot;
       }
     }
   }
@@ -231,16 +216,16 @@ TEST_P(CardMapFamily, MatchesItsRowOnEveryBoardAndHeaderStandard) {
 
 TEST_P(CardMapFamily, NamesAreUniqueValidPortsThatNoBoardUses) {
   const FamilyRow& row = GetParam();
-  TDaughterBoard card;
-  card.Build(row.id, 44, 7);
+  DaughterCard card;
+  card.Build(row.id, BoardId::Orvel, IoStandard::Lvcmos3V3);
   std::set<std::string> names;
-  std::map<std::string, std::pair<bool, int32_t>> ports;  // upper base -> bus?, direction
+  std::map<std::string, std::pair<bool, PinDirection>> ports;  // upper base -> bus?, direction
   const bool given = row.id == 1 || row.id == 74 || row.id == 75 || (row.id >= 85 && row.id <= 87);
   for (int s = 0; s < card.PinCount(); ++s) {
-    const TPin* pin = card.PinAt(s);
+    const Pin* pin = card.PinAt(s);
     if (!pin) continue;
-    const std::string& name = pin->GetName();
-    EXPECT_TRUE(names.insert(Upper(name)).second) << name << " occurs twice";
+    const std::string& name = pin->Name();
+    EXPECT_TRUE(names.insert(ToUpperAscii(name)).second) << name << " occurs twice";
     EXPECT_LE(name.size(), 100u) << name;  // room for a prefix
     const SplitName split = SplitPinName(name);
     EXPECT_TRUE(IsHdlIdentifier(split.base)) << name << ": " << IdentifierProblem(split.base);
@@ -250,15 +235,15 @@ TEST_P(CardMapFamily, NamesAreUniqueValidPortsThatNoBoardUses) {
       EXPECT_EQ(name.find_first_of("[]"), std::string::npos) << name;
     }
     if (!given) {
-      EXPECT_EQ(OnBoardPortNames().count(Upper(split.base)), 0u)
+      EXPECT_EQ(OnBoardPortNames().count(ToUpperAscii(split.base)), 0u)
           << name << " is also an on-board signal";
     }
-    if (pin->GetDirection() == None) continue;
+    if (pin->Direction() == PinDirection::None) continue;
     const auto [it, fresh] =
-        ports.emplace(Upper(split.base), std::make_pair(split.isBus, pin->GetDirection()));
+        ports.emplace(ToUpperAscii(split.base), std::make_pair(split.isBus, pin->Direction()));
     if (!fresh) {
       EXPECT_TRUE(split.isBus && it->second.first) << name << " shares its port with a scalar";
-      EXPECT_EQ(it->second.second, pin->GetDirection()) << name << " differs from its bus";
+      EXPECT_EQ(it->second.second, pin->Direction()) << name << " differs from its bus";
     }
   }
 }
@@ -270,29 +255,48 @@ std::string RowName(const ::testing::TestParamInfo<FamilyRow>& info) {
 INSTANTIATE_TEST_SUITE_P(All, CardMapFamily, ::testing::ValuesIn(kFamily), RowName);
 
 TEST(CardMapFamily, EveryCardOfAHeaderListHasAMapAndEveryMapIsInTheTable) {
-  std::set<int32_t> inTable;
+  std::set<CardId> inTable;
   for (const FamilyRow& row : kFamily) inTable.insert(row.id);
   for (const auto& [cardId, boardId] : CardMaps().Entries()) {
     EXPECT_TRUE(inTable.count(cardId)) << "card " << cardId << " has a map but no table row";
   }
-  for (int32_t id = 0; id <= 120; ++id) {
-    const bool hasMap = CardMaps().Find(id, 44) != nullptr;
+  for (CardId id = 0; id <= 120; ++id) {
+    const bool hasMap = CardMaps().Find(id, BoardId::Orvel) != nullptr;
     EXPECT_EQ(hasMap, inTable.count(id) == 1) << "card " << id;
   }
 }
 
+// The table's last column against the header lists of the four boards at every choice.
+TEST(CardMapFamily, TheOnListColumnIsWhatTheHeadersOffer) {
+  std::set<CardId> offered;
+  for (const BoardInfo* info : DefinedBoards()) {
+    const std::unique_ptr<Board> board = MakeBoard(info->id);
+    for (int32_t voltage : {0, 1, 2}) {
+      if (info->id == BoardId::Vardon) {
+        ASSERT_TRUE(board->SetChoice("HsmcVoltage", voltage));
+      }
+      for (const HeaderChoice& header : board->Headers()) {
+        offered.insert(header.offered.begin(), header.offered.end());
+      }
+    }
+  }
+  for (const FamilyRow& row : kFamily) {
+    EXPECT_EQ(offered.count(row.id) == 1, row.onList) << "card " << row.id;
+  }
+}
+
 TEST(CardMapFamily, TheVardonHsmcDefaultIsWiredAsTheBoardDocumentsIt) {
-  TDaughterBoard card;
-  card.Build(2, 42, 64);
+  DaughterCard card;
+  card.Build(2, BoardId::Vardon, IoStandard::Lvcmos2V5);
   ASSERT_EQ(card.PinCount(), 160);
   std::map<int, std::string> bySlot;
   for (int s = 0; s < 160; ++s) {
-    if (const TPin* pin = card.PinAt(s)) bySlot[s + 1] = pin->GetName();
+    if (const Pin* pin = card.PinAt(s)) bySlot[s + 1] = pin->Name();
   }
   EXPECT_EQ(bySlot.size(), 84u);
   EXPECT_EQ(bySlot[33], "I2C_SDA");
   EXPECT_EQ(bySlot[34], "I2C_SCL");
-  EXPECT_EQ(card.PinAt(32)->GetIoStandard(), 64);
+  EXPECT_EQ(card.PinAt(32)->Standard(), IoStandard::Lvcmos2V5);
   EXPECT_EQ(bySlot[41], "D[0]");
   EXPECT_EQ(bySlot[92], "D[35]");
   EXPECT_EQ(bySlot[101], "D[36]");
@@ -305,10 +309,11 @@ TEST(CardMapFamily, TheVardonHsmcDefaultIsWiredAsTheBoardDocumentsIt) {
   EXPECT_EQ(bySlot[40], "CLKIN[0]");
   EXPECT_EQ(bySlot[96], "CLKIN[1]");
   EXPECT_EQ(bySlot[156], "CLKIN[2]");
-  EXPECT_EQ(card.PinAt(155)->GetDirection(), Input);
+  EXPECT_EQ(card.PinAt(155)->Direction(), PinDirection::Input);
   EXPECT_EQ(bySlot[157], "B5B_D[0]");
   EXPECT_EQ(bySlot[158], "B5B_D[1]");
-  EXPECT_EQ(card.PinAt(156)->GetIoStandard(), 64);  // the header standard, not the clock rule
+  // The header standard, not the clock rule.
+  EXPECT_EQ(card.PinAt(156)->Standard(), IoStandard::Lvcmos2V5);
 }
 
 }  // namespace

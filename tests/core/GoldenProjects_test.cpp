@@ -1,0 +1,103 @@
+// Whole projects of the four boards, byte for byte against tests/golden, with what each board's
+// card rules do to them.
+#include <gtest/gtest.h>
+
+#include "core/BoardFixtures.h"
+#include "support/Golden.h"
+#include "support/TestFiles.h"
+
+namespace brenvale {
+namespace {
+
+using test::EveryGroup;
+using test::ExpectMatchesGolden;
+using test::Generate;
+using test::ReadFile;
+using test::TempDir;
+using test::Why;
+
+TEST(GoldenProjects, OrvelWithEveryGroup) {
+  TempDir dir;
+  const std::unique_ptr<Board> board = MakeBoard(BoardId::Orvel);
+  const GenerationOutcome outcome = Generate(*board, dir / "Orvel.qpf");
+  ASSERT_TRUE(outcome.ok) << Why(outcome);
+  EXPECT_TRUE(outcome.messages.empty());
+  EXPECT_TRUE(outcome.notices.empty());
+  ExpectMatchesGolden(dir.path(), "orvel_all");
+}
+
+TEST(GoldenProjects, OrvelWithGpioDefaultUnderAPrefix) {
+  TempDir dir;
+  const std::unique_ptr<Board> board = MakeBoard(BoardId::Orvel);
+  board->Settings().SetNumber("Gpio0Card", 1);
+  board->Settings().SetText("PrefixGpio0", "P0_");
+  const GenerationOutcome outcome = Generate(*board, dir / "Orvel.qpf");
+  ASSERT_TRUE(outcome.ok) << Why(outcome);
+  EXPECT_TRUE(outcome.messages.empty());
+  ExpectMatchesGolden(dir.path(), "orvel_gpio_p0");
+}
+
+TEST(GoldenProjects, KestrinWithEveryGroupAndGpioDefault) {
+  TempDir dir;
+  const std::unique_ptr<Board> board = EveryGroup(BoardId::Kestrin);
+  board->Settings().SetNumber("Gpio0Card", 1);
+  const GenerationOutcome outcome = Generate(*board, dir / "Kestrin.qpf");
+  ASSERT_TRUE(outcome.ok) << Why(outcome);
+  EXPECT_TRUE(outcome.notices.empty());
+  ExpectMatchesGolden(dir.path(), "kestrin_all");
+}
+
+TEST(GoldenProjects, TamselWithGpioDefaultOnBothHeadersWithoutPrefixes) {
+  TempDir dir;
+  const std::unique_ptr<Board> board = EveryGroup(BoardId::Tamsel);
+  board->Settings().SetNumber("Gpio0Card", 1);
+  board->Settings().SetNumber("Gpio1Card", 1);
+  const GenerationOutcome outcome = Generate(*board, dir / "TAMSEL.qpf");
+  ASSERT_TRUE(outcome.ok) << Why(outcome);
+  ExpectMatchesGolden(dir.path(), "tamsel_all");
+  const std::string v = ReadFile(dir / "TAMSEL.v");
+  EXPECT_NE(v.find("\t\tGPIO_0,\r\n"), std::string::npos);
+  EXPECT_NE(v.find("\t\tGPIO_1\r\n);"), std::string::npos);
+}
+
+TEST(GoldenProjects, VardonWithHsmcDefaultAt25VGetsTheHsmcPrefixAndKeepsIt) {
+  TempDir dir;
+  const std::unique_ptr<Board> board = EveryGroup(BoardId::Vardon);
+  board->Settings().SetNumber("GpioCard", 1);
+  board->Settings().SetNumber("HsmcCard", 2);
+  const GenerationOutcome outcome = Generate(*board, dir / "Vardon.qpf");
+  ASSERT_TRUE(outcome.ok) << Why(outcome);
+  ExpectMatchesGolden(dir.path(), "vardon_hsmc_2v5");
+  EXPECT_EQ(board->Settings().Text("PrefixHsmc"), "HSMC_");
+  const std::string qsf = ReadFile(dir / "Vardon.qsf");
+  EXPECT_NE(qsf.find("IO_STANDARD \"2.5-V LVCMOS\" -to HSMC_D[0]\r\n"), std::string::npos);
+  EXPECT_NE(qsf.find("IO_STANDARD \"2.5-V LVCMOS\" -to HSMC_I2C_SDA\r\n"), std::string::npos);
+  EXPECT_NE(ReadFile(dir / "Vardon.sdc").find("create_clock -period \"50.000000 MHz\""),
+            std::string::npos);
+}
+
+TEST(GoldenProjects, VardonWithACameraBreakoutAt33V) {
+  TempDir dir;
+  const std::unique_ptr<Board> board = EveryGroup(BoardId::Vardon);
+  board->Settings().SetNumber("HsmcVoltage", 0);
+  board->Settings().SetNumber("HsmcCard", 57);
+  board->Settings().SetText("PrefixHsmc", "B_");
+  const GenerationOutcome outcome = Generate(*board, dir / "Vardon.qpf");
+  ASSERT_TRUE(outcome.ok) << Why(outcome);
+  ExpectMatchesGolden(dir.path(), "vardon_hsmc_3v3");
+  EXPECT_EQ(ReadFile(dir / "Vardon.qsf").find("\"2.5-V LVCMOS\" -to B_"), std::string::npos);
+}
+
+TEST(GoldenProjects, VardonInVhdl) {
+  TempDir dir;
+  const std::unique_ptr<Board> board = EveryGroup(BoardId::Vardon);
+  board->Settings().SetNumber("FileType", 1);
+  board->Settings().SetNumber("GpioCard", 1);
+  board->Settings().SetNumber("HsmcCard", 2);
+  const GenerationOutcome outcome = Generate(*board, dir / "Vardon.qpf");
+  ASSERT_TRUE(outcome.ok) << Why(outcome);
+  ExpectMatchesGolden(dir.path(), "vardon_vhdl");
+}
+
+}  // namespace
+}  // namespace brenvale
