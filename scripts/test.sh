@@ -1,18 +1,54 @@
 #!/usr/bin/env bash
-# The one test command: installs what is missing, builds, runs every test, then builds the
-# core under the address and undefined-behaviour sanitizers and runs its tests again.
+# The one test command: installs what is missing, builds and runs every test, builds the core
+# and the command line again under the address and undefined-behaviour sanitizers and runs
+# their tests, then runs the settings fuzzer for a minute. Ends with one summary line per run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
+scripts/setup.sh test
 
 jobs=$(nproc 2>/dev/null || echo 2)
 export QT_QPA_PLATFORM=offscreen
+summary=()
+failed=0
+
+# Runs ctest on a preset and records "<name>: N passed, M failed".
+run_tests() {
+  local name="$1"
+  shift
+  local log
+  log="$(mktemp)"
+  local status=0
+  ctest "$@" -j "$jobs" 2>&1 | tee "$log" | grep -E "tests passed|FAILED|Failed|\*\*\*" || true
+  status=${PIPESTATUS[0]}
+  local line total failures
+  line="$(grep -E "tests passed, [0-9]+ tests? failed out of [0-9]+" "$log" | tail -n 1)"
+  total="$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")"
+  failures="$(sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/' <<<"$line")"
+  rm -f "$log"
+  if [ -z "$line" ]; then
+    summary+=("$name: no tests ran")
+    failed=1
+    return
+  fi
+  summary+=("$name: $((total - failures)) passed, $failures failed")
+  if [ "$status" -ne 0 ] || [ "$failures" -ne 0 ]; then failed=1; fi
+}
 
 cmake --preset default
 cmake --build --preset default -j "$jobs"
-ctest --preset default -j "$jobs"
+run_tests default --preset default
 
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs" -L 'core|cli'
+run_tests sanitizers --preset asan -L 'core|cli'
+
+if scripts/fuzz.sh 60; then
+  summary+=("fuzz: 60 s, no fault ($(grep -Eo 'stat::number_of_executed_units: *[0-9]+' build-fuzz/fuzz.log | grep -Eo '[0-9]+$') runs)")
+else
+  summary+=("fuzz: a fault was found (build-fuzz/artifacts)")
+  failed=1
+fi
+
+printf '%s\n' "${summary[@]}"
+exit "$failed"

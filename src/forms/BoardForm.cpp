@@ -287,7 +287,7 @@ void BoardForm::ShowProblem(const Problem& problem) {
 }
 
 void BoardForm::ShowFileResult(const SettingsFileResult& result) {
-  if (result.status != SettingsFileResult::Status::Failed) return;
+  if (result.ok() || result.status == SettingsFileResult::Status::Missing) return;
   CurrentHost().ShowMessage(result.message, MessageIcon::Error, result.detail);
 }
 

@@ -21,7 +21,8 @@ std::vector<Message> FailureMessages(const GeneratedFile& file, const FileWriteR
       std::string reason = result.error;
       if (!reason.empty() && reason[0] >= 'a' && reason[0] <= 'z') reason[0] -= 'a' - 'A';
       return {{MessageIcon::Error,
-               std::string("Cannot ") + verb + " file \"" + file.path + "\". " + reason + ".", {}},
+               std::string("Cannot ") + verb + " file \"" + file.path + "\". " + reason + ".",
+               {}},
               {MessageIcon::Error, "Failed to create file " + ExtractFileName(file.path), {}}};
     }
     case GeneratedFile::Role::SupportModule:
@@ -35,15 +36,14 @@ std::vector<Message> FailureMessages(const GeneratedFile& file, const FileWriteR
 }  // namespace
 
 std::vector<GeneratedFile> ComposeProjectFiles(const BoardModel& model,
-                                               const std::string& projectPath,
-                                               HdlLanguage language, const LocalDateTime& now) {
+                                               const std::string& projectPath, HdlLanguage language,
+                                               const LocalDateTime& now) {
   using Role = GeneratedFile::Role;
   const std::string topName = FileBaseName(projectPath);
   auto path = [&](const char* extension) { return ChangeFileExt(projectPath, extension); };
   std::vector<GeneratedFile> files;
   files.push_back({Role::ProjectFile, path(".qpf"), ComposeProjectFile(topName, now), {}});
-  files.push_back(
-      {Role::ProjectFile, path(".qsf"), ComposeSettingsFile(model, topName, now), {}});
+  files.push_back({Role::ProjectFile, path(".qsf"), ComposeSettingsFile(model, topName, now), {}});
   ComposedText top = language == HdlLanguage::Vhdl ? ComposeVhdlTop(model, topName)
                                                    : ComposeVerilogTop(model, topName);
   files.push_back({Role::ProjectFile, path(language == HdlLanguage::Vhdl ? ".vhd" : ".v"),
@@ -67,8 +67,7 @@ ProjectWriteResult WriteProject(BoardModel& model, const std::string& projectPat
   result.reason = ModelProblem(model);
   if (!result.reason.empty()) return result;
   model.SortAllConnectorPins();
-  const std::vector<GeneratedFile> files =
-      ComposeProjectFiles(model, projectPath, language, now);
+  const std::vector<GeneratedFile> files = ComposeProjectFiles(model, projectPath, language, now);
   std::vector<FileContent> contents;
   for (const GeneratedFile& file : files) {
     result.messages.insert(result.messages.end(), file.messages.begin(), file.messages.end());
@@ -80,6 +79,8 @@ ProjectWriteResult WriteProject(BoardModel& model, const std::string& projectPat
     contents.push_back({file.path, file.bytes});
   }
   // Every file of the run changes together: a failure leaves the old project whole.
+  const std::string folder = ExtractFilePath(projectPath);
+  if (!folder.empty() && !DirectoryExists(folder)) ForceDirectories(folder);
   const FileWriteResult written = ReplaceFilesTogether(contents);
   if (!written) {
     for (const GeneratedFile& file : files) {

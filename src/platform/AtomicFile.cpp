@@ -52,8 +52,8 @@ FileWriteResult Prepare(Pending& file) {
     return Failure(Stage::Refused, file.path, std::move(why));
   }
   std::error_code error;
-  file.temp = sys::CreateTempFile(ExtractFilePath(file.target), ExtractFileName(file.target),
-                                  &error);
+  file.temp =
+      sys::CreateTempFile(ExtractFilePath(file.target), ExtractFileName(file.target), &error);
   if (!file.temp) return Failure(Stage::Create, file.path, error.message());
   if ((error = file.temp->Write(file.bytes)) ||
       (error = file.temp->TakeAttributes(file.replaced.exists ? &file.replaced : nullptr)) ||
@@ -106,13 +106,16 @@ FileWriteResult ReplaceFilesTogether(const std::vector<FileContent>& contents) {
     file.bytes = content.bytes;
   }
 
-  // One lock per folder, taken in a fixed order, held until the run ends.
-  std::map<std::string, std::unique_ptr<sys::FolderLock>> locks;
-  for (const Pending& file : files) locks.emplace(ExtractFilePath(file.path), nullptr);
+  // One lock per folder, taken in a fixed order, held until the run ends. A folder that
+  // cannot be opened fails its first file.
+  std::map<std::string, std::pair<std::string, std::unique_ptr<sys::FolderLock>>> locks;
+  for (const Pending& file : files) {
+    locks.emplace(ExtractFilePath(file.path), std::make_pair(file.path, nullptr));
+  }
   for (auto& [folder, lock] : locks) {
     std::error_code error;
-    lock = sys::LockFolder(folder, &error);
-    if (!lock) return Failure(Stage::Create, folder, error.message());
+    lock.second = sys::LockFolder(folder, &error);
+    if (!lock.second) return Failure(Stage::Create, lock.first, error.message());
   }
 
   FileWriteResult result;

@@ -175,9 +175,11 @@ TEST(Cli, AMessageShowsItsDetailOnItsLine) {
   const RunResult run =
       Cli({"generate", "--settings", dir / "short.cfg", "-o", dir / "out/Orvel.qpf"});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.err.find("brenvale-cli: error: Invalid File Size. (" + dir / "short.cfg" +
-                         ": the file holds 279 bytes; a settings file of this board holds 280)\n"),
-            std::string::npos)
+  EXPECT_NE(
+      run.err.find("brenvale-cli: error: Invalid File Size. (" + dir / "short.cfg" +
+                   ": the file holds 279 bytes; a settings file of the Orvel board (44) holds "
+                   "280)\n"),
+      std::string::npos)
       << run.err;
   EXPECT_FALSE(Exists(dir / "out"));
 }
@@ -327,10 +329,21 @@ TEST(CliAllBoards, BoardsOfTheBuildAndSettingsOfOtherBoards) {
             0);
   const RunResult show = CliAllBoards({"settings", "show", dir / "k.cfg"});
   EXPECT_NE(show.out.find("Kestrin settings (board 45), 280 bytes"), std::string::npos);
-  // A Kestrin file has the Orvel size: the Orvel board takes it, field by field.
-  const RunResult orvel =
+  // A Kestrin file has the Orvel size, but its head names its board: without --board the run
+  // takes the Kestrin board from it; the Orvel board refuses it.
+  const RunResult kestrin =
       CliAllBoards({"generate", "--settings", dir / "k.cfg", "-o", dir / "o/Kestrin.qpf"});
-  EXPECT_EQ(orvel.exitCode, 0) << orvel.err;
+  EXPECT_EQ(kestrin.exitCode, 0) << kestrin.err;
+  EXPECT_NE(ReadFile(dir / "o/Kestrin.qsf").find("HEX0[0]"), std::string::npos);
+  const RunResult orvel = CliAllBoards(
+      {"generate", "--board", "orvel", "--settings", dir / "k.cfg", "-o", dir / "x/Orvel.qpf"});
+  EXPECT_EQ(orvel.exitCode, 1);
+  EXPECT_NE(orvel.err.find("holds settings of the Kestrin board (45)"), std::string::npos)
+      << orvel.err;
+  EXPECT_FALSE(Exists(dir / "x"));
+  const RunResult decoded = CliAllBoards({"settings", "show", dir / "k.cfg", "--board", "orvel"});
+  EXPECT_EQ(decoded.exitCode, 1);
+  EXPECT_NE(decoded.err.find("holds settings of the Kestrin board (45)"), std::string::npos);
   // A Vardon block with an impossible voltage entry is refused before anything is written.
   ASSERT_EQ(CliAllBoards({"settings", "init", "--board", "vardon", "-o", dir / "v.cfg"}).exitCode,
             0);
@@ -342,12 +355,17 @@ TEST(CliAllBoards, BoardsOfTheBuildAndSettingsOfOtherBoards) {
   EXPECT_EQ(bad.exitCode, 1);
   EXPECT_NE(bad.err.find("HsmcVoltage holds 3"), std::string::npos) << bad.err;
   EXPECT_FALSE(Exists(dir / "v"));
-  // A Tamsel file is the wrong size for Vardon.
+  // A Tamsel file is no Vardon file.
   ASSERT_EQ(CliAllBoards({"settings", "init", "--board", "43", "-o", dir / "t.cfg"}).exitCode, 0);
   const RunResult wrong = CliAllBoards(
       {"generate", "--board", "vardon", "--settings", dir / "t.cfg", "-o", dir / "w/Vardon.qpf"});
   EXPECT_EQ(wrong.exitCode, 1);
-  EXPECT_NE(wrong.err.find("Invalid File Size."), std::string::npos);
+  EXPECT_NE(wrong.err.find("holds settings of the Tamsel board (43)"), std::string::npos);
+  // A file of no board's size is refused by its size.
+  WriteFile(dir / "odd.cfg", std::string(300, '\0'));
+  const RunResult odd = CliAllBoards({"generate", "--settings", dir / "odd.cfg"});
+  EXPECT_EQ(odd.exitCode, 1);
+  EXPECT_NE(odd.err.find("Invalid File Size."), std::string::npos) << odd.err;
 }
 
 // Two cards whose signals meet pass every input rule; the model check refuses them and the

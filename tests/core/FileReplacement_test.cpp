@@ -139,7 +139,9 @@ TEST(FileReplacement, AReplacedFileKeepsItsModeAndAReadOnlyOneIsRefused) {
     EXPECT_EQ(ModeOf(path), c.mode) << std::oct << c.mode;
     ::chmod(path.c_str(), 0600);
     EXPECT_EQ(ReadFile(path), c.replaced ? "new" : "old") << std::oct << c.mode;
-    if (!c.replaced) EXPECT_NE(result.error.find("read-only"), std::string::npos);
+    if (!c.replaced) {
+      EXPECT_NE(result.error.find("read-only"), std::string::npos);
+    }
     std::filesystem::remove(path);
   }
   EXPECT_EQ(ListDir(dir.path()), std::vector<std::string>{});

@@ -59,21 +59,20 @@ TEST(ProjectGeneration, SecondRunReplacesEveryFile) {
 }
 
 // A file that cannot be written comes back with the system's reason, then "Failed to create
-// file" with the file's name, and the run stops there: later files are not written and files
-// an earlier run left stay as they were. The closing message names the project and, in its
-// detail, the file and why.
-TEST(ProjectGeneration, AFailingStepStopsTheRunWithItsMessages) {
+// file" with the file's name, and the run changes nothing: the files of a project change all
+// together or not at all. The closing message names the project and, in its detail, the file
+// and why.
+TEST(ProjectGeneration, AFailingFileStopsTheRunWithItsMessagesAndWritesNothing) {
   struct Case {
     const char* blocked;  // the file whose place is taken by a folder
-    std::vector<std::string> written;
     const char* failure;  // "" when the step fails silently
   };
   const std::vector<Case> cases = {
-      {"p.qpf", {}, "Failed to create file p.qpf"},
-      {"p.qsf", {"p.qpf"}, "Failed to create file p.qsf"},
-      {"p.v", {"p.qpf", "p.qsf"}, "Failed to create file p.v"},
-      {"p.sdc", {"p.qpf", "p.qsf", "p.v"}, "Failed to create file p.sdc"},
-      {"p.htm", {"p.qpf", "p.qsf", "p.sdc", "p.v"}, ""},
+      {"p.qpf", "Failed to create file p.qpf"},
+      {"p.qsf", "Failed to create file p.qsf"},
+      {"p.v", "Failed to create file p.v"},
+      {"p.sdc", "Failed to create file p.sdc"},
+      {"p.htm", ""},
   };
   for (const Case& c : cases) {
     TempDir out;
@@ -83,11 +82,8 @@ TEST(ProjectGeneration, AFailingStepStopsTheRunWithItsMessages) {
     const GenerationOutcome outcome = Generate(board, out / "p.qpf");
     EXPECT_FALSE(outcome.ok) << c.blocked;
     EXPECT_FALSE(outcome.refusal) << c.blocked;
-    std::vector<std::string> expected = c.written;
-    expected.push_back(c.blocked);
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(ListDir(out.path()), expected) << c.blocked;
-    EXPECT_EQ(outcome.written.size(), c.written.size()) << c.blocked;
+    EXPECT_EQ(ListDir(out.path()), std::vector<std::string>{c.blocked}) << c.blocked;
+    EXPECT_TRUE(outcome.written.empty()) << c.blocked;
     EXPECT_EQ(outcome.closing.icon, MessageIcon::Error);
     EXPECT_EQ(outcome.closing.text, "Failed to generate Quartus project: p.qpf.");
     EXPECT_EQ(outcome.closing.detail.rfind(out / c.blocked + ": ", 0), 0u)
@@ -134,7 +130,7 @@ TEST(ProjectGeneration, AFailedRunLeavesTheFilesOfAnEarlierRunIntact) {
   std::filesystem::create_directory(dir / "p.v");
   board.Block().OSC = 0;  // a different project
   EXPECT_FALSE(Generate(board, dir / "p.qpf").ok);
-  EXPECT_NE(ReadFile(dir / "p.qsf"), oldQsf);  // written before the failing step
+  EXPECT_EQ(ReadFile(dir / "p.qsf"), oldQsf);  // before the failing file in the run: kept
   EXPECT_EQ(ReadFile(dir / "p.sdc"), oldSdc);  // after it: untouched
 }
 

@@ -88,12 +88,12 @@ TEST(SettingsFile, LoadFailuresLeaveTheBlockUntouched) {
   };
   const std::vector<Case> cases = {
       {"missing file", "", false, Status::Missing, "", ""},
-      {"279 bytes", std::string(279, '\0'), true, Status::Failed, "Invalid File Size.",
+      {"279 bytes", std::string(279, '\0'), true, Status::WrongSize, "Invalid File Size.",
        "holds 279 bytes; a settings file of this board holds 280"},
-      {"281 bytes", std::string(281, '\0'), true, Status::Failed, "Invalid File Size.",
+      {"281 bytes", std::string(281, '\0'), true, Status::WrongSize, "Invalid File Size.",
        "holds 281 bytes"},
-      {"empty file", "", true, Status::Failed, "Invalid File Size.", "holds 0 bytes"},
-      {"a Tamsel file", std::string(416, '\0'), true, Status::Failed, "Invalid File Size.",
+      {"empty file", "", true, Status::WrongSize, "Invalid File Size.", "holds 0 bytes"},
+      {"a Tamsel file", std::string(416, '\0'), true, Status::WrongSize, "Invalid File Size.",
        "holds 416 bytes"},
   };
   TempDir dir;

@@ -134,7 +134,10 @@ class MainWindowTest : public QObject {
     QVERIFY(QDir(Path("")).mkdir("default.cfg"));  // a folder in the file's place
     auto main = Start();
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonExit"), Qt::LeftButton);
-    QCOMPARE(Host().Texts(), std::vector<std::string>{"Failed to create file."});
+    // Reading it and writing it over are both refused, each with its own message.
+    QCOMPARE(Host().Texts(),
+             (std::vector<std::string>{"Failed to open file.", "Failed to create file."}));
+    QVERIFY(QString::fromStdString(Host().messages[0].detail).contains("folder"));
     QVERIFY(!main->isVisible());
   }
 
