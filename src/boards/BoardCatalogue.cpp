@@ -8,7 +8,8 @@ namespace brenvale {
 namespace {
 
 // The boards without a definition in this program stand for development boards that the
-// catalogue knows by name only.
+// catalogue knows by name only. Every board with a definition has its row, so that a build
+// offering it lists it in the selector.
 // clang-format off
 const std::vector<BoardCatalogueRow> kCatalogue = {
     {BoardId(1), "Ardisk", "ARDISK_BITMAP"},      {BoardId(2), "Belmora", "BELMORA_BITMAP"},
@@ -31,8 +32,9 @@ const std::vector<BoardCatalogueRow> kCatalogue = {
     {BoardId(36), "Lomvar", "LOMVAR_BITMAP"},     {BoardId(37), "Merrin", "MERRIN_BITMAP"},
     {BoardId(38), "Nesvik", "NESVIK_BITMAP"},     {BoardId(39), "Orlen", "ORLEN_BITMAP"},
     {BoardId(40), "Parrel", "PARREL_BITMAP"},     {BoardId(41), "Rathe", "RATHE_BITMAP"},
-    {BoardId(43), "Tamsel", "TAMSEL_BITMAP"},     {BoardId(44), "Orvel", "ORVEL_BITMAP"},
-    {BoardId(45), "Kestrin", "KESTRIN_BITMAP"},   {BoardId(50), "Solvane", "SOLVANE_BITMAP"},
+    {BoardId(42), "Vardon", "VARDON_BITMAP"},     {BoardId(43), "Tamsel", "TAMSEL_BITMAP"},
+    {BoardId(44), "Orvel", "ORVEL_BITMAP"},       {BoardId(45), "Kestrin", "KESTRIN_BITMAP"},
+    {BoardId(50), "Solvane", "SOLVANE_BITMAP"},
     {BoardId(100), "Tarrick", "TARRICK_BITMAP"},  {BoardId(101), "Wyvel", "WYVEL_BITMAP"},
 };
 // clang-format on

@@ -17,7 +17,7 @@ struct BoardCatalogueRow {
   const char* picture;  // picture resource name
 };
 
-// The selector's catalogue: rows for 1 to 28, 30 to 41, 43 to 45, 50, 100 and 101.
+// The selector's catalogue: rows for 1 to 28, 30 to 45, 50, 100 and 101.
 const std::vector<BoardCatalogueRow>& BoardCatalogue();
 const BoardCatalogueRow* FindCatalogueRow(BoardId id);
 

@@ -27,7 +27,7 @@ TEST(BoardCatalogue, BoardDisplayNames) {
 
 TEST(BoardCatalogue, TheSelectorRows) {
   const std::vector<BoardCatalogueRow>& rows = BoardCatalogue();
-  EXPECT_EQ(rows.size(), 46u);
+  EXPECT_EQ(rows.size(), 47u);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(FindCatalogueRow(rows[i].id), &rows[i]) << ToInt(rows[i].id);
     EXPECT_NE(*rows[i].picture, '\0') << ToInt(rows[i].id);
@@ -35,8 +35,13 @@ TEST(BoardCatalogue, TheSelectorRows) {
       EXPECT_LT(rows[i - 1].id, rows[i].id) << "in ascending order";
     }
   }
-  for (int32_t id : {0, 29, 42, 46, 49, 102}) {
+  for (int32_t id : {0, 29, 46, 49, 102}) {
     EXPECT_EQ(FindCatalogueRow(static_cast<BoardId>(id)), nullptr) << id;
+  }
+  // Every defined board has its row, so a build that offers it lists it.
+  for (BoardId id : {BoardId::Vardon, BoardId::Tamsel, BoardId::Orvel, BoardId::Kestrin}) {
+    ASSERT_NE(FindCatalogueRow(id), nullptr) << ToInt(id);
+    EXPECT_EQ(FindCatalogueRow(id)->displayName, BoardDisplayName(id));
   }
 }
 
