@@ -8,7 +8,7 @@
 # Several steps may be named at once.
 set -euo pipefail
 
-build=(cmake ninja-build g++ libcli11-dev nlohmann-json3-dev)
+build=(cmake ninja-build g++ libcli11-dev nlohmann-json3-dev libfmt-dev)
 gui=(qt6-base-dev qt6-svg-dev)
 fuzz=(clang)
 tests=(libgtest-dev libbenchmark-dev iverilog ghdl xvfb xauth)

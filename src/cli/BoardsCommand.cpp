@@ -37,12 +37,13 @@ std::vector<BoardRow> Rows(bool all, const BoardOffer& offer) {
 int RunBoards(const BoardsOptions& options, const BoardOffer& offer) {
   const std::vector<BoardRow> rows = Rows(options.all, offer);
   if (options.json) {
-    nlohmann::json out = nlohmann::json::array();
+    JsonObject out = JsonObject::array();
     for (const BoardRow& row : rows) {
       out.push_back({{"id", ToInt(row.id)},
                      {"name", row.name},
-                     {"picture", row.picture},
-                     {"offered", offer.Admits(row.id)}});
+                     {"defined", FindBoardInfo(row.id) != nullptr},
+                     {"offered", offer.Admits(row.id)},
+                     {"picture", row.picture}});
     }
     std::cout << Json(out) << "\n";
     return kExitOk;
@@ -60,7 +61,7 @@ Command AddBoardsCommand(CLI::App& parent, const BoardOffer& offer) {
   auto o = std::make_shared<BoardsOptions>();
   CLI::App* boards = parent.add_subcommand("boards", "List the boards this build offers");
   boards->add_flag("--all", o->all, "List every board of the catalogue");
-  boards->add_flag("--json", o->json, "Print JSON");
+  boards->add_flag("--json", o->json, "Print JSON: [{id, name, defined, offered, picture}]");
   return {boards, [o, &offer] { return RunBoards(*o, offer); }};
 }
 

@@ -1,29 +1,35 @@
 // brenvale-cli card-map: which signal of a card sits on which header pin.
-#include <cstdio>
+#include <fmt/format.h>
+
 #include <iostream>
 #include <memory>
 
 #include "boards/BoardRegistry.h"
+#include "cli/CliNames.h"
 #include "cli/CliSupport.h"
+#include "cli/Suggestions.h"
 #include "daughter/DaughterCard.h"
+#include "model/AsciiText.h"
 
 namespace brenvale {
 namespace {
 
 struct CardMapOptions {
   std::string card;
-  int board = ToInt(BoardId::Orvel);
-  int ioStandard = ToInt(IoStandard::Lvcmos3V3);
+  std::string board = "orvel";
+  std::string ioStandard = "3.3-V LVCMOS";
   bool json = false;
 };
 
-void PrintJson(CardId cardId, const DaughterCard& card) {
-  nlohmann::json out;
+void PrintJson(CardId cardId, const DaughterCard& card, BoardId board) {
+  JsonObject out;
   out["id"] = cardId;
   out["label"] = CardLabel(cardId);
   out["kind"] = ToInt(CardKindOf(cardId));
+  out["kind_name"] = KindKey(CardKindOf(cardId));
+  out["board"] = ToInt(board);
   out["slots"] = card.PinCount();
-  out["pins"] = nlohmann::json::array();
+  out["pins"] = JsonObject::array();
   for (int i = 0; i < card.PinCount(); ++i) {
     const Pin* pin = card.PinAt(i);
     if (!pin) continue;
@@ -31,16 +37,16 @@ void PrintJson(CardId cardId, const DaughterCard& card) {
                            {"name", pin->Name()},
                            {"direction", DirectionName(pin->Direction())},
                            {"io_standard", ToInt(pin->Standard())},
+                           {"io_standard_name", std::string(IoStandardName(pin->Standard()))},
                            {"header_pin", pin->HeaderPin()}});
   }
   std::cout << Json(out) << "\n";
 }
 
-void PrintText(CardId cardId, const DaughterCard& card, int board) {
+void PrintText(CardId cardId, const DaughterCard& card, BoardId board) {
   const std::string kind = KindName(CardKindOf(cardId));
-  std::cout << cardId << "  " << CardLabel(cardId) << "  ("
-            << (kind.empty() ? std::string("no header kind") : kind) << ", " << card.PinCount()
-            << " slots, on board " << board << ")\n";
+  std::cout << fmt::format("{}  {}  ({}, {} slots, on board {})\n", cardId, CardLabel(cardId),
+                           kind.empty() ? "no header kind" : kind, card.PinCount(), ToInt(board));
   if (card.PinCount() == 0) {
     std::cout << "This card has no pin map: it gives no signal to a header.\n";
     return;
@@ -50,42 +56,50 @@ void PrintText(CardId cardId, const DaughterCard& card, int board) {
   for (int i = 0; i < card.PinCount(); ++i) {
     const Pin* pin = card.PinAt(i);
     if (!pin) continue;
-    char line[256];
-    std::snprintf(line, sizeof line, "%4d  %-32s  %-9s  %2d %-21s  %d\n", i + 1,
-                  pin->Name().c_str(), DirectionName(pin->Direction()), ToInt(pin->Standard()),
-                  std::string(IoStandardName(pin->Standard())).c_str(), pin->HeaderPin());
-    std::cout << line;
+    std::cout << fmt::format("{:4}  {:<32}  {:<9}  {:2} {:<21}  {}\n", i + 1, pin->Name(),
+                             DirectionName(pin->Direction()), ToInt(pin->Standard()),
+                             IoStandardName(pin->Standard()), pin->HeaderPin());
   }
 }
 
 int RunCardMap(const CardMapOptions& o) {
   const CardId cardId = ResolveAnyCard(o.card);
-  const BoardId board = static_cast<BoardId>(o.board);
-  if (!FindBoardInfo(board)) {
-    throw UsageError{"--board takes 42 (Vardon), 43 (Tamsel), 44 (Orvel) or 45 (Kestrin)"};
+  const BoardInfo* board = FindBoardByName(o.board);
+  if (!board) {
+    std::vector<std::string> names;
+    for (const BoardInfo* info : DefinedBoards()) names.push_back(ToLowerAscii(info->name));
+    throw UsageError{"--board takes vardon (42), tamsel (43), orvel (44) or kestrin (45), not \"" +
+                     o.board + "\"." + DidYouMean(o.board, names)};
   }
   DaughterCard card;
-  card.Build(cardId, board, static_cast<IoStandard>(o.ioStandard));
+  card.Build(cardId, board->id, ResolveIoStandard(o.ioStandard));
   if (o.json) {
-    PrintJson(cardId, card);
+    PrintJson(cardId, card, board->id);
   } else {
-    PrintText(cardId, card, o.board);
+    PrintText(cardId, card, board->id);
   }
   return kExitOk;
 }
 
 }  // namespace
 
-Command AddCardMapCommand(CLI::App& parent) {
+Command AddCardMapCommand(CLI::App& parent, const BoardOffer&) {
   auto o = std::make_shared<CardMapOptions>();
   CLI::App* cardMap = parent.add_subcommand("card-map", "Print a card's pin map");
-  cardMap->add_option("card", o->card, "Card id or label")->required();
-  cardMap->add_option("--board", o->board, "Main board identifier (default: 44)");
+  cardMap->add_option("card", o->card, "Card id or label (any case)")->required();
+  cardMap
+      ->add_option("--board", o->board,
+                   "Main board, by name or number: vardon, tamsel, orvel, kestrin")
+      ->type_name("BOARD")
+      ->capture_default_str();
   cardMap
       ->add_option("--io-standard", o->ioStandard,
-                   "I/O-standard index of the header (default: 7, 3.3-V LVCMOS)")
-      ->check(CLI::Range(0, kIoStandardCount - 1));
-  cardMap->add_flag("--json", o->json, "Print JSON");
+                   "The header's I/O standard, by name or index (`io-standards` lists them)")
+      ->type_name("STANDARD")
+      ->capture_default_str();
+  cardMap->add_flag("--json", o->json,
+                    "Print JSON: {id, label, kind, kind_name, board, slots, pins: [{slot, name, "
+                    "direction, io_standard, io_standard_name, header_pin}]}");
   return {cardMap, [o] { return RunCardMap(*o); }};
 }
 

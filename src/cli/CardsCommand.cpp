@@ -2,14 +2,15 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/CliNames.h"
 #include "cli/CliSupport.h"
 
 namespace brenvale {
 namespace {
 
 struct CardsOptions {
-  int kind = ToInt(ConnectorKind::Gpio);
-  int voltageClass = static_cast<int>(VoltageClass::Volt3V3);
+  std::string kind = "gpio";
+  std::string voltageClass = "3.3";
   bool includeRestricted = false;
   bool all = false;
   bool json = false;
@@ -27,14 +28,18 @@ std::vector<CardId> CatalogueCards() {
 int RunCards(const CardsOptions& o) {
   const std::vector<CardId> cards =
       o.all ? CatalogueCards()
-            : OfferedCards(static_cast<ConnectorKind>(o.kind), o.includeRestricted,
-                           static_cast<VoltageClass>(o.voltageClass));
+            : OfferedCards(ResolveConnectorKind(o.kind), o.includeRestricted,
+                           ResolveVoltageClass(o.voltageClass));
   if (o.json) {
-    nlohmann::json out = nlohmann::json::array();
+    JsonObject out = JsonObject::array();
     for (CardId id : cards) {
       out.push_back({{"id", id},
                      {"label", CardLabel(id)},
                      {"kind", ToInt(CardKindOf(id))},
+                     {"kind_name", KindKey(CardKindOf(id))},
+                     {"voltage", VoltageClassKey(CardVoltageClass(id))},
+                     {"offered", CardOffered(id)},
+                     {"transceivers", CardNeedsTransceivers(id)},
                      {"picture", CardPictureName(id)}});
     }
     std::cout << Json(out) << "\n";
@@ -50,15 +55,23 @@ Command AddCardsCommand(CLI::App& parent) {
   auto o = std::make_shared<CardsOptions>();
   CLI::App* cards =
       parent.add_subcommand("cards", "List the cards a header offers (default: the GPIO header)");
-  cards->add_option("--kind", o->kind, "Header kind: 1 HSMC, 3 GPIO, 8/9/10 FMC, 11 2x6, ...")
-      ->check(CLI::Range(0, 15));
+  std::string kinds;
+  for (const std::string& key : KindKeys()) kinds += (kinds.empty() ? "" : ", ") + key;
+  cards->add_option("--kind", o->kind, "Header kind, by name or number: " + kinds)
+      ->type_name("KIND")
+      ->capture_default_str();
   cards
       ->add_option("--voltage-class", o->voltageClass,
-                   "1 = 1.5 V, 2 = 1.8 V, 3 = 2.5 V, 4 = 3.0 V, 5 = 3.3 V")
-      ->check(CLI::Range(1, 5));
-  cards->add_flag("--include-restricted", o->includeRestricted, "Include cards with transceivers");
+                   "The header's I/O voltage: 1.5, 1.8, "
+                   "2.5, 3.0 or 3.3 (or 1 to 5)")
+      ->type_name("VOLTS")
+      ->capture_default_str();
+  cards->add_flag("--include-restricted", o->includeRestricted,
+                  "Include cards that need transceiver lanes");
   cards->add_flag("--all", o->all, "List every card of the catalogue");
-  cards->add_flag("--json", o->json, "Print JSON");
+  cards->add_flag("--json", o->json,
+                  "Print JSON: [{id, label, kind, kind_name, voltage, offered, transceivers, "
+                  "picture}]");
   return {cards, [o] { return RunCards(*o); }};
 }
 

@@ -1,11 +1,15 @@
 #include "cli/CliSupport.h"
 
-#include <cstdio>
+#include <fmt/format.h>
+
 #include <iostream>
 
 #include "boards/BoardRegistry.h"
+#include "boards/FlagNames.h"
 #include "cli/ConsoleHost.h"
+#include "cli/Suggestions.h"
 #include "model/AsciiText.h"
+#include "platform/AtomicFile.h"
 
 namespace brenvale {
 
@@ -13,8 +17,28 @@ void Fail(const std::string& message) {
   std::cerr << "brenvale-cli: error: " << ConsoleText(message) << "\n";
 }
 
-std::string Json(const nlohmann::json& value) {
-  return value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+std::string Json(const JsonObject& value) {
+  return value.dump(2, ' ', false, JsonObject::error_handler_t::replace);
+}
+
+int WriteText(const std::string& text, const std::string& file) {
+  if (file.empty()) {
+    std::cout << text;
+    return kExitOk;
+  }
+  const FileWriteResult written = ReplaceFileAtomically(file, text);
+  if (written) return kExitOk;
+  Fail("cannot write " + file + ": " + written.error);
+  return kExitFailure;
+}
+
+std::string ResolveFlag(const Board& board, const std::string& text) {
+  if (const std::optional<std::string> field = FindFlag(board, text)) return *field;
+  std::string fields;
+  for (const FlagNames& flag : FlagNamesOf(board)) fields += " " + flag.field;
+  throw UsageError{"the " + std::string(board.Info().name) + " board has no group \"" + text +
+                   "\"." + DidYouMean(text, AllFlagNames(board)) + " Its groups are:" + fields +
+                   " (or their captions and group names)"};
 }
 
 std::string OfferedBoardsText(const BoardOffer& offer) {
@@ -42,8 +66,10 @@ const BoardInfo* FindBoardByName(const std::string& text) {
 const BoardInfo& ResolveBoard(const std::string& text, const BoardOffer& offer) {
   const BoardInfo* found = FindBoardByName(text);
   if (!found) {
-    throw UsageError{"unknown board \"" + text + "\"; this build offers " +
-                     OfferedBoardsText(offer)};
+    std::vector<std::string> names;
+    for (const BoardInfo* board : DefinedBoards()) names.push_back(ToLowerAscii(board->name));
+    throw UsageError{"unknown board \"" + text + "\"." + DidYouMean(text, names) +
+                     " This build offers " + OfferedBoardsText(offer)};
   }
   if (!offer.Admits(found->id)) {
     throw UsageError{"the " + std::string(found->name) + " board (" +
@@ -55,20 +81,19 @@ const BoardInfo& ResolveBoard(const std::string& text, const BoardOffer& offer) 
 
 std::string CardListText(const std::vector<CardId>& cards) {
   std::string text;
-  for (CardId id : cards) {
-    char number[16];
-    std::snprintf(number, sizeof number, "%3d", id);
-    text += "\n  " + std::string(number) + "  " + CardLabel(id);
-  }
+  for (CardId id : cards)
+    text += fmt::format("{}{} {}", text.empty() ? " " : ", ", id, CardLabel(id));
   return text;
 }
 
 CardId ResolveOfferedCard(const std::string& text, const HeaderChoice& header) {
+  std::vector<std::string> labels;
   for (CardId id : header.offered) {
     if (std::to_string(id) == text || EqualsIgnoringCase(CardLabel(id), text)) return id;
+    labels.push_back(CardLabel(id));
   }
-  throw UsageError{"the " + header.label + " does not offer the card \"" + text +
-                   "\"; it offers:" + CardListText(header.offered)};
+  throw UsageError{"the " + header.label + " does not offer the card \"" + text + "\"." +
+                   DidYouMean(text, labels) + " It offers:" + CardListText(header.offered)};
 }
 
 CardId ResolveAnyCard(const std::string& text) {
@@ -84,8 +109,12 @@ CardId ResolveAnyCard(const std::string& text) {
     throw UsageError{"the label \"" + text +
                      "\" names several cards; give the id instead:" + CardListText(matches)};
   }
-  throw UsageError{"no card of the catalogue has the id or label \"" + text +
-                   "\"; `brenvale-cli cards --kind K` lists the cards of a header kind"};
+  std::vector<std::string> labels;
+  for (CardId id = 0; id <= kLastCardId; ++id) {
+    if (!CardLabel(id).empty()) labels.push_back(CardLabel(id));
+  }
+  throw UsageError{"no card of the catalogue has the id or label \"" + text + "\"." +
+                   DidYouMean(text, labels) + " `brenvale-cli cards --all` lists every card"};
 }
 
 const char* DirectionName(PinDirection direction) {

@@ -32,12 +32,18 @@ Command AddGenerateCommand(CLI::App& parent, const BoardOffer& offer);
 std::vector<Command> AddSettingsCommands(CLI::App& settings, const BoardOffer& offer);
 Command AddBoardsCommand(CLI::App& parent, const BoardOffer& offer);
 Command AddCardsCommand(CLI::App& parent);
-Command AddCardMapCommand(CLI::App& parent);
+Command AddCardMapCommand(CLI::App& parent, const BoardOffer& offer);
+Command AddIoStandardsCommand(CLI::App& parent);
+
+// Prints the text, or writes it to the file (replaced in one step) when one is named.
+int WriteText(const std::string& text, const std::string& file);
 
 // "brenvale-cli: error: <message>" on the error stream, control bytes escaped.
 void Fail(const std::string& message);
-// JSON as the commands print it: indented, invalid 8-bit text replaced.
-std::string Json(const nlohmann::json& value);
+// JSON as the commands print it: keys in the order the command adds them, indented, invalid
+// 8-bit text replaced.
+using JsonObject = nlohmann::ordered_json;
+std::string Json(const JsonObject& value);
 
 // "Vardon (42), Orvel (44)": the boards of the offer.
 std::string OfferedBoardsText(const BoardOffer& offer);
@@ -49,8 +55,12 @@ BoardId DefaultBoard(const BoardOffer& offer);
 // A defined board by name (any case) or number, offered or not; nullptr for any other.
 const BoardInfo* FindBoardByName(const std::string& text);
 
-// The cards as the messages list them: one "  <id>  <label>" line each.
+// The cards as the messages list them, on one line: " 0 None, 1 GPIO Default, ...".
 std::string CardListText(const std::vector<CardId>& cards);
+// A flag of the board by any of its names (settings field, the form's caption, the group it
+// brings in; any case, spaces or underscores); a usage error with the closest names.
+std::string ResolveFlag(const Board& board, const std::string& text);
+
 // A card given by id or label (any case), among the cards a header offers.
 CardId ResolveOfferedCard(const std::string& text, const HeaderChoice& header);
 // A card of the catalogue by id or label (any case).

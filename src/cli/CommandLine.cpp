@@ -1,22 +1,20 @@
 #include "cli/CommandLine.h"
 
 #include <iostream>
+#include <optional>
+#include <sstream>
 
+#include "boards/BoardRegistry.h"
 #include "cli/CliSupport.h"
+#include "cli/Completion.h"
+#include "cli/ConsoleHost.h"
+#include "cli/HelpFormatter.h"
+#include "cli/Suggestions.h"
+#include "config/Version.h"
+#include "model/AsciiText.h"
 
 namespace brenvale {
 namespace {
-
-// A first word that names no command: refused before CLI11 would read it as an argument.
-void CheckCommandName(const CLI::App& app, int argc, char** argv) {
-  if (argc <= 1 || argv[1][0] == '-') return;
-  std::string names;
-  for (const CLI::App* sub : app.get_subcommands({})) {
-    if (sub->get_name() == argv[1]) return;
-    names += (names.empty() ? "" : ", ") + sub->get_name();
-  }
-  throw UsageError{"unknown command \"" + std::string(argv[1]) + "\"; the commands are " + names};
-}
 
 // The words that run a command: "brenvale-cli settings show".
 std::string CommandPath(const CLI::App* command) {
@@ -28,13 +26,102 @@ std::string CommandPath(const CLI::App* command) {
   return path;
 }
 
+std::vector<std::string> SubcommandNames(const CLI::App& app) {
+  std::vector<std::string> names;
+  for (const CLI::App* sub : app.get_subcommands({})) {
+    if (!sub->get_group().empty()) names.push_back(sub->get_name());
+  }
+  return names;
+}
+
+std::vector<std::string> OptionNames(const CLI::App& app) {
+  std::vector<std::string> names;
+  for (const CLI::Option* option : app.get_options()) {
+    for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
+  }
+  return names;
+}
+
+// The deepest command the arguments reached.
+const CLI::App* DeepestCommand(const CLI::App& app) {
+  const CLI::App* node = &app;
+  for (;;) {
+    const auto parsed = node->get_subcommands();
+    if (parsed.empty()) return node;
+    node = parsed.back();
+  }
+}
+
+// A word where a command was expected, that names none: refused with the closest names and
+// a pointer at the help of the command it follows.
+std::optional<int> CheckCommandWords(const CLI::App& app, int argc, char** argv);
+
+int UsageFailure(const std::string& message, const CLI::App& command);
+
+std::optional<int> CheckCommandWords(const CLI::App& app, int argc, char** argv) {
+  const CLI::App* node = &app;
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word.empty() || word[0] == '-' || node->get_subcommands({}).empty()) return std::nullopt;
+    const CLI::App* next = nullptr;
+    for (const CLI::App* sub : node->get_subcommands({})) {
+      if (sub->get_name() == word) next = sub;
+    }
+    if (!next) {
+      std::string list;
+      for (const std::string& name : SubcommandNames(*node)) {
+        list += (list.empty() ? "" : ", ") + name;
+      }
+      return UsageFailure("unknown command \"" + word + "\"." +
+                              DidYouMean(word, SubcommandNames(*node)) + " The commands are " +
+                              list,
+                          *node);
+    }
+    node = next;
+  }
+  return std::nullopt;
+}
+
+// One line for a parse error of CLI11, with the closest option for a mistyped one.
+std::string ParseErrorText(const CLI::ParseError& error, const CLI::App& command) {
+  std::string text = error.what();
+  const std::string extras = "The following argument was not expected: ";
+  const std::string extrasPlural = "The following arguments were not expected: ";
+  for (const std::string& lead : {extras, extrasPlural}) {
+    if (text.rfind(lead, 0) != 0) continue;
+    // The extras as CLI11 lists them: an option first, when there is one.
+    std::istringstream words(text.substr(lead.size()));
+    std::string word, candidate;
+    while (words >> candidate) {
+      if (word.empty() || (candidate[0] == '-' && word[0] != '-')) word = candidate;
+    }
+    std::string line = "unknown " + std::string(word.rfind('-', 0) == 0 ? "option" : "argument") +
+                       " \"" + word + "\" for " + CommandPath(&command) + ".";
+    return line + DidYouMean(word, OptionNames(command));
+  }
+  return text;
+}
+
+int UsageFailure(const std::string& message, const CLI::App& command) {
+  Fail(message);
+  std::cerr << "Run '" << CommandPath(&command) << " --help' for help.\n";
+  return kExitUsage;
+}
+
 }  // namespace
 
-int RunCommandLine(int argc, char** argv, const BoardOffer& offer) {
-  CLI::App app{"brenvale-cli: start a Quartus project for an FPGA development board",
-               "brenvale-cli"};
+int RunCommandLine(int argc, char** argv, const BoardOffer& offer, ConsoleHost& host) {
+  CLI::App app{
+      "Start a Quartus project for an FPGA development board: tick peripherals, put "
+      "daughter cards on the headers, and get every project file.",
+      "brenvale-cli"};
+  app.formatter(std::make_shared<HelpFormatter>());
   app.require_subcommand(1);
+  app.set_version_flag("--version", std::string("brenvale-cli ") + kVersion,
+                       "Print the version and exit");
   app.set_help_all_flag("--help-all", "Show the help of every command");
+  bool quiet = false;
+  app.add_flag("-q,--quiet", quiet, "Print no notes (warnings and errors still show)");
 
   std::vector<Command> commands = {AddGenerateCommand(app, offer)};
   CLI::App* settings = app.add_subcommand("settings", "Inspect or create settings files (.cfg)");
@@ -42,39 +129,66 @@ int RunCommandLine(int argc, char** argv, const BoardOffer& offer) {
   for (Command& command : AddSettingsCommands(*settings, offer)) commands.push_back(command);
   commands.push_back(AddBoardsCommand(app, offer));
   commands.push_back(AddCardsCommand(app));
-  commands.push_back(AddCardMapCommand(app));
+  commands.push_back(AddCardMapCommand(app, offer));
+  commands.push_back(AddIoStandardsCommand(app));
 
-  const CLI::App* active = &app;
+  std::vector<std::string> helpWords;
+  CLI::App* help = app.add_subcommand("help", "Show the help of a command: help generate");
+  help->add_option("command", helpWords, "The command (and sub-command)");
+  std::string shell, script;
+  CLI::App* completion = app.add_subcommand("completion", "Print a shell completion script");
+  completion->group("");
+  completion->add_option("shell", shell, "bash")->required()->check(CLI::IsMember({"bash"}));
+  completion->add_option("-o,--output", script, "Write the script to this file");
+
   try {
-    CheckCommandName(app, argc, argv);
+    if (const std::optional<int> failure = CheckCommandWords(app, argc, argv)) return *failure;
     app.parse(argc, argv);
+    host.SetQuiet(quiet);
+    if (help->parsed()) {
+      const CLI::App* target = &app;
+      for (const std::string& word : helpWords) {
+        const CLI::App* next = nullptr;
+        for (const CLI::App* sub : target->get_subcommands({})) {
+          if (sub->get_name() == word) next = sub;
+        }
+        if (!next) {
+          return UsageFailure(
+              "no command \"" + word + "\"." + DidYouMean(word, SubcommandNames(*target)), *help);
+        }
+        target = next;
+      }
+      std::cout << target->help();
+      return kExitOk;
+    }
+    if (completion->parsed()) {
+      std::vector<std::string> boards;
+      for (BoardId id : offer.Boards()) boards.push_back(ToLowerAscii(FindBoardInfo(id)->name));
+      return WriteText(BashCompletion(app, boards), script);
+    }
     for (const Command& command : commands) {
       if (!command.app->parsed()) continue;
-      active = command.app;
-      return command.run();
+      try {
+        return command.run();
+      } catch (const UsageError& e) {
+        return UsageFailure(e.message, *command.app);
+      }
     }
     return kExitUsage;
   } catch (const CLI::CallForHelp&) {
-    std::cout << (app.get_subcommands().empty() ? app.help()
-                                                : app.get_subcommands().back()->help());
+    std::cout << DeepestCommand(app)->help();
     return kExitOk;
   } catch (const CLI::CallForAllHelp&) {
     std::cout << app.help("", CLI::AppFormatMode::All);
     return kExitOk;
+  } catch (const CLI::CallForVersion&) {
+    std::cout << "brenvale-cli " << kVersion << "\n";
+    return kExitOk;
   } catch (const CLI::ParseError& e) {
-    const CLI::App* failed = &app;
-    for (const CLI::App* node = &app; node;) {
-      failed = node;
-      const auto parsed = node->get_subcommands();
-      node = parsed.empty() ? nullptr : parsed.back();
-    }
-    Fail(e.what());
-    std::cerr << failed->help();
-    return kExitUsage;
+    const CLI::App& command = *DeepestCommand(app);
+    return UsageFailure(ParseErrorText(e, command), command);
   } catch (const UsageError& e) {
-    Fail(e.message);
-    std::cerr << "Run '" << CommandPath(active) << " --help' for help.\n";
-    return kExitUsage;
+    return UsageFailure(e.message, *DeepestCommand(app));
   }
 }
 

@@ -30,6 +30,7 @@ std::string ConsoleText(const std::string& text) {
 }
 
 void ConsoleHost::Show(const Message& message) {
+  if (quiet_ && message.icon == MessageIcon::Information) return;
   const char* tag = message.icon == MessageIcon::Error     ? "error: "
                     : message.icon == MessageIcon::Warning ? "warning: "
                                                            : "note: ";

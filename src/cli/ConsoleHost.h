@@ -20,9 +20,12 @@ class ConsoleHost final : public Host {
   // The time of generated files: GenerationTime(), else the local time.
   LocalDateTime Now() override;
   bool RunFileDialog(FileDialog&) override { return false; }
+  // Quiet: notes (information messages) are not printed; warnings and errors still are.
+  void SetQuiet(bool quiet) { quiet_ = quiet; }
 
  private:
   std::ostream& err_;
+  bool quiet_ = false;
 };
 
 // The time stamped into generated files: SOURCE_DATE_EPOCH (seconds since 1970, read as UTC)

@@ -7,6 +7,9 @@
 #include "boards/BoardRegistry.h"
 #include "cli/CliSupport.h"
 #include "cli/ConsoleHost.h"
+#include "cli/Sha256.h"
+#include "model/AsciiText.h"
+#include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "project/ProjectGeneration.h"
 #include "project/SettingsLoading.h"
@@ -25,6 +28,7 @@ struct GenerateOptions {
   std::optional<std::string> gpioCard, gpioPrefix, gpio1Card, gpio1Prefix;
   std::optional<std::string> hsmcCard, hsmcPrefix, hsmcVoltage;
   bool vhdl = false;
+  bool json = false;
 };
 
 // A header's card and prefix options, by the header's number.
@@ -73,15 +77,7 @@ bool LoadSettings(const std::string& file, Board& board) {
 }
 
 void ApplyFlags(Board& board, const std::vector<std::string>& names, bool on) {
-  for (const std::string& group : names) {
-    if (board.Settings().SetFlag(group, on)) continue;
-    std::string known;
-    for (const FieldValue& field : board.Settings().Fields()) {
-      if (field.type == FieldType::Flag) known += " " + field.name;
-    }
-    throw UsageError{"the " + std::string(board.Info().name) + " board has no group \"" + group +
-                     "\"; its groups are:" + known};
-  }
+  for (const std::string& group : names) board.Settings().SetFlag(ResolveFlag(board, group), on);
 }
 
 void ApplyCardOptions(Board& board, const CardOptions& options) {
@@ -160,7 +156,28 @@ void ApplyOptions(Board& board, const GenerateOptions& o) {
   }
 }
 
-int Report(const GenerationOutcome& outcome) {
+// What a script reads of a run: the board, the project, every file written with its size and
+// SHA-256, and the notices.
+void PrintJson(const Board& board, const GenerationOutcome& outcome) {
+  JsonObject out;
+  out["board"] = {{"id", ToInt(board.Id())}, {"name", board.Info().name}};
+  out["project"] = board.Settings().ProjectName();
+  out["folder"] = outcome.projectFolder;
+  out["files"] = JsonObject::array();
+  for (const std::string& path : outcome.written) {
+    const FileReadResult read = ReadSmallFile(path, uint64_t{1} << 30);
+    out["files"].push_back(
+        {{"path", path}, {"size", read.bytes.size()}, {"sha256", Sha256Hex(read.bytes)}});
+  }
+  out["notices"] = JsonObject::array();
+  for (const Message& notice : outcome.notices) {
+    out["notices"].push_back({{"kind", notice.icon == MessageIcon::Warning ? "warning" : "note"},
+                              {"text", ConsoleText(notice.text)}});
+  }
+  std::cout << Json(out) << "\n";
+}
+
+int Report(const Board& board, const GenerationOutcome& outcome, bool json) {
   if (outcome.refusal) {
     const Problem& problem = *outcome.refusal;
     switch (problem.kind) {
@@ -178,6 +195,10 @@ int Report(const GenerationOutcome& outcome) {
   if (!outcome.ok) {
     CurrentHost().Show(outcome.closing);
     return kExitFailure;
+  }
+  if (json) {
+    PrintJson(board, outcome);
+    return kExitOk;
   }
   CurrentHost().ShowAll(outcome.notices);
   std::cout << ConsoleText(outcome.projectFolder.empty() ? std::string(".") + kPathSeparator
@@ -199,7 +220,7 @@ int RunGenerate(const GenerateOptions& options, const BoardOffer& offer) {
   request.board = board.get();
   request.projectPath = options.output;
   if (std::string error; !GenerationTime(&request.now, &error)) throw UsageError{error};
-  return Report(GenerateProject(request));
+  return Report(*board, GenerateProject(request), options.json);
 }
 
 }  // namespace
@@ -208,26 +229,56 @@ Command AddGenerateCommand(CLI::App& parent, const BoardOffer& offer) {
   auto o = std::make_shared<GenerateOptions>();
   CLI::App* generate = parent.add_subcommand(
       "generate", "Write a complete Quartus project (.qpf, .qsf, .v/.vhd, .sdc, .htm)");
-  generate->add_option("--board", o->board,
-                       "Board name or identifier (default: the settings file's board, else 44, "
-                       "Orvel)");
-  generate->add_option("--settings", o->settingsFile,
-                       "Settings file (.cfg) to start from; default: the board's defaults");
-  generate->add_option("--project", o->project, "Project name (overrides the settings)");
-  generate->add_option("-o,--output", o->output,
-                       "Project file path (.qpf); default: "
-                       "CodeGenerated/<BOARD>/<project>/<project>.qpf under the current folder");
-  generate->add_option("--enable", o->enable, "Tick a peripheral group (e.g. SDRAM, PMOD_0)")
+  std::string boards;
+  for (BoardId id : offer.Boards()) {
+    boards += (boards.empty() ? "" : ", ") + ToLowerAscii(FindBoardInfo(id)->name);
+  }
+  generate
+      ->add_option("--board", o->board,
+                   "Board, by name or number: " + boards +
+                       " (default: the settings file's board, else " +
+                       ToLowerAscii(FindBoardInfo(DefaultBoard(offer))->name) + ")")
+      ->type_name("BOARD");
+  generate
+      ->add_option("--settings", o->settingsFile,
+                   "Settings file (.cfg) to start from (default: the board's defaults)")
+      ->type_name("FILE");
+  generate->add_option("--project", o->project, "Project name (overrides the settings)")
+      ->type_name("NAME");
+  generate
+      ->add_option("-o,--output", o->output,
+                   "Project file (.qpf) (default: CodeGenerated/<BOARD>/<project>/<project>.qpf "
+                   "under the current folder)")
+      ->type_name("FILE");
+  generate
+      ->add_option("--enable", o->enable,
+                   "Tick peripheral groups, by the names the form, the files or the settings "
+                   "give them (CLOCK, \"HDMI Out\", PMOD_0, ...; any case)")
+      ->type_name("GROUP")
       ->take_all();
-  generate->add_option("--disable", o->disable, "Untick a peripheral group")->take_all();
-  generate->add_option("--gpio-card", o->gpioCard, "Card on the GPIO header: id or label");
-  generate->add_option("--gpio-prefix", o->gpioPrefix, "Prefix of the GPIO card's signals");
-  generate->add_option("--gpio1-card", o->gpio1Card, "Card on Tamsel's second GPIO header");
-  generate->add_option("--gpio1-prefix", o->gpio1Prefix, "Prefix on Tamsel's second header");
-  generate->add_option("--hsmc-card", o->hsmcCard, "Card on Vardon's HSMC header");
-  generate->add_option("--hsmc-prefix", o->hsmcPrefix, "Prefix of the HSMC card's signals");
-  generate->add_option("--hsmc-voltage", o->hsmcVoltage, "HSMC I/O voltage: 3.3, 2.5 or 1.8");
+  generate->add_option("--disable", o->disable, "Untick peripheral groups")
+      ->type_name("GROUP")
+      ->take_all();
+  generate->add_option("--gpio-card", o->gpioCard, "Card on the GPIO header: id or label")
+      ->type_name("CARD");
+  generate->add_option("--gpio-prefix", o->gpioPrefix, "Prefix of the GPIO card's signals")
+      ->type_name("PREFIX");
+  generate->add_option("--gpio1-card", o->gpio1Card, "Card on Tamsel's second GPIO header")
+      ->type_name("CARD");
+  generate->add_option("--gpio1-prefix", o->gpio1Prefix, "Prefix on Tamsel's second header")
+      ->type_name("PREFIX");
+  generate->add_option("--hsmc-card", o->hsmcCard, "Card on Vardon's HSMC header")
+      ->type_name("CARD");
+  generate->add_option("--hsmc-prefix", o->hsmcPrefix, "Prefix of the HSMC card's signals")
+      ->type_name("PREFIX");
+  generate
+      ->add_option("--hsmc-voltage", o->hsmcVoltage,
+                   "HSMC I/O voltage: 3.3, 2.5 or 1.8 (default: the settings', else 2.5)")
+      ->type_name("VOLTS");
   generate->add_flag("--vhdl", o->vhdl, "Write the top level in VHDL (Vardon)");
+  generate->add_flag("--json", o->json,
+                     "Print JSON: {board: {id, name}, project, folder, files: [{path, size, "
+                     "sha256}], notices: [{kind, text}]}");
   return {generate, [o, &offer] { return RunGenerate(*o, offer); }};
 }
 

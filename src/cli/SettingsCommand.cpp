@@ -1,7 +1,8 @@
 // brenvale-cli settings show / init: decode a settings file field by field, or write a
 // board's defaults.
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -53,14 +54,14 @@ std::unique_ptr<Board> BoardOfBytes(const std::string& bytes) {
 }
 
 void PrintJson(const std::string& file, const Board& board, std::size_t size) {
-  nlohmann::json out;
+  JsonObject out;
   out["file"] = file;
   out["board"] = ToInt(board.Id());
   out["board_name"] = board.Info().name;
   out["size"] = size;
-  out["fields"] = nlohmann::json::array();
+  out["fields"] = JsonObject::array();
   for (const FieldValue& field : board.Settings().Fields()) {
-    nlohmann::json f;
+    JsonObject f;
     f["name"] = field.name;
     f["offset"] = field.offset;
     f["width"] = field.width;
@@ -68,6 +69,8 @@ void PrintJson(const std::string& file, const Board& board, std::size_t size) {
     if (field.type == FieldType::Text) {
       f["value"] = field.text;
       f["terminated"] = field.terminated;
+    } else if (field.type == FieldType::Flag && (field.number == 0 || field.number == 1)) {
+      f["value"] = field.number == 1;
     } else {
       f["value"] = field.number;
     }
@@ -94,10 +97,8 @@ void PrintText(const std::string& file, const Board& board, std::size_t size) {
     if (!field.caption.empty() && field.type == FieldType::Flag) {
       value << "  (" << field.caption << ")";
     }
-    char head[64];
-    std::snprintf(head, sizeof head, "%6zu  %5zu  %-12s  ", field.offset, field.width,
-                  field.name.c_str());
-    std::cout << head << value.str() << "\n";
+    std::cout << fmt::format("{:6}  {:5}  {:<12}  {}\n", field.offset, field.width, field.name,
+                             value.str());
   }
 }
 
@@ -194,14 +195,21 @@ std::vector<Command> AddSettingsCommands(CLI::App& settings, const BoardOffer& o
   auto show = std::make_shared<ShowOptions>();
   CLI::App* showApp = settings.add_subcommand("show", "Decode a settings file field by field");
   showApp->add_option("file", show->file, "The .cfg file")->required();
-  showApp->add_option("--board", show->board, "Decode as this board's block (default: by size)");
-  showApp->add_flag("--json", show->json, "Print JSON");
+  showApp
+      ->add_option("--board", show->board,
+                   "Decode as this board's block (default: the board its head names)")
+      ->type_name("BOARD");
+  showApp->add_flag("--json", show->json,
+                    "Print JSON: {file, board, board_name, size, fields: [{name, offset, width, "
+                    "type, value, terminated, caption, label}]}; a flag's value is true or "
+                    "false");
 
   auto init = std::make_shared<InitOptions>();
   CLI::App* initApp = settings.add_subcommand("init", "Write a board's default settings file");
-  initApp->add_option("-o,--output", init->output, "File to write (default: default.cfg)");
-  initApp->add_option("--board", init->board, "Board name or identifier (default: 44, Orvel)");
-  initApp->add_flag("--force", init->force, "Replace an existing file");
+  initApp->add_option("-o,--output", init->output, "File to write")->capture_default_str();
+  initApp->add_option("--board", init->board, "Board, by name or number (default: orvel)")
+      ->type_name("BOARD");
+  initApp->add_flag("--force", init->force, "Replace an existing regular file");
 
   return {
       {showApp, [show] { return RunShow(show->file, show->board, show->json); }},

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   brenvale::ConsoleHost host(std::cerr);
   brenvale::ScopedHost scoped(host);
   try {
-    return brenvale::RunCommandLine(argc, argv, brenvale::BuildOffer());
+    return brenvale::RunCommandLine(argc, argv, brenvale::BuildOffer(), host);
   } catch (const std::exception& e) {
     std::cerr << "brenvale-cli: error: " << e.what() << "\n";
     return 1;

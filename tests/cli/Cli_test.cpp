@@ -206,7 +206,7 @@ TEST(Cli, SettingsShowDecodesEveryField) {
   EXPECT_EQ(doc["fields"][2]["value"], "Orvel");
   EXPECT_EQ(doc["fields"][3]["name"], "OSC");
   EXPECT_EQ(doc["fields"][3]["offset"], 136);
-  EXPECT_EQ(doc["fields"][3]["value"], 1);
+  EXPECT_EQ(doc["fields"][3]["value"], true);  // a flag is a boolean
   EXPECT_EQ(doc["fields"][15]["name"], "Gpio0Card");
   EXPECT_EQ(doc["fields"][15]["label"], "None");
 
@@ -318,7 +318,7 @@ TEST(CliAllBoards, VardonInVhdlWithAnHsmcCardAtAnotherVoltage) {
   const RunResult refused = CliAllBoards({"generate", "--board", "vardon", "--hsmc-voltage", "1.8",
                                           "--hsmc-card", "2", "-o", dir / "x.qpf"});
   EXPECT_EQ(refused.exitCode, 2);
-  EXPECT_NE(refused.err.find(" 17  HSMC Breakout Adaptor"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find(", 17 HSMC Breakout Adaptor"), std::string::npos) << refused.err;
   EXPECT_EQ(CliAllBoards({"generate", "--board", "vardon", "--hsmc-voltage", "5"}).exitCode, 2);
 }
 

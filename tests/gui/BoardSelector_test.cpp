@@ -41,10 +41,10 @@ class BoardSelectorTest : public QObject {
     QTest::addColumn<QList<int>>("offer");
     QTest::addColumn<QStringList>("rows");
     QTest::newRow("the default build") << QList<int>{44} << QStringList{"Orvel"};
-    // Vardon has no catalogue row.
+    // Every board with a definition has its catalogue row, Vardon too.
     QTest::newRow("every board") << QList<int>{42, 43, 44, 45}
-                                 << QStringList{"Tamsel", "Orvel", "Kestrin"};
-    QTest::newRow("Vardon alone") << QList<int>{42} << QStringList{};
+                                 << QStringList{"Vardon", "Tamsel", "Orvel", "Kestrin"};
+    QTest::newRow("Vardon alone") << QList<int>{42} << QStringList{"Vardon"};
   }
 
   void theSelectorOffersTheCataloguedBoardsOfTheOffer() {

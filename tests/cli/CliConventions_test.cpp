@@ -1,0 +1,281 @@
+// brenvale-cli keeps the conventions of good command lines: a version, help on every command
+// that fits 80 columns, one usage-error style with "did you mean", the names users see, JSON
+// for scripts, quiet notes, a bash completion; and it treats its input as untrusted: a bad
+// SOURCE_DATE_EPOCH is refused, text from a file cannot drive the terminal, special files are
+// never replaced.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "config/Version.h"
+#include "support/TestFiles.h"
+
+namespace brenvale {
+namespace {
+
+using test::ReadFile;
+using test::Run;
+using test::RunResult;
+using test::TempDir;
+using test::WriteFile;
+
+const std::string kEpoch = "SOURCE_DATE_EPOCH=1797066307";
+
+RunResult Cli(const std::vector<std::string>& args, const std::vector<std::string>& env = {kEpoch},
+              const char* program = BRENVALE_CLI) {
+  std::vector<std::string> argv = {program};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return Run(argv, "", env);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(CliConventions, VersionAndHelpOfEveryCommand) {
+  const RunResult version = Cli({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, std::string("brenvale-cli ") + kVersion + "\n");
+  const std::vector<std::vector<std::string>> commands = {
+      {},         {"generate"}, {"settings"}, {"settings", "show"}, {"settings", "init"},
+      {"boards"}, {"cards"},    {"card-map"}, {"io-standards"},     {"help"}};
+  for (const std::vector<std::string>& command : commands) {
+    std::vector<std::string> args = command;
+    args.push_back("--help");
+    const RunResult help = Cli(args);
+    const std::string shown = command.empty() ? "(top)" : command.back();
+    EXPECT_EQ(help.exitCode, 0) << shown;
+    EXPECT_EQ(help.err, "") << shown;
+    for (const std::string& line : Lines(help.out)) {
+      EXPECT_LE(line.size(), 80u) << shown << ": " << line;
+      if (line.rfind("Usage:", 0) == 0) {
+        EXPECT_EQ(line.rfind("Usage: brenvale-cli", 0), 0u) << line;
+      }
+    }
+    if (!command.empty()) {
+      std::vector<std::string> viaHelp = {"help"};
+      viaHelp.insert(viaHelp.end(), command.begin(), command.end());
+      EXPECT_EQ(Cli(viaHelp).out, help.out) << shown << ": help CMD is CMD --help";
+    }
+  }
+  // Options with a default show it.
+  const std::string cards = Cli({"cards", "--help"}).out;
+  EXPECT_NE(cards.find("--kind KIND=gpio"), std::string::npos) << cards;
+  EXPECT_NE(cards.find("--voltage-class VOLTS=3.3"), std::string::npos) << cards;
+}
+
+// Every usage error: one line that says what is wrong (with the closest names when a name
+// was mistyped), one line that points at the help, nothing on stdout, exit 2.
+TEST(CliConventions, UsageErrorsSuggestTheClosestNames) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+    const char* help;
+  };
+  const std::vector<Case> cases = {
+      {{"genrate"}, "unknown command \"genrate\". Did you mean \"generate\"?", "brenvale-cli"},
+      {{"settings", "sho", "x.cfg"}, "Did you mean \"show\"?", "brenvale-cli settings"},
+      {{"generate", "--bord", "orvel"}, "unknown option \"--bord\"", "brenvale-cli generate"},
+      {{"generate", "--bord", "orvel"}, "Did you mean \"--board\"?", "brenvale-cli generate"},
+      {{"generate", "--board", "orvl"}, "Did you mean \"orvel\"?", "brenvale-cli generate"},
+      {{"generate", "--gpio-card", "Camera Crd"},
+       "Did you mean \"Camera Card\"?",
+       "brenvale-cli generate"},
+      {{"generate", "--enable", "HDMI Outt"},
+       "Did you mean \"HDMI Out\"?",
+       "brenvale-cli generate"},
+      {{"cards", "--kind", "fmc-hcp"}, "Did you mean \"fmc-hpc\"?", "brenvale-cli cards"},
+      {{"card-map", "1", "--io-standard", "3.3-V LVCMSO"},
+       "Did you mean \"3.3-V LVCMOS\"",
+       "brenvale-cli card-map"},
+      {{"card-map", "GPIO Defalt"}, "Did you mean \"GPIO Default\"?", "brenvale-cli card-map"},
+      {{"help", "generat"}, "Did you mean \"generate\"?", "brenvale-cli help"},
+      {{}, "subcommand", "brenvale-cli"},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = Cli(c.args);
+    const std::vector<std::string> lines = Lines(run.err);
+    EXPECT_EQ(run.exitCode, 2) << c.message;
+    EXPECT_EQ(run.out, "") << c.message;
+    ASSERT_EQ(lines.size(), 2u) << run.err;
+    EXPECT_EQ(lines[0].rfind("brenvale-cli: error: ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(c.message), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1], "Run '" + std::string(c.help) + " --help' for help.");
+  }
+}
+
+// A group by the name the form, the generated files or the settings give it, in any case,
+// with spaces or underscores: all tick the same group.
+TEST(CliConventions, GroupsByTheNamesUsersSee) {
+  TempDir dir;
+  const RunResult all = Cli({"generate", "-o", dir / "a/Orvel.qpf"});
+  ASSERT_EQ(all.exitCode, 0) << all.err;
+  ASSERT_NE(ReadFile(dir / "a/Orvel.v").find("HDMI_TX_CLK_p"), std::string::npos);
+  for (const char* name : {"HdmiTx", "HDMI Out", "hdmi_out", "hdmi-out", "HDMI OUT"}) {
+    const RunResult run = Cli({"generate", "--disable", name, "-o", dir / "b/Orvel.qpf"});
+    ASSERT_EQ(run.exitCode, 0) << name << ": " << run.err;
+    EXPECT_EQ(ReadFile(dir / "b/Orvel.v").find("HDMI_TX_CLK_p"), std::string::npos) << name;
+  }
+  const RunResult pmod = Cli({"generate", "--disable", "pmod 0", "-o", dir / "c/Orvel.qpf"});
+  ASSERT_EQ(pmod.exitCode, 0) << pmod.err;
+  EXPECT_EQ(ReadFile(dir / "c/Orvel.v").find("ZRK0_D"), std::string::npos);
+  EXPECT_NE(ReadFile(dir / "c/Orvel.v").find("ZRK1_D"), std::string::npos);
+}
+
+TEST(CliConventions, BoardsKindsAndStandardsByName) {
+  EXPECT_EQ(Cli({"card-map", "1", "--board", "Vardon", "--json"}).out,
+            Cli({"card-map", "1", "--board", "42", "--json"}).out);
+  EXPECT_EQ(Cli({"cards", "--kind", "HSMC", "--voltage-class", "3.3 V"}).out,
+            Cli({"cards", "--kind", "1", "--voltage-class", "5"}).out);
+  EXPECT_EQ(Cli({"card-map", "1", "--io-standard", "2.5-v lvcmos"}).out,
+            Cli({"card-map", "1", "--io-standard", "64"}).out);
+  const RunResult standards = Cli({"io-standards"});
+  ASSERT_EQ(standards.exitCode, 0);
+  const std::vector<std::string> lines = Lines(standards.out);
+  ASSERT_EQ(lines.size(), 70u);
+  EXPECT_EQ(lines[7], " 7  3.3-V LVCMOS");
+  EXPECT_EQ(lines[69], "69  1.8-V");
+}
+
+// Every listing has a JSON form with keys in a stable order and booleans as booleans.
+TEST(CliConventions, JsonEverywhere) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> firstKeys;  // of the object, or of the array's first element
+  };
+  TempDir dir;
+  ASSERT_EQ(Cli({"settings", "init", "-o", dir / "s.cfg"}).exitCode, 0);
+  const std::vector<Case> cases = {
+      {{"boards", "--json"}, {"id", "name", "defined", "offered", "picture"}},
+      {{"cards", "--json"},
+       {"id", "label", "kind", "kind_name", "voltage", "offered", "transceivers", "picture"}},
+      {{"card-map", "1", "--json"}, {"id", "label", "kind", "kind_name", "board", "slots", "pins"}},
+      {{"io-standards", "--json"}, {"index", "name"}},
+      {{"settings", "show", dir / "s.cfg", "--json"},
+       {"file", "board", "board_name", "size", "fields"}},
+      {{"generate", "--json", "-o", dir / "p/Orvel.qpf"},
+       {"board", "project", "folder", "files", "notices"}},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = Cli(c.args);
+    ASSERT_EQ(run.exitCode, 0) << c.args[0] << run.err;
+    const nlohmann::ordered_json doc = nlohmann::ordered_json::parse(run.out);
+    const nlohmann::ordered_json& object = doc.is_array() ? doc.at(0) : doc;
+    std::vector<std::string> keys;
+    for (auto it = object.begin(); it != object.end(); ++it) keys.push_back(it.key());
+    EXPECT_EQ(keys, c.firstKeys) << c.args[0];
+  }
+  const auto boards = nlohmann::json::parse(Cli({"boards", "--json"}).out);
+  EXPECT_TRUE(boards.at(0).at("offered").is_boolean());
+  const auto generated =
+      nlohmann::json::parse(Cli({"generate", "--json", "-o", dir / "q/Orvel.qpf"}).out);
+  ASSERT_EQ(generated.at("files").size(), 5u);
+  for (const auto& file : generated.at("files")) {
+    const std::string bytes = ReadFile(file.at("path"));
+    EXPECT_EQ(file.at("size"), bytes.size());
+    EXPECT_EQ(file.at("sha256").get<std::string>().size(), 64u);
+  }
+  const RunResult sum = test::Run({"sha256sum", dir / "q/Orvel.qpf"});
+  if (sum.exitCode == 0) {
+    EXPECT_EQ(sum.out.substr(0, 64), generated.at("files").at(0).at("sha256"));
+  }
+}
+
+TEST(CliConventions, QuietSilencesNotesOnly) {
+  TempDir dir;
+  const std::vector<std::string> args = {
+      "generate", "--board", "vardon", "--hsmc-voltage", "3.3", "-o", dir / "v/Vardon.qpf"};
+  std::vector<std::string> quiet = {"-q"};
+  quiet.insert(quiet.end(), args.begin(), args.end());
+  const RunResult loud = Cli(args, {kEpoch}, BRENVALE_CLI_ALL_BOARDS);
+  const RunResult hushed = Cli(quiet, {kEpoch}, BRENVALE_CLI_ALL_BOARDS);
+  ASSERT_EQ(loud.exitCode, 0) << loud.err;
+  ASSERT_EQ(hushed.exitCode, 0) << hushed.err;
+  EXPECT_NE(loud.err.find("note: ===== HPS System warning"), std::string::npos);
+  EXPECT_EQ(hushed.err.find("note:"), std::string::npos) << hushed.err;
+  EXPECT_NE(hushed.err.find("warning: You have changed"), std::string::npos);
+}
+
+TEST(CliConventions, BashCompletionFromTheCommandTree) {
+  const RunResult script = Cli({"completion", "bash"});
+  ASSERT_EQ(script.exitCode, 0);
+  EXPECT_NE(script.out.find("complete -F _brenvale_cli brenvale-cli"), std::string::npos);
+  for (const char* word : {"generate", "card-map", "io-standards", "--hsmc-voltage", "--json"}) {
+    EXPECT_NE(script.out.find(word), std::string::npos) << word;
+  }
+  // The completion command itself is hidden from the help.
+  EXPECT_EQ(Cli({"--help"}).out.find("completion"), std::string::npos);
+  TempDir dir;
+  WriteFile(dir / "c.bash", script.out);
+  const RunResult syntax = test::Run({"/bin/bash", "-n", dir / "c.bash"});
+  EXPECT_EQ(syntax.exitCode, 0) << syntax.err;
+}
+
+// SOURCE_DATE_EPOCH: digits only, up to the year 9999; anything else is a usage error, and a
+// project is stamped with it exactly.
+TEST(CliConventions, SourceDateEpochIsCheckedAsReproducibleBuildsExpect) {
+  TempDir dir;
+  for (const char* value : {"abc", "-1", "1e9", " 5", "67768036191676800", "253402300800"}) {
+    const RunResult run =
+        Cli({"generate", "-o", dir / "x/Orvel.qpf"}, {std::string("SOURCE_DATE_EPOCH=") + value});
+    EXPECT_EQ(run.exitCode, 2) << value;
+    EXPECT_NE(run.err.find("SOURCE_DATE_EPOCH"), std::string::npos) << value << run.err;
+    EXPECT_FALSE(test::Exists(dir / "x")) << value;
+  }
+  const RunResult last =
+      Cli({"generate", "-o", dir / "y/Orvel.qpf"}, {"SOURCE_DATE_EPOCH=253402300799"});
+  ASSERT_EQ(last.exitCode, 0) << last.err;
+  EXPECT_NE(ReadFile(dir / "y/Orvel.qpf").find("DATE = \"23:59:59 12 31, 9999\""),
+            std::string::npos);
+}
+
+// A project name holding control bytes reaches the terminal escaped, never raw.
+TEST(CliConventions, ControlBytesFromAFileAreEscaped) {
+  TempDir dir;
+  ASSERT_EQ(Cli({"settings", "init", "-o", dir / "s.cfg"}).exitCode, 0);
+  std::string bytes = ReadFile(dir / "s.cfg");
+  const std::string name = "Or\x1b]0;owned\x07vel";
+  bytes.replace(8, name.size() + 1, name + '\0');
+  WriteFile(dir / "s.cfg", bytes);
+  const RunResult show = Cli({"settings", "show", dir / "s.cfg"});
+  const RunResult generate = Cli({"generate", "--settings", dir / "s.cfg", "-o", dir / "p/x.qpf"});
+  for (const RunResult* run : {&show, &generate}) {
+    const std::string all = run->out + run->err;
+    EXPECT_EQ(all.find('\x1b'), std::string::npos);
+    EXPECT_EQ(all.find('\x07'), std::string::npos);
+    EXPECT_NE(all.find("Or\\x1b]0;owned\\x07vel"), std::string::npos) << all;
+  }
+}
+
+// Nothing but a regular file is ever replaced: a FIFO or a folder in the output's place is
+// refused, with a message, and stays as it was.
+TEST(CliConventions, SpecialFilesAreRefusedAtOnce) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "fifo.cfg").c_str(), 0644), 0);
+  std::filesystem::create_directories(dir / "folder.cfg");
+  for (const char* name : {"fifo.cfg", "folder.cfg"}) {
+    const RunResult init = Cli({"settings", "init", "--force", "-o", dir / name});
+    EXPECT_EQ(init.exitCode, 1) << name;
+    EXPECT_NE(init.err.find("not a regular file"), std::string::npos) << init.err;
+    const RunResult show = Cli({"settings", "show", dir / name});
+    EXPECT_EQ(show.exitCode, 1) << name;
+    EXPECT_NE(show.err.find("not a settings file"), std::string::npos) << show.err;
+    const RunResult generate = Cli({"generate", "--settings", dir / name, "-o", dir / "p/O.qpf"});
+    EXPECT_EQ(generate.exitCode, 1) << name;
+    EXPECT_NE(generate.err.find("not a settings file"), std::string::npos) << generate.err;
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat((dir / "fifo.cfg").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.cfg"));
+}
+
+}  // namespace
+}  // namespace brenvale
