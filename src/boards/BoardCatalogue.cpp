@@ -11,7 +11,8 @@ namespace {
 // catalogue knows by name only. Every board with a definition has its row, so that a build
 // offering it lists it in the selector.
 // clang-format off
-const std::vector<BoardCatalogueRow> kCatalogue = {
+const std::vector<BoardCatalogueRow>& Catalogue() {
+  static const std::vector<BoardCatalogueRow> rows = {
     {BoardId(1), "Ardisk", "ARDISK_BITMAP"},      {BoardId(2), "Belmora", "BELMORA_BITMAP"},
     {BoardId(3), "Calvret", "CALVRET_BITMAP"},    {BoardId(4), "Dunmere", "DUNMERE_BITMAP"},
     {BoardId(5), "Elsmoor", "ELSMOOR_BITMAP"},    {BoardId(6), "Fenwyr", "FENWYR_BITMAP"},
@@ -36,15 +37,17 @@ const std::vector<BoardCatalogueRow> kCatalogue = {
     {BoardId(44), "Orvel", "ORVEL_BITMAP"},       {BoardId(45), "Kestrin", "KESTRIN_BITMAP"},
     {BoardId(50), "Solvane", "SOLVANE_BITMAP"},
     {BoardId(100), "Tarrick", "TARRICK_BITMAP"},  {BoardId(101), "Wyvel", "WYVEL_BITMAP"},
-};
+  };
+  return rows;
+}
 // clang-format on
 
 }  // namespace
 
-const std::vector<BoardCatalogueRow>& BoardCatalogue() { return kCatalogue; }
+const std::vector<BoardCatalogueRow>& BoardCatalogue() { return Catalogue(); }
 
 const BoardCatalogueRow* FindCatalogueRow(BoardId id) {
-  for (const BoardCatalogueRow& row : kCatalogue) {
+  for (const BoardCatalogueRow& row : Catalogue()) {
     if (row.id == id) return &row;
   }
   return nullptr;

@@ -60,9 +60,11 @@ int RunBoards(const BoardsOptions& options, const BoardOffer& offer) {
 Command AddBoardsCommand(CLI::App& parent, const BoardOffer& offer) {
   auto o = std::make_shared<BoardsOptions>();
   CLI::App* boards = parent.add_subcommand("boards", "List the boards this build offers");
-  boards->add_flag("--all", o->all, "List every board of the catalogue");
-  boards->add_flag("--json", o->json, "Print JSON: [{id, name, defined, offered, picture}]");
-  return {boards, [o, &offer] { return RunBoards(*o, offer); }};
+  auto define = [=, &offer] {
+    boards->add_flag("--all", o->all, "List every board of the catalogue");
+    boards->add_flag("--json", o->json, "Print JSON: [{id, name, defined, offered, picture}]");
+  };
+  return {boards, define, [o, &offer] { return RunBoards(*o, offer); }};
 }
 
 }  // namespace brenvale

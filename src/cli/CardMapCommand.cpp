@@ -86,21 +86,23 @@ int RunCardMap(const CardMapOptions& o) {
 Command AddCardMapCommand(CLI::App& parent, const BoardOffer&) {
   auto o = std::make_shared<CardMapOptions>();
   CLI::App* cardMap = parent.add_subcommand("card-map", "Print a card's pin map");
-  cardMap->add_option("card", o->card, "Card id or label (any case)")->required();
-  cardMap
-      ->add_option("--board", o->board,
-                   "Main board, by name or number: vardon, tamsel, orvel, kestrin")
-      ->type_name("BOARD")
-      ->capture_default_str();
-  cardMap
-      ->add_option("--io-standard", o->ioStandard,
-                   "The header's I/O standard, by name or index (`io-standards` lists them)")
-      ->type_name("STANDARD")
-      ->capture_default_str();
-  cardMap->add_flag("--json", o->json,
-                    "Print JSON: {id, label, kind, kind_name, board, slots, pins: [{slot, name, "
-                    "direction, io_standard, io_standard_name, header_pin}]}");
-  return {cardMap, [o] { return RunCardMap(*o); }};
+  auto define = [=] {
+    cardMap->add_option("card", o->card, "Card id or label (any case)")->required();
+    cardMap
+        ->add_option("--board", o->board,
+                     "Main board, by name or number: vardon, tamsel, orvel, kestrin")
+        ->type_name("BOARD")
+        ->capture_default_str();
+    cardMap
+        ->add_option("--io-standard", o->ioStandard,
+                     "The header's I/O standard, by name or index (`io-standards` lists them)")
+        ->type_name("STANDARD")
+        ->capture_default_str();
+    cardMap->add_flag("--json", o->json,
+                      "Print JSON: {id, label, kind, kind_name, board, slots, pins: [{slot, name, "
+                      "direction, io_standard, io_standard_name, header_pin}]}");
+  };
+  return {cardMap, define, [o] { return RunCardMap(*o); }};
 }
 
 }  // namespace brenvale

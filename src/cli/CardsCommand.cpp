@@ -55,24 +55,26 @@ Command AddCardsCommand(CLI::App& parent) {
   auto o = std::make_shared<CardsOptions>();
   CLI::App* cards =
       parent.add_subcommand("cards", "List the cards a header offers (default: the GPIO header)");
-  std::string kinds;
-  for (const std::string& key : KindKeys()) kinds += (kinds.empty() ? "" : ", ") + key;
-  cards->add_option("--kind", o->kind, "Header kind, by name or number: " + kinds)
-      ->type_name("KIND")
-      ->capture_default_str();
-  cards
-      ->add_option("--voltage-class", o->voltageClass,
-                   "The header's I/O voltage: 1.5, 1.8, "
-                   "2.5, 3.0 or 3.3 (or 1 to 5)")
-      ->type_name("VOLTS")
-      ->capture_default_str();
-  cards->add_flag("--include-restricted", o->includeRestricted,
-                  "Include cards that need transceiver lanes");
-  cards->add_flag("--all", o->all, "List every card of the catalogue");
-  cards->add_flag("--json", o->json,
-                  "Print JSON: [{id, label, kind, kind_name, voltage, offered, transceivers, "
-                  "picture}]");
-  return {cards, [o] { return RunCards(*o); }};
+  auto define = [=] {
+    std::string kinds;
+    for (const std::string& key : KindKeys()) kinds += (kinds.empty() ? "" : ", ") + key;
+    cards->add_option("--kind", o->kind, "Header kind, by name or number: " + kinds)
+        ->type_name("KIND")
+        ->capture_default_str();
+    cards
+        ->add_option("--voltage-class", o->voltageClass,
+                     "The header's I/O voltage: 1.5, 1.8, "
+                     "2.5, 3.0 or 3.3 (or 1 to 5)")
+        ->type_name("VOLTS")
+        ->capture_default_str();
+    cards->add_flag("--include-restricted", o->includeRestricted,
+                    "Include cards that need transceiver lanes");
+    cards->add_flag("--all", o->all, "List every card of the catalogue");
+    cards->add_flag("--json", o->json,
+                    "Print JSON: [{id, label, kind, kind_name, voltage, offered, transceivers, "
+                    "picture}]");
+  };
+  return {cards, define, [o] { return RunCards(*o); }};
 }
 
 }  // namespace brenvale

@@ -22,9 +22,12 @@ struct UsageError {
   std::string message;
 };
 
-// A command of the tree: its CLI11 node and what runs when it was given.
+// A command of the tree: its CLI11 node, the definition of its options (made only when the
+// command is about to be parsed or described, so a run builds only the options it reads), and
+// what runs when it was given.
 struct Command {
   CLI::App* app = nullptr;
+  std::function<void()> define;
   std::function<int()> run;
 };
 

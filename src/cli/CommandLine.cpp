@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -82,6 +83,25 @@ std::optional<int> CheckCommandWords(const CLI::App& app, int argc, char** argv)
   return std::nullopt;
 }
 
+// The options of the commands this command line may read: the command it names (or, for
+// help, the command help names), or every command for --help-all and the completion script.
+void DefineOptions(const std::vector<Command>& commands, int argc, char** argv) {
+  std::vector<std::string> words(argv + 1, argv + argc);
+  const bool everything = std::any_of(words.begin(), words.end(), [](const std::string& word) {
+    return word == "--help-all" || word == "completion";
+  });
+  for (const Command& command : commands) {
+    // A command is named by its own word after its parent's.
+    const std::string name = command.app->get_name();
+    const CLI::App* parent = command.app->get_parent();
+    const bool named = std::any_of(words.begin(), words.end(),
+                                   [&](const std::string& word) { return word == name; }) &&
+                       (!parent->get_parent() ||
+                        std::find(words.begin(), words.end(), parent->get_name()) != words.end());
+    if (everything || named) command.define();
+  }
+}
+
 // One line for a parse error of CLI11, with the closest option for a mistyped one.
 std::string ParseErrorText(const CLI::ParseError& error, const CLI::App& command) {
   std::string text = error.what();
@@ -143,6 +163,7 @@ int RunCommandLine(int argc, char** argv, const BoardOffer& offer, ConsoleHost& 
 
   try {
     if (const std::optional<int> failure = CheckCommandWords(app, argc, argv)) return *failure;
+    DefineOptions(commands, argc, argv);
     app.parse(argc, argv);
     host.SetQuiet(quiet);
     if (help->parsed()) {

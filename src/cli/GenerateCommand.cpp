@@ -229,57 +229,59 @@ Command AddGenerateCommand(CLI::App& parent, const BoardOffer& offer) {
   auto o = std::make_shared<GenerateOptions>();
   CLI::App* generate = parent.add_subcommand(
       "generate", "Write a complete Quartus project (.qpf, .qsf, .v/.vhd, .sdc, .htm)");
-  std::string boards;
-  for (BoardId id : offer.Boards()) {
-    boards += (boards.empty() ? "" : ", ") + ToLowerAscii(FindBoardInfo(id)->name);
-  }
-  generate
-      ->add_option("--board", o->board,
-                   "Board, by name or number: " + boards +
-                       " (default: the settings file's board, else " +
-                       ToLowerAscii(FindBoardInfo(DefaultBoard(offer))->name) + ")")
-      ->type_name("BOARD");
-  generate
-      ->add_option("--settings", o->settingsFile,
-                   "Settings file (.cfg) to start from (default: the board's defaults)")
-      ->type_name("FILE");
-  generate->add_option("--project", o->project, "Project name (overrides the settings)")
-      ->type_name("NAME");
-  generate
-      ->add_option("-o,--output", o->output,
-                   "Project file (.qpf) (default: CodeGenerated/<BOARD>/<project>/<project>.qpf "
-                   "under the current folder)")
-      ->type_name("FILE");
-  generate
-      ->add_option("--enable", o->enable,
-                   "Tick peripheral groups, by the names the form, the files or the settings "
-                   "give them (CLOCK, \"HDMI Out\", PMOD_0, ...; any case)")
-      ->type_name("GROUP")
-      ->take_all();
-  generate->add_option("--disable", o->disable, "Untick peripheral groups")
-      ->type_name("GROUP")
-      ->take_all();
-  generate->add_option("--gpio-card", o->gpioCard, "Card on the GPIO header: id or label")
-      ->type_name("CARD");
-  generate->add_option("--gpio-prefix", o->gpioPrefix, "Prefix of the GPIO card's signals")
-      ->type_name("PREFIX");
-  generate->add_option("--gpio1-card", o->gpio1Card, "Card on Tamsel's second GPIO header")
-      ->type_name("CARD");
-  generate->add_option("--gpio1-prefix", o->gpio1Prefix, "Prefix on Tamsel's second header")
-      ->type_name("PREFIX");
-  generate->add_option("--hsmc-card", o->hsmcCard, "Card on Vardon's HSMC header")
-      ->type_name("CARD");
-  generate->add_option("--hsmc-prefix", o->hsmcPrefix, "Prefix of the HSMC card's signals")
-      ->type_name("PREFIX");
-  generate
-      ->add_option("--hsmc-voltage", o->hsmcVoltage,
-                   "HSMC I/O voltage: 3.3, 2.5 or 1.8 (default: the settings', else 2.5)")
-      ->type_name("VOLTS");
-  generate->add_flag("--vhdl", o->vhdl, "Write the top level in VHDL (Vardon)");
-  generate->add_flag("--json", o->json,
-                     "Print JSON: {board: {id, name}, project, folder, files: [{path, size, "
-                     "sha256}], notices: [{kind, text}]}");
-  return {generate, [o, &offer] { return RunGenerate(*o, offer); }};
+  auto define = [=, &offer] {
+    std::string boards;
+    for (BoardId id : offer.Boards()) {
+      boards += (boards.empty() ? "" : ", ") + ToLowerAscii(FindBoardInfo(id)->name);
+    }
+    generate
+        ->add_option("--board", o->board,
+                     "Board, by name or number: " + boards +
+                         " (default: the settings file's board, else " +
+                         ToLowerAscii(FindBoardInfo(DefaultBoard(offer))->name) + ")")
+        ->type_name("BOARD");
+    generate
+        ->add_option("--settings", o->settingsFile,
+                     "Settings file (.cfg) to start from (default: the board's defaults)")
+        ->type_name("FILE");
+    generate->add_option("--project", o->project, "Project name (overrides the settings)")
+        ->type_name("NAME");
+    generate
+        ->add_option("-o,--output", o->output,
+                     "Project file (.qpf) (default: CodeGenerated/<BOARD>/<project>/<project>.qpf "
+                     "under the current folder)")
+        ->type_name("FILE");
+    generate
+        ->add_option("--enable", o->enable,
+                     "Tick peripheral groups, by the names the form, the files or the settings "
+                     "give them (CLOCK, \"HDMI Out\", PMOD_0, ...; any case)")
+        ->type_name("GROUP")
+        ->take_all();
+    generate->add_option("--disable", o->disable, "Untick peripheral groups")
+        ->type_name("GROUP")
+        ->take_all();
+    generate->add_option("--gpio-card", o->gpioCard, "Card on the GPIO header: id or label")
+        ->type_name("CARD");
+    generate->add_option("--gpio-prefix", o->gpioPrefix, "Prefix of the GPIO card's signals")
+        ->type_name("PREFIX");
+    generate->add_option("--gpio1-card", o->gpio1Card, "Card on Tamsel's second GPIO header")
+        ->type_name("CARD");
+    generate->add_option("--gpio1-prefix", o->gpio1Prefix, "Prefix on Tamsel's second header")
+        ->type_name("PREFIX");
+    generate->add_option("--hsmc-card", o->hsmcCard, "Card on Vardon's HSMC header")
+        ->type_name("CARD");
+    generate->add_option("--hsmc-prefix", o->hsmcPrefix, "Prefix of the HSMC card's signals")
+        ->type_name("PREFIX");
+    generate
+        ->add_option("--hsmc-voltage", o->hsmcVoltage,
+                     "HSMC I/O voltage: 3.3, 2.5 or 1.8 (default: the settings', else 2.5)")
+        ->type_name("VOLTS");
+    generate->add_flag("--vhdl", o->vhdl, "Write the top level in VHDL (Vardon)");
+    generate->add_flag("--json", o->json,
+                       "Print JSON: {board: {id, name}, project, folder, files: [{path, size, "
+                       "sha256}], notices: [{kind, text}]}");
+  };
+  return {generate, define, [o, &offer] { return RunGenerate(*o, offer); }};
 }
 
 }  // namespace brenvale

@@ -32,8 +32,8 @@ Command AddIoStandardsCommand(CLI::App& parent) {
   auto json = std::make_shared<bool>(false);
   CLI::App* command =
       parent.add_subcommand("io-standards", "List the I/O standards by index and name");
-  command->add_flag("--json", *json, "Print JSON: [{index, name}]");
-  return {command, [json] { return RunIoStandards(*json); }};
+  auto define = [=] { command->add_flag("--json", *json, "Print JSON: [{index, name}]"); };
+  return {command, define, [json] { return RunIoStandards(*json); }};
 }
 
 }  // namespace brenvale

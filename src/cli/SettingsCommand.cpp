@@ -194,26 +194,30 @@ struct InitOptions {
 std::vector<Command> AddSettingsCommands(CLI::App& settings, const BoardOffer& offer) {
   auto show = std::make_shared<ShowOptions>();
   CLI::App* showApp = settings.add_subcommand("show", "Decode a settings file field by field");
-  showApp->add_option("file", show->file, "The .cfg file")->required();
-  showApp
-      ->add_option("--board", show->board,
-                   "Decode as this board's block (default: the board its head names)")
-      ->type_name("BOARD");
-  showApp->add_flag("--json", show->json,
-                    "Print JSON: {file, board, board_name, size, fields: [{name, offset, width, "
-                    "type, value, terminated, caption, label}]}; a flag's value is true or "
-                    "false");
+  auto defineShow = [=] {
+    showApp->add_option("file", show->file, "The .cfg file")->required();
+    showApp
+        ->add_option("--board", show->board,
+                     "Decode as this board's block (default: the board its head names)")
+        ->type_name("BOARD");
+    showApp->add_flag("--json", show->json,
+                      "Print JSON: {file, board, board_name, size, fields: [{name, offset, "
+                      "width, type, value, terminated, caption, label}]}; a flag's value is "
+                      "true or false");
+  };
 
   auto init = std::make_shared<InitOptions>();
   CLI::App* initApp = settings.add_subcommand("init", "Write a board's default settings file");
-  initApp->add_option("-o,--output", init->output, "File to write")->capture_default_str();
-  initApp->add_option("--board", init->board, "Board, by name or number (default: orvel)")
-      ->type_name("BOARD");
-  initApp->add_flag("--force", init->force, "Replace an existing regular file");
+  auto defineInit = [=] {
+    initApp->add_option("-o,--output", init->output, "File to write")->capture_default_str();
+    initApp->add_option("--board", init->board, "Board, by name or number (default: orvel)")
+        ->type_name("BOARD");
+    initApp->add_flag("--force", init->force, "Replace an existing regular file");
+  };
 
-  return {
-      {showApp, [show] { return RunShow(show->file, show->board, show->json); }},
-      {initApp, [init, &offer] { return RunInit(init->board, init->output, init->force, offer); }}};
+  return {{showApp, defineShow, [show] { return RunShow(show->file, show->board, show->json); }},
+          {initApp, defineInit,
+           [init, &offer] { return RunInit(init->board, init->output, init->force, offer); }}};
 }
 
 }  // namespace brenvale

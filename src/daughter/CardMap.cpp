@@ -74,17 +74,60 @@ std::vector<std::pair<CardId, BoardId>> CardMapTable::Entries() const {
   return list;
 }
 
+namespace {
+
+// The maps of one family, built the first time a card of the family is looked up: a run
+// builds only the families of the cards it uses.
+using FamilyBuilder = void (*)(CardMapTable&);
+
+CardMapTable Built(std::initializer_list<FamilyBuilder> builders) {
+  CardMapTable table;
+  for (FamilyBuilder add : builders) add(table);
+  return table;
+}
+
+const CardMapTable& FamilyTable(ConnectorKind kind) {
+  switch (kind) {
+    case ConnectorKind::Gpio:
+    case ConnectorKind::GpioDouble: {
+      static const CardMapTable gpio = Built({AddGpioCardMaps});
+      return gpio;
+    }
+    case ConnectorKind::Zrk2x6: {
+      static const CardMapTable zrk = Built({AddZrkCardMaps});
+      return zrk;
+    }
+    case ConnectorKind::Hsmc: {
+      static const CardMapTable hsmc = Built({AddHsmcCardMaps, AddHsmcApplicationCardMaps});
+      return hsmc;
+    }
+    case ConnectorKind::Qlnx: {
+      static const CardMapTable qlnx = Built({AddQlnxCardMaps});
+      return qlnx;
+    }
+    case ConnectorKind::FmcHpc:
+    case ConnectorKind::FmcLpc:
+    case ConnectorKind::FmcPlus: {
+      static const CardMapTable fmc = Built({AddFmcCardMaps});
+      return fmc;
+    }
+    default: {
+      static const CardMapTable none;
+      return none;
+    }
+  }
+}
+
+}  // namespace
+
+const CardMap* FindCardMap(CardId cardId, BoardId board) {
+  return FamilyTable(CardKindOf(cardId)).Find(cardId, board);
+}
+
 const CardMapTable& CardMaps() {
-  static const CardMapTable table = [] {
-    CardMapTable t;
-    AddGpioCardMaps(t);
-    AddZrkCardMaps(t);
-    AddHsmcCardMaps(t);
-    AddHsmcApplicationCardMaps(t);
-    AddQlnxCardMaps(t);
-    AddFmcCardMaps(t);
-    return t;
-  }();
+  static const CardMapTable table =
+      Built({AddGpioCardMaps, AddZrkCardMaps, AddHsmcCardMaps, AddHsmcApplicationCardMaps,
+             AddQlnxCardMaps, AddFmcCardMaps});
   return table;
 }
 

@@ -88,7 +88,12 @@ void AddHsmcApplicationCardMaps(CardMapTable& table);  // video, network, conver
 void AddQlnxCardMaps(CardMapTable& table);
 void AddFmcCardMaps(CardMapTable& table);
 
-// Every map of the program, built on first use.
+// The map of a card on a main board (a board's own map first, else the general one); nullptr
+// for a card without a map. Each family of maps is built when a card of its kind is first
+// looked up.
+const CardMap* FindCardMap(CardId cardId, BoardId board);
+
+// Every map of the program, all families built.
 const CardMapTable& CardMaps();
 
 }  // namespace brenvale

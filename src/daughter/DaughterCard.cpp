@@ -30,7 +30,7 @@ IoStandard ResolveStandard(IoStandard mapStandard, int slot, const CardMap& map,
 void DaughterCard::Build(CardId cardId, BoardId mainBoard, IoStandard headerStandard,
                          std::string_view baseNameOverride) {
   ClearPins();
-  if (const CardMap* map = CardMaps().Find(cardId, mainBoard)) {
+  if (const CardMap* map = FindCardMap(cardId, mainBoard)) {
     std::vector<std::unique_ptr<Pin>> slots(static_cast<std::size_t>(map->slotCount));
     for (const MapRow& row : map->rows) {
       std::string pattern = row.name;

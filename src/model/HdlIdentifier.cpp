@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "model/AsciiText.h"
-
 namespace brenvale {
 namespace {
 
@@ -75,9 +73,25 @@ constexpr std::array<std::string_view, 146> kLibraryNames = {
 };
 // clang-format on
 
+constexpr bool NoWordLongerThan(const auto& words, std::size_t length) {
+  for (std::string_view word : words) {
+    if (word.size() > length) return false;
+  }
+  return true;
+}
+static_assert(NoWordLongerThan(kReserved, 32) && NoWordLongerThan(kLibraryNames, 32));
+
+// Whether a sorted list of lower-case words holds the name in any case. No word is longer
+// than 32 characters, so the name is folded in place of allocating.
 bool Contains(const auto& sorted, std::string_view name) {
-  const std::string lower = ToLowerAscii(name);
-  return std::binary_search(sorted.begin(), sorted.end(), std::string_view(lower));
+  std::array<char, 32> lower{};
+  if (name.size() > lower.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    lower[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return std::binary_search(sorted.begin(), sorted.end(),
+                            std::string_view(lower.data(), name.size()));
 }
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }

@@ -15,10 +15,17 @@ GenerationOutcome GenerateProject(const GenerationRequest& request) {
                             : request.projectPath;
   outcome.projectFolder = ExtractFilePath(outcome.projectPath);
   const std::string fileName = ExtractFileName(outcome.projectPath);
-  outcome.closing = {MessageIcon::Error, "Failed to generate Quartus project: " + fileName + ".",
-                     {}};
+  outcome.closing = {
+      MessageIcon::Error, "Failed to generate Quartus project: " + fileName + ".", {}};
 
-  outcome.refusal = ValidateChoices(board, CheckScope::Generating, outcome.projectPath);
+  // The model is built once: the rules before the model check, then the model check of the
+  // very model that is written.
+  BoardModel model;
+  outcome.refusal = ValidateInputs(board, CheckScope::Generating, outcome.projectPath);
+  if (!outcome.refusal) {
+    board.BuildProjectModel(model);
+    outcome.refusal = CheckProjectModel(model, board, outcome.projectPath);
+  }
   if (outcome.refusal) {
     outcome.closing.detail = outcome.refusal->reason;
     return outcome;
@@ -31,8 +38,6 @@ GenerationOutcome GenerateProject(const GenerationRequest& request) {
     return outcome;
   }
 
-  BoardModel model;
-  board.BuildProjectModel(model);
   ProjectWriteResult written =
       WriteProject(model, outcome.projectPath,
                    board.WritesVhdl() ? HdlLanguage::Vhdl : HdlLanguage::Verilog, request.now);

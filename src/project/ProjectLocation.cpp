@@ -7,10 +7,8 @@ namespace brenvale {
 ProjectLocation DefaultProjectLocation(const Board& board, std::string_view baseFolder) {
   const std::string name = board.Settings().ProjectName();
   ProjectLocation location;
-  location.folder =
-      WithTrailingSeparator(JoinPath(JoinPath(JoinPath(baseFolder, "CodeGenerated"),
-                                              board.Info().folder),
-                                     name));
+  location.folder = WithTrailingSeparator(
+      JoinPath(JoinPath(JoinPath(baseFolder, "CodeGenerated"), board.Info().folder), name));
   location.fileName = name + "." + kProjectExtension;
   return location;
 }

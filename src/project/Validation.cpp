@@ -72,8 +72,8 @@ std::optional<Problem> CheckPrefix(const std::string& prefix, CardId card, Board
   return std::nullopt;
 }
 
-std::optional<Problem> ValidateChoices(const Board& board, CheckScope scope,
-                                       const std::string& projectPath) {
+std::optional<Problem> ValidateInputs(const Board& board, CheckScope scope,
+                                      const std::string& projectPath) {
   if (auto problem = CheckProjectName(board.Settings().ProjectName())) return problem;
   const bool generating = scope == CheckScope::Generating;
   if (generating && !projectPath.empty()) {
@@ -91,18 +91,28 @@ std::optional<Problem> ValidateChoices(const Board& board, CheckScope scope,
   if (std::string problem = board.LoadedBlockProblem(); !problem.empty()) {
     return Input(std::move(problem));
   }
+  return std::nullopt;
+}
+
+std::optional<Problem> CheckProjectModel(const BoardModel& model, const Board& board,
+                                         const std::string& projectPath) {
+  std::string problem = ModelProblem(model);
+  if (problem.empty()) return std::nullopt;
+  const std::string file = projectPath.empty() ? DefaultProjectLocation(board, "").fileName
+                                               : ExtractFileName(projectPath);
+  return Problem{Problem::Kind::Refused, "Failed to generate Quartus project: " + file + ".",
+                 std::move(problem)};
+}
+
+std::optional<Problem> ValidateChoices(const Board& board, CheckScope scope,
+                                       const std::string& projectPath) {
+  if (auto problem = ValidateInputs(board, scope, projectPath)) return problem;
+  if (scope != CheckScope::Generating) return std::nullopt;
   // The model the choices make, built on a copy: the card rules may change the block.
   std::unique_ptr<Board> copy = board.Clone();
   BoardModel model;
   copy->BuildProjectModel(model);
-  if (std::string problem = ModelProblem(model); !problem.empty()) {
-    const std::string file =
-        projectPath.empty() ? DefaultProjectLocation(board, "").fileName
-                            : ExtractFileName(projectPath);
-    return Problem{Problem::Kind::Refused, "Failed to generate Quartus project: " + file + ".",
-                   std::move(problem)};
-  }
-  return std::nullopt;
+  return CheckProjectModel(model, board, projectPath);
 }
 
 }  // namespace brenvale

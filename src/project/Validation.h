@@ -38,4 +38,12 @@ enum class CheckScope {
 std::optional<Problem> ValidateChoices(const Board& board, CheckScope scope,
                                        const std::string& projectPath = {});
 
+// The rules before the model check, alone.
+std::optional<Problem> ValidateInputs(const Board& board, CheckScope scope,
+                                      const std::string& projectPath = {});
+// The model check of the model the board's choices made (BuildProjectModel), as a refusal of
+// the project file at projectPath (or of the default one).
+std::optional<Problem> CheckProjectModel(const BoardModel& model, const Board& board,
+                                         const std::string& projectPath = {});
+
 }  // namespace brenvale

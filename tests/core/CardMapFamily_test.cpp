@@ -263,6 +263,15 @@ TEST(CardMapFamily, EveryCardOfAHeaderListHasAMapAndEveryMapIsInTheTable) {
   for (CardId id = 0; id <= 120; ++id) {
     const bool hasMap = CardMaps().Find(id, BoardId::Orvel) != nullptr;
     EXPECT_EQ(hasMap, inTable.count(id) == 1) << "card " << id;
+    // A lookup builds only the family of the card's kind: it must hold the card's map.
+    for (BoardId board : {BoardId::Orvel, BoardId::Vardon}) {
+      const CardMap* lazy = FindCardMap(id, board);
+      const CardMap* all = CardMaps().Find(id, board);
+      ASSERT_EQ(lazy != nullptr, all != nullptr) << "card " << id << " is not in its kind's family";
+      if (lazy) {
+        EXPECT_EQ(lazy->rows.size(), all->rows.size()) << "card " << id;
+      }
+    }
   }
 }
 

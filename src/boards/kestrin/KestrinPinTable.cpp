@@ -9,7 +9,8 @@ using enum PinDirection;
 constexpr const char* kClock50 = "50.0 MHz";
 
 // clang-format off
-const std::vector<GroupTable> kGroups = {
+const std::vector<GroupTable>& Groups() {
+  static const std::vector<GroupTable> table = {
     {"CLOCK", {
         ClockText(OnePin("CLOCK0_50", "K43", Std1V2, Input), kClock50),
         ClockText(OnePin("CLOCK1_50", "A8", Lvcmos3V3, Input), kClock50),
@@ -75,19 +76,24 @@ const std::vector<GroupTable> kGroups = {
         OnePin("DRAM_CAS_n", "BK40", Lvcmos1V8, Output),
         OnePin("DRAM_RAS_n", "BM31", Lvcmos1V8, Output),
     }},
-};
+  };
+  return table;
+}
 
-const std::vector<std::string> kGpioHeader = {
+const std::vector<std::string>& GpioHeader() {
+  static const std::vector<std::string> table = {
     "B3",  "C2",  "D18", "F3",  "W9",  "K7",  "F7",  "H7",  "B8",  "B5",   // 1-10
     "-",   "-",   "K10", "F10", "F13", "D10", "K13", "H13", "U9",  "D3",   // 11-20
     "B11", "A9",  "B14", "A11", "U12", "A14", "B19", "B16", "-",   "-",    // 21-30
     "F18", "P9",  "F26", "D26", "K21", "F21", "H27", "H21", "K18", "F27",  // 31-40
-};
+  };
+  return table;
+}
 // clang-format on
 
 }  // namespace
 
-const std::vector<GroupTable>& KestrinGroupTables() { return kGroups; }
-const std::vector<std::string>& KestrinGpioHeaderLocations() { return kGpioHeader; }
+const std::vector<GroupTable>& KestrinGroupTables() { return Groups(); }
+const std::vector<std::string>& KestrinGpioHeaderLocations() { return GpioHeader(); }
 
 }  // namespace brenvale

@@ -9,7 +9,8 @@ using enum PinDirection;
 constexpr const char* kClock50 = "50.0 MHz";
 
 // clang-format off
-const std::vector<GroupTable> kGroups = {
+const std::vector<GroupTable>& Groups() {
+  static const std::vector<GroupTable> table = {
     {"CLOCK", {
         ClockText(OnePin("CLOCK0_50", "K43", Std1V2, Input), kClock50),
         ClockText(OnePin("CLOCK1_50", "A8", Lvcmos3V3, Input), kClock50),
@@ -87,19 +88,24 @@ const std::vector<GroupTable> kGroups = {
         OnePin("DRAM_CAS_n", "BH40", Lvcmos1V8, Output),
         OnePin("DRAM_RAS_n", "BM31", Lvcmos1V8, Output),
     }},
-};
+  };
+  return table;
+}
 
-const std::vector<std::string> kGpioHeader = {
+const std::vector<std::string>& GpioHeader() {
+  static const std::vector<std::string> table = {
     "B3",  "A11", "D18", "B11", "H7",  "B5",  "W9",  "F3",  "U9",  "C2",   // 1-10
     "-",   "-",   "U12", "F7",  "P9",  "K7",  "K10", "K13", "D3",  "H13",  // 11-20
     "B8",  "F10", "A9",  "D10", "F13", "K18", "F18", "H21", "-",   "-",    // 21-30
     "D26", "K21", "H27", "F26", "B14", "F27", "B16", "A14", "F21", "B19",  // 31-40
-};
+  };
+  return table;
+}
 // clang-format on
 
 }  // namespace
 
-const std::vector<GroupTable>& OrvelGroupTables() { return kGroups; }
-const std::vector<std::string>& OrvelGpioHeaderLocations() { return kGpioHeader; }
+const std::vector<GroupTable>& OrvelGroupTables() { return Groups(); }
+const std::vector<std::string>& OrvelGpioHeaderLocations() { return GpioHeader(); }
 
 }  // namespace brenvale

@@ -10,7 +10,8 @@ constexpr const char* kClock50 = "50.0 MHz";
 constexpr double kLpddr4RefClockMHz = 166.666;
 
 // clang-format off
-const std::vector<GroupTable> kGroups = {
+const std::vector<GroupTable>& Groups() {
+  static const std::vector<GroupTable> table = {
     {"CLOCK", {
         ClockText(OnePin("CLOCK1_50", "V16", Lvcmos3V3, Input), kClock50),
         ClockText(OnePin("CLOCK2_50", "BF23", Lvcmos3V3, Input), kClock50),
@@ -150,35 +151,46 @@ const std::vector<GroupTable> kGroups = {
         OnePin("HPS_USB_NXT", "BA75", Std1V8, Input),
         OnePin("HPS_USB_STP", "BC67", Std1V8, Output),
     }},
-};
+  };
+  return table;
+}
 
 // Without the HDMI output its I2C bus still serves the fan controller, so the FAN group takes
 // over the two bus pins.
-const std::vector<PinRow> kFanHdmiI2c = {
+const std::vector<PinRow>& FanHdmiI2c() {
+  static const std::vector<PinRow> table = {
     OnePin("HDMI_I2C_SCL", "BT1", Lvcmos3V3, InOut),
     OnePin("HDMI_I2C_SDA", "BW2", Lvcmos3V3, InOut),
-};
+  };
+  return table;
+}
 
-const std::vector<std::string> kGpio0Header = {
+const std::vector<std::string>& Gpio0Header() {
+  static const std::vector<std::string> table = {
     "H16", "Y1",   "C2",  "P1",  "Y2",   "U2",  "L1",   "F2",   "P2",   "B3",    // 1-10
     "-",   "-",    "H4",  "B2",  "C6",   "H6",  "B5",   "H11",  "C14",  "B10",   // 11-20
     "A15", "A10",  "B17", "B15", "AH16", "A13", "AE19", "C19",  "-",    "-",     // 21-30
     "H19", "AH19", "R19", "R14", "V19",  "V14", "AG31", "AL31", "AL37", "AL34",  // 31-40
-};
+  };
+  return table;
+}
 
-const std::vector<std::string> kGpio1Header = {
+const std::vector<std::string>& Gpio1Header() {
+  static const std::vector<std::string> table = {
     "BV14", "CG26", "DM2", "CD23", "CG23", "CE14", "CA23", "CH16", "CV16", "CH14",  // 1-10
     "-",    "-",    "CR6", "CH11", "CV6",  "CR14", "CR19", "CR11", "CV19", "CV11",  // 11-20
     "CV14", "DJ3",  "DF3", "DN2",  "CV4",  "DD3",  "CE11", "CE8",  "-",    "-",     // 21-30
     "DE1",  "DH1",  "DH2", "CH4",  "DC2",  "DC1",  "BV19", "CE6",  "BV11", "BV16",  // 31-40
-};
+  };
+  return table;
+}
 // clang-format on
 
 }  // namespace
 
-const std::vector<GroupTable>& TamselGroupTables() { return kGroups; }
-const std::vector<PinRow>& TamselFanHdmiI2cRows() { return kFanHdmiI2c; }
-const std::vector<std::string>& TamselGpio0HeaderLocations() { return kGpio0Header; }
-const std::vector<std::string>& TamselGpio1HeaderLocations() { return kGpio1Header; }
+const std::vector<GroupTable>& TamselGroupTables() { return Groups(); }
+const std::vector<PinRow>& TamselFanHdmiI2cRows() { return FanHdmiI2c(); }
+const std::vector<std::string>& TamselGpio0HeaderLocations() { return Gpio0Header(); }
+const std::vector<std::string>& TamselGpio1HeaderLocations() { return Gpio1Header(); }
 
 }  // namespace brenvale

@@ -11,7 +11,8 @@ constexpr const char* kClock50 = "50.000000 MHz";
 constexpr double kDdr4RefClockMHz = 150.0;
 
 // clang-format off
-const std::vector<GroupTable> kGroups = {
+const std::vector<GroupTable>& Groups() {
+  static const std::vector<GroupTable> table = {
     {"CLOCK", {
         ClockText(OnePin("CLOCK0_50", "CH128", Lvcmos3V3, Input), kClock50),
         ClockText(OnePin("CLOCK1_50", "D8", Lvcmos1V8, Input), kClock50),
@@ -169,17 +170,23 @@ const std::vector<GroupTable> kGroups = {
         OnePin("IRDA_TXD", "BK78", Std1V2, Output),
         OnePin("IRDA_RXD", "BH81", Std1V2, Input),
     }},
-};
+  };
+  return table;
+}
 
-const std::vector<std::string> kGpioHeader = {
+const std::vector<std::string>& GpioHeader() {
+  static const std::vector<std::string> table = {
     "BK31", "BE43", "BF29", "BF40", "BK28", "BM31", "BM28", "BP31", "BR31", "BU28",  // 1-10
     "-",    "-",    "BU31", "BW28", "BR22", "BU19", "BU22", "BW19", "BH28", "BR28",  // 11-20
     "BF36", "BE29", "BM22", "BK22", "BR19", "BM19", "BK19", "BH19", "-",    "-",     // 21-30
     "BF25", "CF9",  "CH12", "CF12", "CK2",  "CJ2",  "BE25", "BF21", "BF16", "BE21",  // 31-40
-};
+  };
+  return table;
+}
 
 // Ten slots a line: slots 1-10 on the first line, 151-160 on the last.
-const std::vector<std::string> kHsmcHeader = {
+const std::vector<std::string>& HsmcHeader() {
+  static const std::vector<std::string> table = {
     "-",     "-",     "-",     "-",     "-",     "-",     "-",     "-",     "-",     "-",
     "-",     "-",     "-",     "-",     "-",     "-",     "AL129", "AK135", "AL126", "AK133",
     "AN129", "AM135", "AN126", "AM133", "AR129", "AP135", "AR126", "AP133", "AU129", "AT135",
@@ -196,13 +203,15 @@ const std::vector<std::string> kHsmcHeader = {
     "T24",   "N2",    "W1",    "L1",    "-",     "-",     "P24",   "M4",    "U2",    "M8",
     "-",     "-",     "M27",   "M15",   "M24",   "M18",   "-",     "-",     "N1",    "K15",
     "K27",   "K18",   "-",     "-",     "K24",   "V37",   "BF107", "BF104", "-",     "-",
-};
+  };
+  return table;
+}
 // clang-format on
 
 }  // namespace
 
-const std::vector<GroupTable>& VardonGroupTables() { return kGroups; }
-const std::vector<std::string>& VardonGpioHeaderLocations() { return kGpioHeader; }
-const std::vector<std::string>& VardonHsmcHeaderLocations() { return kHsmcHeader; }
+const std::vector<GroupTable>& VardonGroupTables() { return Groups(); }
+const std::vector<std::string>& VardonGpioHeaderLocations() { return GpioHeader(); }
+const std::vector<std::string>& VardonHsmcHeaderLocations() { return HsmcHeader(); }
 
 }  // namespace brenvale

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# How close a whole `brenvale-cli generate` of the full Orvel project comes to the floor of its
+# work: a minimal C program that writes the same five files aside, syncs and renames each.
+# Runs both RUNS times (default 50), interleaved in rounds, and prints the median wall and CPU
+# time of each and their ratios. A benchmark, never a test: the numbers depend on the machine.
+#   bench/startup.sh [RUNS] [BRENVALE_CLI]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+runs="${1:-50}"
+cli="${2:-$root/build/brenvale-cli}"
+[ -x "$cli" ] || { echo "startup: build brenvale-cli first (cmake --build --preset default)" >&2; exit 2; }
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cc -O2 -o "$work/floor" "$root/bench/startup/floor.c"
+cc -O2 -o "$work/runner" "$root/bench/startup/runner.c"
+
+# The files the floor writes: the very project the command line writes.
+export SOURCE_DATE_EPOCH=1797066307
+"$cli" generate --gpio-card 1 --gpio-prefix P0_ -o "$work/source/Orvel.qpf" >/dev/null
+mkdir -p "$work/floor-out" "$work/cli-out"
+sources=("$work"/source/Orvel.{qpf,qsf,v,sdc,htm})
+
+read -r cliWall cliCpu < <("$work/runner" "$runs" "$cli" generate --gpio-card 1 \
+  --gpio-prefix P0_ -o "$work/cli-out/Orvel.qpf")
+read -r floorWall floorCpu < <("$work/runner" "$runs" "$work/floor" "$work/floor-out" "${sources[@]}")
+
+printf 'median of %d runs      wall (us)   CPU (us)\n' "$runs"
+printf 'brenvale-cli generate  %9d  %9d\n' "$cliWall" "$cliCpu"
+printf 'floor                  %9d  %9d\n' "$floorWall" "$floorCpu"
+awk -v cw="$cliWall" -v cc="$cliCpu" -v fw="$floorWall" -v fc="$floorCpu" \
+  'BEGIN { printf "ratio                  %9.2f  %9.2f\n", cw / fw, cc / (fc > 0 ? fc : 1) }'
