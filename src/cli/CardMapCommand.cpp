@@ -35,7 +35,7 @@ void PrintJson(CardId cardId, const DaughterCard& card, BoardId board) {
     if (!pin) continue;
     out["pins"].push_back({{"slot", i + 1},
                            {"name", pin->Name()},
-                           {"direction", DirectionName(pin->Direction())},
+                           {"direction", std::string(DirectionName(pin->Direction()))},
                            {"io_standard", ToInt(pin->Standard())},
                            {"io_standard_name", std::string(IoStandardName(pin->Standard()))},
                            {"header_pin", pin->HeaderPin()}});

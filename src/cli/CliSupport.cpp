@@ -117,19 +117,4 @@ CardId ResolveAnyCard(const std::string& text) {
                    DidYouMean(text, labels) + " `brenvale-cli cards --all` lists every card"};
 }
 
-const char* DirectionName(PinDirection direction) {
-  switch (direction) {
-    case PinDirection::InOut:
-      return "inout";
-    case PinDirection::Input:
-      return "input";
-    case PinDirection::Output:
-      return "output";
-    case PinDirection::Unassigned:
-      return "unassigned";
-    default:
-      return "unused";
-  }
-}
-
 }  // namespace brenvale

@@ -69,8 +69,4 @@ CardId ResolveOfferedCard(const std::string& text, const HeaderChoice& header);
 // A card of the catalogue by id or label (any case).
 CardId ResolveAnyCard(const std::string& text);
 
-// The direction as the card-map listing names it: "inout", "input", "output", "unassigned",
-// "unused".
-const char* DirectionName(PinDirection direction);
-
 }  // namespace brenvale

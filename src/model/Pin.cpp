@@ -17,9 +17,25 @@ std::string_view DirectionText(PinDirection direction) {
   }
 }
 
+std::string_view DirectionName(PinDirection direction) {
+  switch (direction) {
+    case PinDirection::Unassigned:
+      return "unassigned";
+    case PinDirection::None:
+      return "unused";
+    default: {
+      std::string_view text = DirectionText(direction);
+      return text.substr(0, text.find(' '));
+    }
+  }
+}
+
 Pin::Pin(std::string_view name, std::string_view location, PinDirection direction,
          IoStandard ioStandard, double clockMHz)
-    : name_(name), location_(location), direction_(direction), ioStandard_(ioStandard),
+    : name_(name),
+      location_(location),
+      direction_(direction),
+      ioStandard_(ioStandard),
       headerPin_(-1) {
   if (clockMHz > 0) {
     char text[64];

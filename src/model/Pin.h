@@ -24,6 +24,9 @@ inline constexpr std::size_t kMaxPinText = 128;  // characters of a name or loca
 // The direction as the pin report writes it: "inout ", "input ", "output"; empty for the
 // others.
 std::string_view DirectionText(PinDirection direction);
+// The direction's plain word, as listings and previews show it: "inout", "input", "output",
+// "unassigned", "unused".
+std::string_view DirectionName(PinDirection direction);
 
 class Pin {
  public:

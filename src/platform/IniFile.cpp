@@ -142,7 +142,7 @@ std::string WithIniValue(std::string_view text, std::string_view section, std::s
   }
   out.append(text);
   if (!out.empty() && out.back() != '\n') out += end;
-  out += "[" + std::string(section) + "]" + end + entry;
+  out.append("[").append(section).append("]").append(end).append(entry);
   return out;
 }
 

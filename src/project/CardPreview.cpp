@@ -5,19 +5,6 @@
 namespace brenvale {
 namespace {
 
-std::string DirectionWord(PinDirection direction) {
-  switch (direction) {
-    case PinDirection::Input:
-      return "input";
-    case PinDirection::Output:
-      return "output";
-    case PinDirection::InOut:
-      return "inout";
-    default:
-      return "";
-  }
-}
-
 std::vector<CardPinRow> HeaderRows(const Connector& connector) {
   std::vector<CardPinRow> rows;
   for (int slot = 0; slot < connector.PinCount(); ++slot) {
@@ -28,7 +15,7 @@ std::vector<CardPinRow> HeaderRows(const Connector& connector) {
       row.used = pin->IsUsed();
       if (row.used) {
         row.port = pin->Name();
-        row.direction = DirectionWord(pin->Direction());
+        row.direction = std::string(DirectionName(pin->Direction()));
         row.standard = std::string(IoStandardName(pin->Standard()));
       }
     }

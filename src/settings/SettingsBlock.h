@@ -58,6 +58,17 @@ constexpr bool LayoutFills(const std::array<Field<Block>, K>& layout, std::size_
   return next == size;
 }
 
+// A board's block with its head filled (the board's identifier and size, the project name)
+// and every other byte zero: where each board's defaults start.
+template <class Block>
+Block NewBlock(std::string_view projectName) {
+  Block block{};
+  block.BoardId = static_cast<int32_t>(Block::kBoard);
+  block.Size = static_cast<int32_t>(Block::kSize);
+  block.ProjectName.Set(projectName);
+  return block;
+}
+
 // A decoded field for display: its name, place, type and value.
 struct FieldValue {
   std::string name;

@@ -3,10 +3,7 @@
 namespace brenvale {
 
 TamselSettings TamselSettings::Defaults() {
-  TamselSettings s;
-  s.BoardId = ToInt(kBoard);
-  s.Size = static_cast<int32_t>(kSize);
-  s.ProjectName.Set("TAMSEL");
+  TamselSettings s = NewBlock<TamselSettings>("TAMSEL");
   s.OSC = s.LED = s.Button = s.Switch = s.ADC = s.HdmiTx = s.UART = s.SDRAM = 1;
   s.MIPI = s.LPDDR4A = s.LPDDR4B = s.FAN = s.HPS = 0;
   return s;

@@ -3,10 +3,7 @@
 namespace brenvale {
 
 VardonSettings VardonSettings::Defaults() {
-  VardonSettings s;
-  s.BoardId = ToInt(kBoard);
-  s.Size = static_cast<int32_t>(kSize);
-  s.ProjectName.Set("Vardon");
+  VardonSettings s = NewBlock<VardonSettings>("Vardon");
   s.FileType = 0;
   s.OSC = s.LED = s.Button = s.Switch = s.VGA = s.SDRAM = s.DDR4 = s.Audio = s.VideoIn = s.ADC =
       s.Seg7 = s.IR = s.MIPI = 1;

@@ -1,0 +1,75 @@
+# Installing Brenvale like a desktop program: the programs, the desktop entry, the icon, the
+# AppStream metadata, the manual pages (made from the programs' own help, so they never drift)
+# and the bash completion; and a Debian package of all of it (cpack -G DEB).
+include(GNUInstallDirs)
+
+set(BRENVALE_APP_ID com.corvanta.Brenvale)
+
+install(TARGETS brenvale-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(NOT CMAKE_CROSSCOMPILING)
+  install(FILES ${CMAKE_BINARY_DIR}/brenvale-cli.bash
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+          RENAME brenvale-cli)
+endif()
+
+if(BUILD_GUI)
+  install(TARGETS brenvale RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/linux/${BRENVALE_APP_ID}.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/pictures/BRENVALE_ICON.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+          RENAME ${BRENVALE_APP_ID}.svg)
+  configure_file(${PROJECT_SOURCE_DIR}/resources/linux/${BRENVALE_APP_ID}.metainfo.xml.in
+                 ${CMAKE_BINARY_DIR}/${BRENVALE_APP_ID}.metainfo.xml @ONLY)
+  install(FILES ${CMAKE_BINARY_DIR}/${BRENVALE_APP_ID}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+endif()
+
+# Manual pages from each program's --help and --version.
+find_program(HELP2MAN help2man)
+if(HELP2MAN AND NOT CMAKE_CROSSCOMPILING)
+  set(manuals ${CMAKE_BINARY_DIR}/man/brenvale-cli.1)
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/man/brenvale-cli.1
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+    COMMAND ${HELP2MAN} --no-info --help-option=--help-all --section=1
+            "--name=start a Quartus project for an FPGA development board"
+            --output=${CMAKE_BINARY_DIR}/man/brenvale-cli.1 $<TARGET_FILE:brenvale-cli>
+    DEPENDS brenvale-cli
+    COMMENT "Writing the manual page of brenvale-cli"
+    VERBATIM)
+  if(BUILD_GUI)
+    list(APPEND manuals ${CMAKE_BINARY_DIR}/man/brenvale.1)
+    add_custom_command(
+      OUTPUT ${CMAKE_BINARY_DIR}/man/brenvale.1
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+              ${HELP2MAN} --no-info --section=1
+              "--name=the desktop program that starts a Quartus project for an FPGA board"
+              --output=${CMAKE_BINARY_DIR}/man/brenvale.1 $<TARGET_FILE:brenvale>
+      DEPENDS brenvale
+      COMMENT "Writing the manual page of brenvale"
+      VERBATIM)
+  endif()
+  add_custom_target(manuals ALL DEPENDS ${manuals})
+  install(FILES ${manuals} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+# The Debian package: its dependencies are computed from the programs' libraries.
+set(CPACK_PACKAGE_NAME brenvale)
+set(CPACK_PACKAGE_VENDOR "Corvanta")
+set(CPACK_PACKAGE_CONTACT "Corvanta <brenvale@corvanta.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Start a Quartus project for an FPGA development board")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Brenvale writes a complete Quartus project for a development board: the project and "
+    "settings files with every pin's location and I/O standard, a Verilog or VHDL top level "
+    "whose ports are exactly the chosen signals, timing constraints and a pin report. It has a "
+    "desktop program and a command line, brenvale-cli.")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_STRIP_FILES TRUE)
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.corvanta.com/brenvale/")
+include(CPack)

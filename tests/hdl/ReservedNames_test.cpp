@@ -1,0 +1,94 @@
+// The names the generated files refuse are the names real HDL tools refuse: a top level or a
+// port named after a reserved word of Verilog, SystemVerilog or VHDL, or after a name the
+// generated VHDL's libraries make visible, breaks the file. The project-name check refuses
+// every such name before anything is written.
+#include <gtest/gtest.h>
+
+#include "boards/orvel/OrvelBoard.h"
+#include "generate/HdlWriter.h"
+#include "model/HdlIdentifier.h"
+#include "project/Validation.h"
+#include "support/TestFiles.h"
+
+namespace brenvale {
+namespace {
+
+using test::Run;
+using test::RunResult;
+using test::TempDir;
+
+// A small model: the Orvel board's clocks and, when a port name is given, one more input of
+// that name, and a bus (whose VHDL type is std_logic_vector).
+std::unique_ptr<BoardModel> Model(const std::string& port) {
+  OrvelBoard board;
+  for (const char* flag : {"LED", "Button", "Switch", "HdmiTx", "PMOD_0", "PMOD_1", "UART",
+                           "SDCARD", "SDRAM", "Ethernet"}) {
+    board.Settings().SetFlag(flag, false);
+  }
+  auto model = std::make_unique<BoardModel>();
+  board.BuildModel(*model);
+  if (!port.empty()) {
+    auto extra = std::make_unique<Connector>("EXTRA", "", ConnectorKind::OnBoard);
+    extra->AddPin(std::make_unique<Pin>(port, "A1", PinDirection::Input, IoStandard::Lvcmos3V3));
+    model->AddConnector(std::move(extra));
+  }
+  return model;
+}
+
+bool VerilogAccepts(const std::string& text, const char* standard) {
+  TempDir dir;
+  test::WriteFile(dir / "t.v", text);
+  return Run({IVERILOG, standard, "-o", "/dev/null", dir / "t.v"}).exitCode == 0;
+}
+
+bool VhdlAccepts(const std::string& text) {
+  TempDir dir;
+  test::WriteFile(dir / "t.vhd", text);
+  return Run({GHDL, "-a", "--std=08", "--workdir=" + dir.path(), dir / "t.vhd"}, dir.path())
+             .exitCode == 0;
+}
+
+TEST(ReservedNames, EveryNameTheToolsRefuseIsRefusedFirst) {
+  struct Case {
+    const char* name;
+    bool asTop;           // as the module or entity name, else as a port
+    const char* verilog;  // the iverilog language the tool refuses it in; "" when it takes it
+    bool vhdlRefuses;
+  };
+  const std::vector<Case> cases = {
+      {"ieee", true, "", true},
+      {"std", true, "", true},
+      {"work", true, "", true},
+      {"std_logic", true, "", true},
+      {"std_logic", false, "", true},
+      {"logic", true, "-g2005", false},
+      {"bit", true, "-g2012", false},
+      {"int", true, "-g2012", false},
+      {"always_ff", true, "-g2012", false},
+      {"interface", true, "-g2012", false},
+      {"this", true, "-g2012", false},
+      {"entity", true, "", true},
+      {"module", false, "-g2005", false},
+  };
+  for (const Case& c : cases) {
+    const std::unique_ptr<BoardModel> model = Model(c.asTop ? "" : c.name);
+    const std::string top = c.asTop ? c.name : "top";
+    // The tools refuse the file Brenvale would have written...
+    if (*c.verilog) {
+      EXPECT_FALSE(VerilogAccepts(ComposeVerilogTop(*model, top).text, c.verilog)) << c.name;
+    }
+    if (c.vhdlRefuses) {
+      EXPECT_FALSE(VhdlAccepts(ComposeVhdlTop(*model, top).text)) << c.name;
+    }
+    // ... and Brenvale refuses the name before writing anything.
+    EXPECT_FALSE(IsHdlIdentifier(c.name)) << c.name;
+    EXPECT_TRUE(CheckProjectName(c.name).has_value()) << c.name;
+  }
+  // The same model under a plain name is taken by both tools in both languages.
+  const std::unique_ptr<BoardModel> plain = Model("plain_port");
+  EXPECT_TRUE(VerilogAccepts(ComposeVerilogTop(*plain, "top").text, "-g2012"));
+  EXPECT_TRUE(VhdlAccepts(ComposeVhdlTop(*plain, "top").text));
+}
+
+}  // namespace
+}  // namespace brenvale
