@@ -68,6 +68,19 @@ bool BoardOffer::Admits(BoardId id) const {
   return std::find(ids_.begin(), ids_.end(), id) != ids_.end();
 }
 
+BoardId BoardOffer::DefaultBoard() const {
+  if (ids_.empty()) return BoardId::None;
+  return Admits(BoardId::Orvel) ? BoardId::Orvel : ids_.front();
+}
+
+BoardId BoardOffer::StartBoard(std::optional<std::string_view> recorded) const {
+  int32_t number = 0;
+  if (recorded && ParseDecimal(*recorded, &number) && Admits(static_cast<BoardId>(number))) {
+    return static_cast<BoardId>(number);
+  }
+  return DefaultBoard();
+}
+
 std::optional<BoardOffer> BoardOffer::Parse(std::string_view text, std::string* error) {
   std::vector<BoardId> ids;
   std::size_t start = 0;

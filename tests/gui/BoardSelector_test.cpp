@@ -1,15 +1,18 @@
-// The board selector, on its own and as the main window runs it: at a start without the board
-// the window hosts first, and on Change Main Board. Under the offscreen platform, with the
-// selector's modal loop answered by the test.
+// The board selector, on its own and as the main window runs it on Change Main Board, and the
+// journey of a user who switches board and starts the program again. Under the offscreen
+// platform, with the selector's modal loop answered by the test.
 #include "app/BoardSelector.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSettings>
 
 #include "app/MainWindow.h"
+#include "forms/BoardView.h"
+#include "platform/IniFile.h"
 #include "tests/gui/FormTesting.h"
 
 using namespace brenvale;
@@ -41,10 +44,10 @@ class BoardSelectorTest : public QObject {
     QTest::addColumn<QList<int>>("offer");
     QTest::addColumn<QStringList>("rows");
     QTest::newRow("the default build") << QList<int>{44} << QStringList{"Orvel"};
-    // Vardon has no catalogue row.
     QTest::newRow("every board") << QList<int>{42, 43, 44, 45}
-                                 << QStringList{"Tamsel", "Orvel", "Kestrin"};
-    QTest::newRow("Vardon alone") << QList<int>{42} << QStringList{};
+                                 << QStringList{"Vardon", "Tamsel", "Orvel", "Kestrin"};
+    QTest::newRow("Vardon alone") << QList<int>{42} << QStringList{"Vardon"};
+    QTest::newRow("nothing offered") << QList<int>{} << QStringList{};
   }
 
   void theSelectorOffersTheCataloguedBoardsOfTheOffer() {
@@ -88,26 +91,24 @@ class BoardSelectorTest : public QObject {
     QCOMPARE(selector.result(), int(QDialog::Rejected));
   }
 
-  void withoutTheStartBoardTheSelectorChoosesFirst() {
-    bool cancelEnabled = true;
-    BoardId preselected = BoardId::None;
-    OnNextModal<BoardSelector>([&](BoardSelector& selector) {
-      cancelEnabled = selector.ButtonCancel()->isEnabled();
-      preselected = selector.SelectedBoardId();
-      QTest::mouseClick(selector.ButtonOK(), Qt::LeftButton);
+  // Without Orvel the start opens the first offered board's form; no selector asks first.
+  void withoutOrvelTheFirstOfferedBoardOpens() {
+    bool asked = false;
+    QTimer::singleShot(0, [&asked] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        asked = true;
+        modal->close();
+      }
     });
     {
-      auto main = std::make_unique<MainWindow>(BoardOffer({BoardId::Kestrin}));
-      QVERIFY(!cancelEnabled);
-      QCOMPARE(preselected, BoardId::Kestrin);
+      auto main = std::make_unique<MainWindow>(BoardOffer({BoardId::Kestrin, BoardId::Vardon}));
       QVERIFY(main->HostedForm());
-      QCOMPARE(main->HostedForm()->Id(), BoardId::Kestrin);
-      QCOMPARE(main->windowTitle(), QString("Kestrin V1.0.0"));
+      QCOMPARE(main->HostedForm()->Id(), BoardId::Vardon);
+      QCOMPARE(main->windowTitle(), QString("Vardon V1.0.0"));
     }
-    const QStringList inis = QDir(Path("")).entryList({"*.INI"});
-    QCOMPARE(inis.size(), 1);
-    QCOMPARE(QSettings(Path(inis.front()), QSettings::IniFormat).value("Brenvale/MainBoard"),
-             QVariant(45));
+    QCoreApplication::processEvents();
+    QVERIFY(!asked);
+    QCOMPARE(ReadIniValue(MainWindow::IniPath(), "Brenvale", "MainBoard"), std::string("42"));
   }
 
   void changeMainBoardHostsTheChosenBoardsNewForm() {
@@ -132,6 +133,52 @@ class BoardSelectorTest : public QObject {
     QCOMPARE(main->findChildren<BoardForm*>().size(), 1);
     // The replaced form was not closed, so it saved nothing.
     QVERIFY(!QFile::exists(Path("default.cfg")));
+  }
+
+  // The selector opens with its client area centred on the main window's.
+  void theSelectorOpensCentredOnTheMainWindow() {
+    auto main = std::make_unique<MainWindow>(kAllBoards);
+    main->show();
+    QRect shown;
+    OnNextModal<BoardSelector>([&](BoardSelector& selector) {
+      shown = selector.geometry();
+      selector.reject();
+    });
+    main->ChooseMainBoard();
+    const QRect window = main->geometry();
+    QCOMPARE(shown.size(), QSize(770, 342));
+    QCOMPARE(shown.topLeft(), window.topLeft() + QPoint((794 - 770) / 2, (474 - 342) / 2));
+    QCOMPARE(main->HostedForm()->Id(), BoardId::Orvel);
+  }
+
+  // A user switches to Tamsel, changes its choices and leaves by Exit; the next start brings
+  // back Tamsel with those choices and says nothing.
+  void aSwitchedBoardComesBackAfterARestart() {
+    {
+      auto main = std::make_unique<MainWindow>(kAllBoards);
+      QCOMPARE(main->HostedForm()->Id(), BoardId::Orvel);
+      OnNextModal<BoardSelector>([](BoardSelector& selector) {
+        selector.SelectBoard(BoardId::Tamsel);
+        QTest::mouseClick(selector.ButtonOK(), Qt::LeftButton);
+      });
+      QTest::mouseClick(&In<QPushButton>(*main, "ButtonMainBoardSelect"), Qt::LeftButton);
+      QCoreApplication::sendPostedEvents(main.get());
+      QCOMPARE(main->HostedForm()->Id(), BoardId::Tamsel);
+      In<QCheckBox>(*main, "CheckBoxHPS").click();
+      In<QCheckBox>(*main, "CheckBoxUART").click();
+      QVERIFY(Choose(In<QComboBox>(*main, "ComboBoxGpio1"), "Camera Card"));
+      In<QLineEdit>(*main, "EditPrefixGpio1").setText("CAM_");
+      QTest::mouseClick(&In<QPushButton>(*main, "ButtonExit"), Qt::LeftButton);
+    }
+    auto main = std::make_unique<MainWindow>(kAllBoards);
+    QCOMPARE(main->HostedForm()->Id(), BoardId::Tamsel);
+    QCOMPARE(main->windowTitle(), QString("Tamsel V1.0.0"));
+    QVERIFY(In<QCheckBox>(*main, "CheckBoxHPS").isChecked());
+    QVERIFY(!In<QCheckBox>(*main, "CheckBoxUART").isChecked());
+    QCOMPARE(In<QComboBox>(*main, "ComboBoxGpio1").currentText(), QString("Camera Card"));
+    QCOMPARE(In<QLineEdit>(*main, "EditPrefixGpio1").text(), QString("CAM_"));
+    QVERIFY(main->HostedForm()->Picture()->IsHighlightVisible("ShapeHPS"));
+    QVERIFY(folder_->host.messages.empty());
   }
 };
 

@@ -64,6 +64,14 @@ inline bool WriteSettings(const QString& path, BoardId board,
   return WriteAll(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
+// The bytes of a settings file of the board: its defaults under the project name.
+inline QByteArray SettingsBytes(BoardId board, const char* projectName) {
+  std::unique_ptr<Board> settings = MakeBoard(board);
+  settings->Settings().SetText("ProjectName", projectName);
+  const std::string bytes = settings->Settings().Encoded();
+  return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
 inline const BoardOffer kAllBoards({BoardId::Vardon, BoardId::Tamsel, BoardId::Orvel,
                                     BoardId::Kestrin});
 
