@@ -94,7 +94,8 @@ std::optional<BoardOffer> BoardOffer::Parse(std::string_view text, std::string* 
       int32_t number = 0;
       if (!ParseDecimal(item, &number) || !FindBoardInfo(static_cast<BoardId>(number))) {
         if (error) {
-          *error = std::string(item) + " is not a board with a definition and a form; use "
+          *error = std::string(item) +
+                   " is not a board with a definition and a form; use "
                    "identifiers from 42 to 45";
         }
         return std::nullopt;

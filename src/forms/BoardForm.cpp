@@ -42,6 +42,9 @@ BoardForm::BoardForm(std::unique_ptr<Board> board, const FormLayout& layout,
                      const BoardOffer& offer, QWidget* owner)
     : QWidget(owner), ui_(new Ui::BoardForm), board_(std::move(board)), owner_(owner) {
   ui_->setupUi(this);
+  // The form keeps the toolkit's default font (12 px). The layouts' rectangles were drawn for a
+  // 16 px font narrower than the platform's sans, in which "Prefix Name:" needs 103 px of its
+  // 88 and "Save Setting" overflows its button; at 12 px every caption fits its rectangle.
   // The platform colour 15591915: red 235, green 233, blue 237.
   setAutoFillBackground(true);
   QPalette colours = palette();

@@ -20,7 +20,7 @@ QString Text(const std::string& text) {
 // A cell of the table: read-only, and greyed out (disabled) for a pin the card leaves unused.
 QTableWidgetItem* Cell(const QString& text, bool used) {
   auto* item = new QTableWidgetItem(text);
-  item->setFlags(used ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags);
+  item->setFlags(used ? Qt::ItemIsEnabled : Qt::NoItemFlags);
   return item;
 }
 
@@ -39,8 +39,10 @@ CardPinsDialog::CardPinsDialog(const CardPreview& preview, QWidget* owner) : QDi
   pins_ = new QTableWidget(this);
   pins_->setObjectName("TableCardPins");
   pins_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  pins_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  pins_->setSelectionMode(QAbstractItemView::NoSelection);
+  pins_->setFocusPolicy(Qt::NoFocus);
   pins_->verticalHeader()->hide();
+  pins_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   pins_->setColumnCount(static_cast<int>(ColumnCaptions().size()));
   pins_->setHorizontalHeaderLabels(ColumnCaptions());
   FillRows(preview);

@@ -147,8 +147,8 @@ TEST(BoardOffer, StartsWithTheRecordedBoardWhenItIsOffered) {
       {&all, " 42", BoardId::Vardon},
       {&all, std::nullopt, BoardId::Orvel},
       {&all, "", BoardId::Orvel},
-      {&all, "31", BoardId::Orvel},       // catalogued, not offered
-      {&all, "43x", BoardId::Orvel},      // no number
+      {&all, "31", BoardId::Orvel},          // catalogued, not offered
+      {&all, "43x", BoardId::Orvel},         // no number
       {&all, "4294967339", BoardId::Orvel},  // 43 beyond 32 bits
       {&orvel, "45", BoardId::Orvel},
       {&vardon, std::nullopt, BoardId::Vardon},

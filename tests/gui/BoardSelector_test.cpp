@@ -24,21 +24,12 @@ const BoardOffer kOrvelOnly({BoardId::Orvel});
 
 }  // namespace
 
-class BoardSelectorTest : public QObject {
+class BoardSelectorTest : public QObject, public MainWindowBench {
   Q_OBJECT
 
- private:
-  std::unique_ptr<FreshFolder> folder_;
-
-  QString Path(const QString& name) const { return folder_->Path(name); }
-  template <class Widget>
-  static Widget& In(MainWindow& main, const char* name) {
-    return Child<Widget>(*main.HostedForm(), name);
-  }
-
  private slots:
-  void init() { folder_ = std::make_unique<FreshFolder>(); }
-  void cleanup() { folder_.reset(); }
+  void init() { StartFresh(); }
+  void cleanup() { Finish(); }
 
   void theSelectorOffersTheCataloguedBoardsOfTheOffer_data() {
     QTest::addColumn<QList<int>>("offer");
@@ -135,19 +126,21 @@ class BoardSelectorTest : public QObject {
     QVERIFY(!QFile::exists(Path("default.cfg")));
   }
 
-  // The selector opens with its client area centred on the main window's.
+  // The selector opens with its client area centred on the main window's. (The offscreen
+  // platform reports window frames exactly, so the toolkit's own placement passes here too;
+  // under a window manager it guesses the title bar and leaves the dialog above the centre.)
   void theSelectorOpensCentredOnTheMainWindow() {
     auto main = std::make_unique<MainWindow>(kAllBoards);
     main->show();
-    QRect shown;
+    QRect placed;
     OnNextModal<BoardSelector>([&](BoardSelector& selector) {
-      shown = selector.geometry();
+      placed = selector.geometry();
       selector.reject();
     });
     main->ChooseMainBoard();
     const QRect window = main->geometry();
-    QCOMPARE(shown.size(), QSize(770, 342));
-    QCOMPARE(shown.topLeft(), window.topLeft() + QPoint((794 - 770) / 2, (474 - 342) / 2));
+    QCOMPARE(placed.size(), QSize(770, 342));
+    QCOMPARE(placed.topLeft(), window.topLeft() + QPoint((794 - 770) / 2, (474 - 342) / 2));
     QCOMPARE(main->HostedForm()->Id(), BoardId::Orvel);
   }
 
@@ -178,7 +171,7 @@ class BoardSelectorTest : public QObject {
     QCOMPARE(In<QComboBox>(*main, "ComboBoxGpio1").currentText(), QString("Camera Card"));
     QCOMPARE(In<QLineEdit>(*main, "EditPrefixGpio1").text(), QString("CAM_"));
     QVERIFY(main->HostedForm()->Picture()->IsHighlightVisible("ShapeHPS"));
-    QVERIFY(folder_->host.messages.empty());
+    QVERIFY(Host().messages.empty());
   }
 };
 

@@ -87,18 +87,26 @@ class CardPinsDialogTest : public QObject, public FormBench {
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("firstPort");
-    QTest::newRow("Orvel, GPIO Default under P0_")
-        << 44 << "Gpio0" << "GPIO Default" << "P0_" << "GPIO Default on the GPIO header"
-        << "P0_GPIO_D[0]";
-    QTest::newRow("Kestrin, the camera card")
-        << 45 << "Gpio0" << "Camera Card" << "" << "Camera Card on the GPIO header"
-        << "CAM_PIXCLK";
-    QTest::newRow("Tamsel, GPIO-1 under G1_")
-        << 43 << "Gpio1" << "GPIO Default" << "G1_" << "GPIO Default on the GPIO-1 header"
-        << "G1_GPIO_D[0]";
-    QTest::newRow("Vardon, the GPIO header")
-        << 42 << "Gpio" << "Camera Card" << "V_" << "Camera Card on the GPIO header"
-        << "V_CAM_PIXCLK";
+    QTest::newRow("Orvel, GPIO Default under P0_") << 44 << "Gpio0"
+                                                   << "GPIO Default"
+                                                   << "P0_"
+                                                   << "GPIO Default on the GPIO header"
+                                                   << "P0_GPIO_D[0]";
+    QTest::newRow("Kestrin, the camera card") << 45 << "Gpio0"
+                                              << "Camera Card"
+                                              << ""
+                                              << "Camera Card on the GPIO header"
+                                              << "CAM_PIXCLK";
+    QTest::newRow("Tamsel, GPIO-1 under G1_") << 43 << "Gpio1"
+                                              << "GPIO Default"
+                                              << "G1_"
+                                              << "GPIO Default on the GPIO-1 header"
+                                              << "G1_GPIO_D[0]";
+    QTest::newRow("Vardon, the GPIO header") << 42 << "Gpio"
+                                             << "Camera Card"
+                                             << "V_"
+                                             << "Camera Card on the GPIO header"
+                                             << "V_CAM_PIXCLK";
   }
 
   void aCardPictureShowsTheCardsPinsOnItsHeader() {
@@ -131,8 +139,8 @@ class CardPinsDialogTest : public QObject, public FormBench {
       return h.cardField == (header + "Card").toStdString();
     });
     QVERIFY(choice != headers.end());
-    ExpectPreview(shown, PreviewCard(*collected, choice->number, choice->card,
-                                     prefix.toStdString()));
+    ExpectPreview(shown,
+                  PreviewCard(*collected, choice->number, choice->card, prefix.toStdString()));
     // Greyed rows are there: a card leaves power and ground pins unused.
     QVERIFY(std::count(shown.enabled.begin(), shown.enabled.end(), false) > 0);
     QCOMPARE(picture.geometry(), pictureRect);

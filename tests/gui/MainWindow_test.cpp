@@ -1,6 +1,6 @@
 // The desktop program as a user meets it, under the offscreen platform: the main window with
-// the Orvel form (the board it hosts at start), the board selector and the Qt host. The file
-// dialogs and message boxes are answered by the test through the host.
+// the Orvel form (the board it hosts at start). The file dialogs and message boxes are answered
+// by the test through the host. The start and the end of the program are in StartAndEnd_test.
 #include "app/MainWindow.h"
 
 #include <QApplication>
@@ -23,35 +23,12 @@
 using namespace brenvale;
 using namespace brenvale::test;
 
-namespace {
-
-const BoardOffer kOrvelOnly({BoardId::Orvel});
-
-}  // namespace
-
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, public MainWindowBench {
   Q_OBJECT
 
- private:
-  std::unique_ptr<FreshFolder> folder_;
-
-  RecordingHost& Host() { return folder_->host; }
-  QString Path(const QString& name) const { return folder_->Path(name); }
-  // The main window as the program starts it with the one board of the default build.
-  static std::unique_ptr<MainWindow> Start(const BoardOffer& offer = kOrvelOnly) {
-    return std::make_unique<MainWindow>(offer);
-  }
-  static BoardForm& Form(MainWindow& main) { return *main.HostedForm(); }
-  template <class Widget>
-  static Widget& In(MainWindow& main, const char* name) {
-    return Child<Widget>(Form(main), name);
-  }
-
  private slots:
-  void init() { folder_ = std::make_unique<FreshFolder>(); }
-  void cleanup() { folder_.reset(); }
-
-  // ---------------------------------------------------------------- start and end
+  void init() { StartFresh(); }
+  void cleanup() { Finish(); }
 
   void firstStartShowsTheDefaults() {
     auto main = Start();
@@ -75,101 +52,6 @@ class MainWindowTest : public QObject {
     QCOMPARE(visible.size(), 11);
     QVERIFY(!visible.contains("ShapeGpio0"));
     QVERIFY(Host().messages.empty());
-  }
-
-  void exitWritesDefaultCfgAndTheIniFile() {
-    {
-      auto main = Start();
-      In<QLineEdit>(*main, "EditProjectName").setText("");  // Exit saves even an empty name
-      QTest::mouseClick(&In<QPushButton>(*main, "ButtonExit"), Qt::LeftButton);
-    }
-    const QByteArray cfg = ReadAll(Path("default.cfg"));
-    QCOMPARE(cfg.size(), 280);
-    QCOMPARE(cfg.left(8), QByteArray("\x2C\0\0\0\x18\x01\0\0", 8));
-    QCOMPARE(cfg.at(8), '\0');
-    const QStringList inis = QDir(Path("")).entryList({"*.INI"});
-    QCOMPARE(inis, QStringList{QFileInfo(QString::fromStdString(MainWindow::IniPath())).fileName()});
-    QCOMPARE(ReadIniValue(MainWindow::IniPath(), "Brenvale", "MainBoard"), std::string("44"));
-  }
-
-  void closingTheMainWindowWritesOnlyTheIniFile() {
-    {
-      auto main = Start();
-      main->close();
-    }
-    QVERIFY(!QFile::exists(Path("default.cfg")));
-    QCOMPARE(QDir(Path("")).entryList({"*.INI"}).size(), 1);
-  }
-
-  void aSecondStartTakesTheSavedChoices() {
-    {
-      auto main = Start();
-      In<QLineEdit>(*main, "EditProjectName").setText("blink");
-      In<QCheckBox>(*main, "CheckBoxSDRAM").setChecked(false);
-      In<QComboBox>(*main, "ComboBoxGpio0").setCurrentIndex(1);
-      In<QLineEdit>(*main, "EditPrefixGpio0").setText("P0_");
-      QTest::mouseClick(&In<QPushButton>(*main, "ButtonExit"), Qt::LeftButton);
-    }
-    auto main = Start();
-    QCOMPARE(In<QLineEdit>(*main, "EditProjectName").text(), QString("blink"));
-    QVERIFY(!In<QCheckBox>(*main, "CheckBoxSDRAM").isChecked());
-    QCOMPARE(In<QComboBox>(*main, "ComboBoxGpio0").currentText(), QString("GPIO Default"));
-    QCOMPARE(In<QLineEdit>(*main, "EditPrefixGpio0").text(), QString("P0_"));
-    QVERIFY(!Form(*main).Picture()->IsHighlightVisible("ShapeSDRAM"));
-  }
-
-  // default.cfg carries the last run's choices when they are this board's. The block of the
-  // board the last run ended on is no fault: the form starts from its defaults and its Exit
-  // writes its own block. A damaged file is reported, then the defaults are shown.
-  void startUpTakesOnlyThisBoardsDefaultFile_data() {
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("none") << QByteArray() << QString();
-    QTest::newRow("the Kestrin block") << SettingsBytes(BoardId::Kestrin, "KestrinProject")
-                                       << QString();
-    QTest::newRow("the Vardon block") << SettingsBytes(BoardId::Vardon, "VardonProject")
-                                      << QString();
-    QTest::newRow("281 bytes") << QByteArray(281, 'x') << "Invalid File Size.";
-    QByteArray foreignCard = SettingsBytes(BoardId::Orvel, "mine");
-    foreignCard[148] = 2;  // an HSMC card on the GPIO header
-    QTest::newRow("a card the header does not offer")
-        << foreignCard << "The settings file is damaged.";
-  }
-
-  void startUpTakesOnlyThisBoardsDefaultFile() {
-    QFETCH(QByteArray, file);
-    QFETCH(QString, message);
-    if (!file.isEmpty()) QVERIFY(WriteAll(Path("default.cfg"), file));
-    auto main = Start();
-    QCOMPARE(Form(*main).Id(), BoardId::Orvel);
-    QCOMPARE(In<QLineEdit>(*main, "EditProjectName").text(), QString("Orvel"));
-    QCOMPARE(Form(*main).CurrentBoard().Settings().Encoded(),
-             MakeBoard(BoardId::Orvel)->Settings().Encoded());
-    if (message.isEmpty()) {
-      QVERIFY(Host().messages.empty());
-    } else {
-      QCOMPARE(Host().Texts(), std::vector<std::string>{message.toStdString()});
-      QVERIFY2(Host().messages[0].detail.rfind(folder_->PathText("default.cfg") + ": ", 0) == 0,
-               Host().messages[0].detail.c_str());
-    }
-    QTest::mouseClick(&In<QPushButton>(*main, "ButtonExit"), Qt::LeftButton);
-    main.reset();
-    QCOMPARE(ReadAll(Path("default.cfg")), SettingsBytes(BoardId::Orvel, "Orvel"));
-  }
-
-  void anUnwritableDefaultFileIsReportedAndTheProgramStillEnds() {
-    QVERIFY(QDir(Path("")).mkdir("default.cfg"));  // a folder in the file's place
-    auto main = Start();
-    QTest::mouseClick(&In<QPushButton>(*main, "ButtonExit"), Qt::LeftButton);
-    // Reading it and writing it over are both refused, each with its own message.
-    QCOMPARE(Host().Texts(),
-             (std::vector<std::string>{"Failed to open file.", "Failed to create file."}));
-    QVERIFY(QString::fromStdString(Host().messages[0].detail).contains("folder"));
-    for (const Message& message : Host().messages) {
-      QVERIFY2(message.detail.rfind(folder_->PathText("default.cfg") + ": ", 0) == 0,
-               message.detail.c_str());
-    }
-    QVERIFY(!main->isVisible());
   }
 
   void aBoardWithoutAFormIsReportedAndTheFormStays() {
@@ -232,7 +114,8 @@ class MainWindowTest : public QObject {
     QByteArray foreignCard = SettingsBytes(BoardId::Orvel, "other");
     foreignCard[148] = 2;  // an HSMC card on the GPIO header
     QTest::newRow("a card the header does not offer")
-        << foreignCard << "The settings file is damaged." << ": ";
+        << foreignCard << "The settings file is damaged."
+        << ": ";
     QTest::newRow("no file") << QByteArray() << "Failed to open file."
                              << ": it does not exist";
   }
@@ -247,7 +130,7 @@ class MainWindowTest : public QObject {
     In<QLineEdit>(*main, "EditPrefixGpio0").setText("C_");
     const std::string block = Form(*main).CurrentBoard().Settings().Encoded();
     if (!file.isEmpty()) QVERIFY(WriteAll(Path("chosen.cfg"), file));
-    Host().dialogAnswers = {folder_->PathText("chosen.cfg")};
+    Host().dialogAnswers = {PathText("chosen.cfg")};
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonLoad"), Qt::LeftButton);
     QCOMPARE(Host().Texts(), std::vector<std::string>{message.toStdString()});
     const QString shownDetail = QString::fromStdString(Host().messages[0].detail);
@@ -267,7 +150,7 @@ class MainWindowTest : public QObject {
     prefix.setText("C_");
     QVERIFY(WriteSettings(Path("none.cfg"), BoardId::Orvel,
                           [](BoardSettings& settings) { settings.SetText("PrefixGpio0", "Q_"); }));
-    Host().dialogAnswers = {folder_->PathText("none.cfg")};
+    Host().dialogAnswers = {PathText("none.cfg")};
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonLoad"), Qt::LeftButton);
     QCOMPARE(In<QComboBox>(*main, "ComboBoxGpio0").currentText(), QString("None"));
     QVERIFY(prefix.text().isEmpty());
@@ -309,7 +192,7 @@ class MainWindowTest : public QObject {
     for (const char* file : {"my.top.qpf", "1top.qpf"}) {
       auto main = Start();
       Host().messages.clear();
-      Host().dialogAnswers = {folder_->PathText(QString("out/") + file)};
+      Host().dialogAnswers = {PathText(QString("out/") + file)};
       QTest::mouseClick(&In<QPushButton>(*main, "ButtonGen"), Qt::LeftButton);
       QCOMPARE(Host().messages.size(), size_t(1));
       const Message& message = Host().messages[0];
@@ -323,15 +206,15 @@ class MainWindowTest : public QObject {
   void generateWritesTheSameProjectAsTheCommandLine() {
     auto main = Start();
     Host().now = {2026, 12, 12, 9, 5, 7};
-    Host().dialogAnswers = {folder_->PathText("CodeGenerated/ORVEL/Orvel/Orvel.qpf")};
+    Host().dialogAnswers = {PathText("CodeGenerated/ORVEL/Orvel/Orvel.qpf")};
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonGen"), Qt::LeftButton);
     QCOMPARE(Host().dialogs.size(), size_t(1));
     QCOMPARE(QString::fromStdString(Host().dialogs[0].initialDir),
              Path("CodeGenerated/ORVEL/Orvel/"));
     QCOMPARE(Host().dialogs[0].fileName, std::string("Orvel.qpf"));
     QCOMPARE(Host().dialogs[0].filter, std::string("Quartus Project File (*.qpf)|*.QPF"));
-    QCOMPARE(Host().Texts(), std::vector<std::string>{
-                                 kSuccessHead + folder_->PathText("CodeGenerated/ORVEL/Orvel/")});
+    QCOMPARE(Host().Texts(),
+             std::vector<std::string>{kSuccessHead + PathText("CodeGenerated/ORVEL/Orvel/")});
     for (const char* file : {"Orvel.qpf", "Orvel.qsf", "Orvel.v", "Orvel.sdc", "Orvel.htm"}) {
       QCOMPARE(ReadAll(Path(QString("CodeGenerated/ORVEL/Orvel/") + file)),
                ReadAll(QString(BRENVALE_SOURCE_DIR) + "/tests/golden/orvel_all/" + file));
@@ -348,11 +231,11 @@ class MainWindowTest : public QObject {
   void aFailedGenerationIsReported() {
     auto main = Start();
     QVERIFY(QDir(Path("")).mkpath("out/p.qpf"));  // a folder in the file's place
-    Host().dialogAnswers = {folder_->PathText("out/p.qpf")};
+    Host().dialogAnswers = {PathText("out/p.qpf")};
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonGen"), Qt::LeftButton);
     QCOMPARE(Host().messages.size(), size_t(3));
     QCOMPARE(Host().messages[1].text, std::string("Failed to create file p.qpf"));
-    QVERIFY(Host().messages[1].detail.rfind(folder_->PathText("out/p.qpf") + ": ", 0) == 0);
+    QVERIFY(Host().messages[1].detail.rfind(PathText("out/p.qpf") + ": ", 0) == 0);
     QCOMPARE(Host().messages[2].text, std::string("Failed to generate Quartus project: p.qpf."));
     QVERIFY(QString::fromStdString(Host().messages[2].detail).contains("p.qpf"));
   }
@@ -360,87 +243,13 @@ class MainWindowTest : public QObject {
   void saveSettingWritesTheBlock() {
     auto main = Start();
     In<QCheckBox>(*main, "CheckBoxLED").setChecked(false);
-    Host().dialogAnswers = {folder_->PathText("mine")};
+    Host().dialogAnswers = {PathText("mine")};
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonSave"), Qt::LeftButton);
     const QByteArray saved = ReadAll(Path("mine.cfg"));
     QCOMPARE(saved.size(), 280);
     QCOMPARE(saved.at(137), '\0');
     QCOMPARE(saved.at(136), '\1');
     QCOMPARE(Host().dialogs.at(0).defaultExt, std::string("cfg"));
-  }
-
-  // ---------------------------------------------------------------- the INI file
-
-  // The start opens the board the INI file records when the program offers it, otherwise
-  // Orvel, otherwise the first offered board; the end records the hosted board.
-  void theStartOpensTheRecordedBoardWhenItIsOffered_data() {
-    QTest::addColumn<QList<int>>("offer");
-    QTest::addColumn<QByteArray>("ini");
-    QTest::addColumn<int>("board");
-    QTest::addColumn<QString>("caption");
-    const QList<int> all{42, 43, 44, 45};
-    QTest::newRow("no file") << all << QByteArray() << 44 << "Orvel V1.0.0";
-    QTest::newRow("Tamsel recorded") << all << QByteArray("[Brenvale]\nMainBoard=43\n") << 43
-                                     << "Tamsel V1.0.0";
-    QTest::newRow("another section's key")
-        << all << QByteArray("[Other]\nMainBoard=43\n[Brenvale]\n") << 44 << "Orvel V1.0.0";
-    QTest::newRow("a board not offered") << QList<int>{44} << QByteArray("[Brenvale]\nMainBoard=43")
-                                         << 44 << "Orvel V1.0.0";
-    QTest::newRow("a board without a form") << all << QByteArray("[Brenvale]\nMainBoard=31\n")
-                                            << 44 << "Orvel V1.0.0";
-    QTest::newRow("no number") << all << QByteArray("[brenvale]\nmainboard=Tamsel\n") << 44
-                               << "Orvel V1.0.0";
-    QTest::newRow("Vardon alone") << QList<int>{42} << QByteArray() << 42 << "Vardon V1.0.0";
-    QTest::newRow("Vardon alone, Orvel recorded")
-        << QList<int>{42} << QByteArray("[Brenvale]\r\nMainBoard=44\r\n") << 42
-        << "Vardon V1.0.0";
-    QTest::newRow("Kestrin and Tamsel") << QList<int>{45, 43} << QByteArray() << 43
-                                        << "Tamsel V1.0.0";
-  }
-
-  void theStartOpensTheRecordedBoardWhenItIsOffered() {
-    QFETCH(QList<int>, offer);
-    QFETCH(QByteArray, ini);
-    QFETCH(int, board);
-    QFETCH(QString, caption);
-    std::vector<BoardId> ids;
-    for (int id : offer) ids.push_back(static_cast<BoardId>(id));
-    const QString iniPath = QString::fromStdString(MainWindow::IniPath());
-    if (!ini.isEmpty()) QVERIFY(WriteAll(iniPath, ini));
-    {
-      auto main = Start(BoardOffer(ids));
-      QVERIFY(main->HostedForm());
-      QCOMPARE(main->HostedForm()->Id(), static_cast<BoardId>(board));
-      QCOMPARE(main->CurrentBoard(), static_cast<BoardId>(board));
-      QCOMPARE(main->windowTitle(), caption);
-      QCOMPARE(main->size(), main->HostedForm()->size());
-      QVERIFY(Host().messages.empty());
-    }
-    QCOMPARE(ReadIniValue(iniPath.toStdString(), "Brenvale", "MainBoard"),
-             std::to_string(board));
-  }
-
-  // Recording the board changes its one value; every other byte of the file stays.
-  void theIniFileKeepsEveryOtherByte() {
-    const QByteArray before =
-        "; Brenvale's settings, kept by hand\r\n"
-        "[Brenvale]\r\n"
-        "Key With Space = kept\r\n"
-        "MainBoard=45\r\n"
-        "Tools=C:\\Tools\\x\r\n"
-        "\r\n"
-        "[Zeta]\r\n"
-        "MainBoard=1\r\n";
-    const QString iniPath = QString::fromStdString(MainWindow::IniPath());
-    QVERIFY(WriteAll(iniPath, before));
-    {
-      auto main = Start(kAllBoards);
-      QCOMPARE(main->CurrentBoard(), BoardId::Kestrin);
-      main->HostBoardForm(BoardId::Tamsel);
-    }
-    QByteArray after = before;
-    after.replace("MainBoard=45", "MainBoard=43");
-    QCOMPARE(ReadAll(iniPath), after);
   }
 
   // ---------------------------------------------------------------- the file dialogs
@@ -450,8 +259,8 @@ class MainWindowTest : public QObject {
   void theSettingsAndProjectDialogsKeepTheirOwnFiles() {
     auto main = Start();
     In<QLineEdit>(*main, "EditProjectName").setText("blink");
-    Host().dialogAnswers = {folder_->PathText("CodeGenerated/ORVEL/blink/blink.qpf"),
-                            folder_->PathText("mine"), folder_->PathText("mine.cfg"), ""};
+    Host().dialogAnswers = {PathText("CodeGenerated/ORVEL/blink/blink.qpf"), PathText("mine"),
+                            PathText("mine.cfg"), ""};
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonGen"), Qt::LeftButton);
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonSave"), Qt::LeftButton);
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonLoad"), Qt::LeftButton);
@@ -468,7 +277,7 @@ class MainWindowTest : public QObject {
         {"Board Configuration Files (*.cfg)|*.CFG", "cfg", ""},
         {"Board Configuration Files (*.cfg)|*.CFG", "cfg", ""},
         {"Quartus Project File (*.qpf)|*.QPF", "qpf", "blink.qpf"},
-        {"Board Configuration Files (*.cfg)|*.CFG", "cfg", folder_->PathText("mine.cfg")},
+        {"Board Configuration Files (*.cfg)|*.CFG", "cfg", PathText("mine.cfg")},
     };
     for (std::size_t i = 0; i < asked.size(); ++i) {
       QCOMPARE(asked[i].filter, std::string(expected[i].filter));
