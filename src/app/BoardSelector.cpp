@@ -90,6 +90,17 @@ BoardId BoardSelector::SelectedBoardId() const {
   return row >= 0 && row < RowCount() ? rows_[static_cast<std::size_t>(row)].id : BoardId::None;
 }
 
+void BoardSelector::showEvent(QShowEvent* event) {
+  // The client area is centred on the owner's. The toolkit's own placement guesses the height
+  // of the title bar and leaves the dialog above the centre.
+  if (const QWidget* owner = parentWidget()) {
+    const QRect area(owner->mapToGlobal(QPoint(0, 0)), owner->size());
+    setGeometry(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2,
+                width(), height());
+  }
+  QDialog::showEvent(event);
+}
+
 void BoardSelector::ListBoxMainBoardClick() { ShowBoardPicture(); }
 
 void BoardSelector::ListBoxMainBoardDblClick() {

@@ -1,5 +1,5 @@
 // BoardSelector: the modal dialog in which the user picks a main board among those the program
-// offers, with the board's picture beside the list.
+// offers, with the board's picture beside the list. It opens centred on its owner.
 #pragma once
 
 #include <QDialog>
@@ -40,6 +40,9 @@ class BoardSelector : public QDialog {
   QFrame* PanelImage() const { return panel_; }
   QLabel* ImageBoard() const { return image_; }
   int RowCount() const { return static_cast<int>(rows_.size()); }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   struct Row {

@@ -6,38 +6,32 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 
 #include "app/BoardSelector.h"
 #include "forms/BoardForm.h"
 #include "forms/CardPicture.h"
 #include "platform/Host.h"
+#include "platform/IniFile.h"
 #include "platform/Paths.h"
 
 namespace brenvale {
 namespace {
 
-// The board the program hosts at start when it is offered.
-constexpr BoardId kStartBoard = BoardId::Orvel;
-// The selector's preselection when no board is hosted.
-constexpr BoardId kSelectorStart = static_cast<BoardId>(31);
+// Where the INI file records the hosted board.
+constexpr const char* kIniSection = "Brenvale";
+constexpr const char* kIniKey = "MainBoard";
 
 }  // namespace
 
 MainWindow::MainWindow(const BoardOffer& offer, QWidget* parent) : QWidget(parent), offer_(offer) {
-  setWindowTitle("dummy");
-  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
-                 Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+  // A fixed dialog border with the close box only: no minimise or maximise button.
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(433, 210);
   setWindowIcon(QIcon(PicturePath("BRENVALE_ICON")));
-
-  currentBoard_ = offer_.Admits(kStartBoard) ? kStartBoard : BoardId::None;
-  if (currentBoard_ != BoardId::None) {
-    HostBoardForm(currentBoard_);
-  } else {
-    ChooseMainBoard(true);
-    WriteIniSettings();
-  }
+  // The hosted form gives the window its caption.
+  const BoardId start = offer_.StartBoard(ReadIniValue(IniPath(), kIniSection, kIniKey));
+  if (start != BoardId::None) HostBoardForm(start);
 }
 
 MainWindow::~MainWindow() {
@@ -46,16 +40,17 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::HostBoardForm(BoardId id) {
-  ReleaseBoardForm();
   QString why;
-  hosted_ = CreateBoardForm(id, offer_, this, &why);
-  if (!hosted_) {
+  BoardForm* form = CreateBoardForm(id, offer_, this, &why);
+  if (!form) {
     // Only boards with a form are offered; this guards a build that is not.
     CurrentHost().ShowMessage(
         "The board " + std::to_string(ToInt(id)) + " has no configuration form in this program.",
         MessageIcon::Error, why.toStdString());
     return;
   }
+  ReleaseBoardForm();
+  hosted_ = form;
   currentBoard_ = id;
   hosted_->setWindowFlags(Qt::Widget);
   hosted_->move(0, 0);
@@ -74,11 +69,9 @@ void MainWindow::ReleaseBoardForm() {
   hosted_ = nullptr;
 }
 
-void MainWindow::ChooseMainBoard(bool firstRun) {
+void MainWindow::ChooseMainBoard() {
   BoardSelector selector(offer_, this);
-  if (currentBoard_ == BoardId::None) currentBoard_ = kSelectorStart;
   selector.SelectBoard(currentBoard_);
-  if (firstRun) selector.ButtonCancel()->setEnabled(false);
   const int result = selector.exec();
   if (result == QDialog::Accepted && selector.SelectedBoardId() != BoardId::None) {
     HostBoardForm(selector.SelectedBoardId());
@@ -91,15 +84,15 @@ std::string MainWindow::IniPath() {
 }
 
 void MainWindow::WriteIniSettings() {
-  // Written, never read back; a file that cannot be written is passed over in silence.
-  QSettings ini(QString::fromStdString(IniPath()), QSettings::IniFormat);
-  ini.setValue("Brenvale/MainBoard", ToInt(currentBoard_));
-  ini.sync();
+  // Only a board the program offers is recorded; a file that cannot be written is passed over
+  // in silence.
+  if (!offer_.Admits(currentBoard_)) return;
+  (void)WriteIniValue(IniPath(), kIniSection, kIniKey, std::to_string(ToInt(currentBoard_)));
 }
 
 bool MainWindow::event(QEvent* e) {
   if (e->type() == kSelectBoardEvent) {
-    ChooseMainBoard(false);
+    ChooseMainBoard();
     return true;
   }
   return QWidget::event(e);

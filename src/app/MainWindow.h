@@ -1,6 +1,7 @@
 // MainWindow: the program's one window. It hosts one board configuration form at a time,
 // runs the main-board selector when a form asks for another board, and records the hosted
-// board in an INI file next to the executable when it goes.
+// board in an INI file next to the executable when it goes; the next start opens that board
+// again when the program still offers it.
 #pragma once
 
 #include <QWidget>
@@ -16,14 +17,18 @@ class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // The boards the program offers decide what the window hosts at start (Orvel when offered,
-  // otherwise the selector's choice) and what the selector lists.
+  // The boards the program offers decide what the window hosts at start (the board the INI
+  // file records, when offered; BoardOffer::StartBoard) and what the selector lists.
   explicit MainWindow(const BoardOffer& offer, QWidget* parent = nullptr);
   ~MainWindow() override;
 
+  // Hosts a new form of the board in place of the hosted one; a board without a form is
+  // reported and the hosted form stays.
   void HostBoardForm(BoardId id);
   void ReleaseBoardForm();
-  void ChooseMainBoard(bool firstRun);
+  // Runs the selector on the hosted board; OK hosts the chosen board's new form.
+  void ChooseMainBoard();
+  // Records the hosted board under [Brenvale] MainBoard, changing nothing else in the file.
   void WriteIniSettings();
 
   BoardId CurrentBoard() const { return currentBoard_; }

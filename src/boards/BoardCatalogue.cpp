@@ -71,6 +71,19 @@ bool BoardOffer::Admits(BoardId id) const {
   return std::find(ids_.begin(), ids_.end(), id) != ids_.end();
 }
 
+BoardId BoardOffer::DefaultBoard() const {
+  if (ids_.empty()) return BoardId::None;
+  return Admits(BoardId::Orvel) ? BoardId::Orvel : ids_.front();
+}
+
+BoardId BoardOffer::StartBoard(std::optional<std::string_view> recorded) const {
+  int32_t number = 0;
+  if (recorded && ParseDecimal(*recorded, &number) && Admits(static_cast<BoardId>(number))) {
+    return static_cast<BoardId>(number);
+  }
+  return DefaultBoard();
+}
+
 std::optional<BoardOffer> BoardOffer::Parse(std::string_view text, std::string* error) {
   std::vector<BoardId> ids;
   std::size_t start = 0;
@@ -84,7 +97,8 @@ std::optional<BoardOffer> BoardOffer::Parse(std::string_view text, std::string* 
       int32_t number = 0;
       if (!ParseDecimal(item, &number) || !FindBoardInfo(static_cast<BoardId>(number))) {
         if (error) {
-          *error = std::string(item) + " is not a board with a definition and a form; use "
+          *error = std::string(item) +
+                   " is not a board with a definition and a form; use "
                    "identifiers from 42 to 45";
         }
         return std::nullopt;

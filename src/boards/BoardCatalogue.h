@@ -33,6 +33,14 @@ class BoardOffer {
   bool Admits(BoardId id) const;
   const std::vector<BoardId>& Boards() const { return ids_; }
 
+  // The board a program takes when nothing names one: Orvel when offered, otherwise the first
+  // offered board; BoardId::None for an offer without boards.
+  BoardId DefaultBoard() const;
+  // The board the desktop program opens at start: the board it recorded when it last ended (its
+  // decimal identifier as the INI file holds it; nothing when there is no record) when the offer
+  // admits it, otherwise the default board. A record that is no number counts as none.
+  BoardId StartBoard(std::optional<std::string_view> recorded) const;
+
   // Reads a list of identifiers separated by commas or semicolons. Nothing, with the reason,
   // for an identifier without a definition or an empty list.
   static std::optional<BoardOffer> Parse(std::string_view text, std::string* error = nullptr);

@@ -50,10 +50,6 @@ std::string OfferedBoardsText(const BoardOffer& offer) {
   return text;
 }
 
-BoardId DefaultBoard(const BoardOffer& offer) {
-  return offer.Admits(BoardId::Orvel) ? BoardId::Orvel : offer.Boards().front();
-}
-
 const BoardInfo* FindBoardByName(const std::string& text) {
   for (const BoardInfo* board : DefinedBoards()) {
     if (EqualsIgnoringCase(board->name, text) || std::to_string(ToInt(board->id)) == text) {

@@ -52,9 +52,6 @@ std::string Json(const JsonObject& value);
 std::string OfferedBoardsText(const BoardOffer& offer);
 // A board of the offer by name (any case) or number; a usage error for any other.
 const BoardInfo& ResolveBoard(const std::string& text, const BoardOffer& offer);
-// The board a command takes when none is named: Orvel when the build offers it, else the
-// build's first board.
-BoardId DefaultBoard(const BoardOffer& offer);
 // A defined board by name (any case) or number, offered or not; nullptr for any other.
 const BoardInfo* FindBoardByName(const std::string& text);
 

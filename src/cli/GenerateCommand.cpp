@@ -45,12 +45,12 @@ struct CardOptions {
 BoardId ChooseBoard(const GenerateOptions& options, const BoardOffer& offer) {
   if (options.board) return ResolveBoard(*options.board, offer).id;
   std::string problem;
-  if (options.settingsFile.empty()) return DefaultBoard(offer);
+  if (options.settingsFile.empty()) return offer.DefaultBoard();
   if (const std::optional<BoardId> id = BoardOfSettingsFile(options.settingsFile, &problem)) {
     return ResolveBoard(std::to_string(ToInt(*id)), offer).id;
   }
   // A file that names no board is reported by the load, for the default board.
-  return DefaultBoard(offer);
+  return offer.DefaultBoard();
 }
 
 // Loads the settings file into the board; false (with the messages shown) when it cannot be

@@ -163,7 +163,7 @@ int RunShow(const std::string& file, const std::string& boardText, bool json) {
 int RunInit(const std::optional<std::string>& boardText, const std::string& output, bool force,
             const BoardOffer& offer) {
   const BoardInfo& info =
-      ResolveBoard(boardText ? *boardText : std::to_string(ToInt(DefaultBoard(offer))), offer);
+      ResolveBoard(boardText ? *boardText : std::to_string(ToInt(offer.DefaultBoard())), offer);
   if (FileExists(output) && !force) {
     Fail(output + " exists already; give --force to replace it");
     return kExitFailure;

@@ -6,14 +6,17 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <algorithm>
 
-#include "boards/BoardRegistry.h"
 #include "forms/BoardView.h"
 #include "forms/CardPicture.h"
+#include "forms/CardPinsDialog.h"
 #include "platform/Paths.h"
+#include "project/CardPreview.h"
 #include "project/ProjectGeneration.h"
 #include "project/ProjectLocation.h"
+#include "project/SettingsLoading.h"
 #include "ui_BoardForm.h"
 
 namespace brenvale {
@@ -39,6 +42,9 @@ BoardForm::BoardForm(std::unique_ptr<Board> board, const FormLayout& layout,
                      const BoardOffer& offer, QWidget* owner)
     : QWidget(owner), ui_(new Ui::BoardForm), board_(std::move(board)), owner_(owner) {
   ui_->setupUi(this);
+  // The form keeps the toolkit's default font (12 px). The layouts' rectangles were drawn for a
+  // 16 px font narrower than the platform's sans, in which "Prefix Name:" needs 103 px of its
+  // 88 and "Save Setting" overflows its button; at 12 px every caption fits its rectangle.
   // The platform colour 15591915: red 235, green 233, blue 237.
   setAutoFillBackground(true);
   QPalette colours = palette();
@@ -55,7 +61,9 @@ BoardForm::BoardForm(std::unique_ptr<Board> board, const FormLayout& layout,
           &BoardForm::ButtonMainBoardSelectClick);
 
   lastDir_ = CurrentHost().ExecutableDir();
-  ShowFileResult(LoadSettingsFile(DefaultSettingsPath(lastDir_), board_->Settings()));
+  if (const std::optional<Message> problem = LoadStartSettings(lastDir_, *board_)) {
+    CurrentHost().Show(*problem);
+  }
   ShowBoard();
 }
 
@@ -116,16 +124,7 @@ void BoardForm::ShowFlagsAndChoices() {
 }
 
 void BoardForm::ShowBoard() {
-  // A choice outside its list (from a damaged file) is shown, and kept, as the board's
-  // default entry; a flag that a rule holds is ticked.
-  const std::unique_ptr<Board> defaults = MakeBoard(board_->Id());
-  for (const ChoiceControl& choice : choices_) {
-    const int64_t entry = board_->Settings().Number(choice.field);
-    if (entry < 0 || entry >= choice.combo->count()) {
-      board_->Settings().SetNumber(choice.field,
-                                   static_cast<int32_t>(defaults->Settings().Number(choice.field)));
-    }
-  }
+  // The block is sound (only such a block is ever loaded); a flag that a rule holds is ticked.
   board_->ApplyFlagRules();
   ui_->EditProjectName->setText(FromBlockText(board_->Settings().ProjectName()));
   ShowFlagsAndChoices();
@@ -195,6 +194,25 @@ void BoardForm::ComboBoxChoiceChange(const ChoiceControl& control, int entry) {
   ShowRuleOutcome(before);
 }
 
+void BoardForm::ShowCardPins(const HeaderControl& control) {
+  const std::unique_ptr<Board> collected = CollectedBoard();
+  const HeaderChoice header = collected->Headers()[control.headerIndex];
+  CardPinsDialog dialog(PreviewCard(*collected, header.number, header.card, header.prefix), this);
+  dialog.exec();
+}
+
+bool BoardForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    for (const HeaderControl& control : headers_) {
+      if (control.image != watched) continue;
+      ShowCardPins(control);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 // ---------------------------------------------------------------- the buttons
 
 std::unique_ptr<Board> BoardForm::CheckedChoices(CheckScope scope) const {
@@ -232,9 +250,13 @@ void BoardForm::ButtonSaveClick() {
 
 void BoardForm::ButtonLoadClick() {
   if (!RunSettingsDialog(openDialog_, FileDialog::Mode::Open)) return;
-  const SettingsFileResult result = LoadSettingsFile(openDialog_.fileName, board_->Settings());
-  ShowFileResult(result);
-  if (result.ok()) ShowBoard();
+  // A file of another board, or a damaged one, leaves the block and the widgets as they are.
+  const SettingsLoad load = LoadBoardSettings(openDialog_.fileName, *board_);
+  if (!load.ok()) {
+    CurrentHost().Show(load.message);
+    return;
+  }
+  ShowBoard();
 }
 
 void BoardForm::ButtonGenClick() {
@@ -247,16 +269,16 @@ void BoardForm::ButtonGenClick() {
   // is reported by the generation.
   const ProjectLocation location = DefaultProjectLocation(*board_, base);
   PrepareProjectFolder(location.folder);
-  saveDialog_.mode = FileDialog::Mode::Save;
-  saveDialog_.filter = kProjectFilter;
-  saveDialog_.filterIndex = 1;
-  saveDialog_.defaultExt = kProjectExtension;
-  saveDialog_.fileName = location.fileName;
-  saveDialog_.initialDir = location.folder;
-  if (!host.RunFileDialog(saveDialog_)) return;
+  projectDialog_.mode = FileDialog::Mode::Save;
+  projectDialog_.filter = kProjectFilter;
+  projectDialog_.filterIndex = 1;
+  projectDialog_.defaultExt = kProjectExtension;
+  projectDialog_.fileName = location.fileName;
+  projectDialog_.initialDir = location.folder;
+  if (!host.RunFileDialog(projectDialog_)) return;
   // The generation checks the chosen file's name too, and may store what a card rule
   // decided in the form's block.
-  ShowGeneration(GenerateProject({board_.get(), saveDialog_.fileName, base, host.Now()}));
+  ShowGeneration(GenerateProject({board_.get(), projectDialog_.fileName, base, host.Now()}));
 }
 
 void BoardForm::ButtonExitClick() {
@@ -287,7 +309,7 @@ void BoardForm::ShowProblem(const Problem& problem) {
 }
 
 void BoardForm::ShowFileResult(const SettingsFileResult& result) {
-  if (result.ok() || result.status == SettingsFileResult::Status::Missing) return;
+  if (result.ok()) return;
   CurrentHost().ShowMessage(result.message, MessageIcon::Error, result.detail);
 }
 

@@ -54,7 +54,8 @@ class BoardForm : public QWidget {
   void CollectInto(Board& board) const;
   // A copy of the form's board with the widgets' choices.
   std::unique_ptr<Board> CollectedBoard() const;
-  // Copies the form's block into the widgets, with the board's flag rules applied.
+  // Copies the form's block (a sound block of the board) into the widgets, with the board's flag
+  // rules applied.
   void ShowBoard();
 
   // The buttons: Save Setting, Load Setting, Generate, Exit and Change Main Board.
@@ -69,6 +70,8 @@ class BoardForm : public QWidget {
  protected:
   // Closing the form (by Exit) saves the widgets' choices as default.cfg.
   void closeEvent(QCloseEvent* event) override;
+  // A click on a header's card picture shows the card's pins (CardPinsDialog).
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct FlagControl {
@@ -115,6 +118,9 @@ class BoardForm : public QWidget {
   void CheckBoxClick();
   void ComboBoxHeaderChange();
   void ComboBoxChoiceChange(const ChoiceControl& control, int entry);
+  // The pins of the header's chosen card as a generation would give them with the form's
+  // choices, prefix included.
+  void ShowCardPins(const HeaderControl& control);
 
   // The checks before Save Setting and Generate: the collected copy when it passes, nothing
   // (after showing why) when it does not. The form's block is not touched.
@@ -134,8 +140,11 @@ class BoardForm : public QWidget {
   std::vector<HeaderControl> headers_;
   std::vector<ChoiceControl> choices_;
   std::string lastDir_;
+  // Each dialog keeps its own state (file name, filter) from one use to the next: the settings
+  // dialogs propose .cfg files, the project dialog a .qpf file.
   FileDialog openDialog_;
   FileDialog saveDialog_;
+  FileDialog projectDialog_;
 };
 
 // The form of a board from its embedded layout; nullptr, with the reason, for a board without

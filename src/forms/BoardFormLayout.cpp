@@ -107,6 +107,9 @@ void BoardForm::AddHeader(const HeaderRow& row) {
   QComboBox* combo = NewComboBox(group, row.combo);
   auto* image = Place(new QLabel(group), row.image);
   image->setScaledContents(false);
+  // The card's picture opens the card's pins.
+  image->setCursor(Qt::PointingHandCursor);
+  image->installEventFilter(this);
   NewLabel(group, row.prefixLabel, CaptionOf(*board_, header->prefixField));
   auto* prefix = Place(new QLineEdit(group), row.prefix);
   prefix->setMaxLength(kTextFieldSize - 1);

@@ -12,8 +12,8 @@ namespace brenvale {
 namespace {
 
 // The messages of a file that could not be written. The project files show the system's
-// reason, then "Failed to create file <name>"; a support module "Failed to export verilog
-// IP"; the pin report nothing of its own.
+// reason, then "Failed to create file <name>" with the file and the reason as its detail; a
+// support module "Failed to export verilog IP"; the pin report nothing of its own.
 std::vector<Message> FailureMessages(const GeneratedFile& file, const FileWriteResult& result) {
   switch (file.role) {
     case GeneratedFile::Role::ProjectFile: {
@@ -23,7 +23,8 @@ std::vector<Message> FailureMessages(const GeneratedFile& file, const FileWriteR
       return {{MessageIcon::Error,
                std::string("Cannot ") + verb + " file \"" + file.path + "\". " + reason + ".",
                {}},
-              {MessageIcon::Error, "Failed to create file " + ExtractFileName(file.path), {}}};
+              {MessageIcon::Error, "Failed to create file " + ExtractFileName(file.path),
+               file.path + ": " + result.error}};
     }
     case GeneratedFile::Role::SupportModule:
       return {{MessageIcon::Error, "Failed to export verilog IP", file.path + ": " + result.error}};
@@ -52,7 +53,8 @@ std::vector<GeneratedFile> ComposeProjectFiles(const BoardModel& model,
   for (const SupportModule& module : SupportModulesFor(model.Board())) {
     GeneratedFile file{Role::SupportModule, folder + module.fileName, {}, {}};
     if (!SupportModuleText(module, &file.bytes)) {
-      file.messages.push_back({MessageIcon::Error, "Failed to export verilog IP", {}});
+      file.messages.push_back({MessageIcon::Error, "Failed to export verilog IP",
+                               file.path + ": the program carries no such support module"});
     }
     files.push_back(std::move(file));
   }

@@ -4,6 +4,7 @@
 
 #include "boards/BoardRegistry.h"
 #include "platform/AtomicFile.h"
+#include "settings/SettingsFile.h"
 
 namespace brenvale {
 namespace {
@@ -66,7 +67,9 @@ SettingsLoad LoadBoardSettings(const std::string& path, Board& board) {
   const FileReadResult read = ReadSmallFile(path, LargestBlockSize());
   switch (read.status) {
     case FileReadResult::Status::Missing:
-      return {SettingsLoad::Status::Missing, BoardId::None, {}};
+      return {SettingsLoad::Status::Missing,
+              BoardId::None,
+              {MessageIcon::Error, "Failed to open file.", path + ": it does not exist"}};
     case FileReadResult::Status::NotAFile:
       return Refusal("Failed to open file.", path,
                      "it is a " + read.kind + ", not a settings file");
@@ -100,6 +103,12 @@ SettingsLoad LoadBoardSettings(const std::string& path, Board& board) {
   }
   board.Settings().Decode(read.bytes);
   return {};
+}
+
+std::optional<Message> LoadStartSettings(const std::string& folder, Board& board) {
+  const SettingsLoad load = LoadBoardSettings(DefaultSettingsPath(folder), board);
+  if (load.status != SettingsLoad::Status::Refused) return std::nullopt;
+  return load.message;
 }
 
 std::optional<BoardId> BoardOfSettingsFile(const std::string& path, std::string* problem) {

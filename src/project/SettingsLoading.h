@@ -13,7 +13,7 @@ namespace brenvale {
 struct SettingsLoad {
   enum class Status {
     Done,        // the block holds the file's choices
-    Missing,     // no file at the path
+    Missing,     // no file at the path (the message says so, for a file the user chose)
     OtherBoard,  // a sound block of another defined board
     Refused,     // unreadable, of a wrong size, or damaged
   };
@@ -27,6 +27,12 @@ struct SettingsLoad {
 // board identifier and size in its head, its texts terminated, its choices within their lists
 // and its cards offered on their headers.
 SettingsLoad LoadBoardSettings(const std::string& path, Board& board);
+
+// Loads default.cfg of the folder (given with its trailing separator) into the board at start,
+// which carries the last run's choices. A missing file leaves the board's block as it is, and
+// so does a block of another board (the last run ended on that board): neither is a fault to
+// report. A damaged file leaves it as well, with the message to show.
+std::optional<Message> LoadStartSettings(const std::string& folder, Board& board);
 
 // The defined board whose sound block the file holds (by its size and the identifier and size
 // in its head); nothing, with the reason, when it holds none.

@@ -129,5 +129,42 @@ TEST(BoardOffer, KeepsOnlyDefinedBoardsInAscendingOrder) {
   EXPECT_FALSE(offer.Admits(static_cast<BoardId>(29)));
 }
 
+// At start the desktop program opens the board it recorded when the build still offers it,
+// otherwise Orvel, otherwise the first offered board; the command line's default is the same
+// without a record.
+TEST(BoardOffer, StartsWithTheRecordedBoardWhenItIsOffered) {
+  const BoardOffer all({BoardId::Vardon, BoardId::Tamsel, BoardId::Orvel, BoardId::Kestrin});
+  const BoardOffer orvel({BoardId::Orvel});
+  const BoardOffer vardon({BoardId::Vardon});
+  const BoardOffer kestrinTamsel({BoardId::Kestrin, BoardId::Tamsel});
+  struct Case {
+    const BoardOffer* offer;
+    std::optional<std::string_view> recorded;
+    BoardId start;
+  };
+  const std::vector<Case> cases = {
+      {&all, "43", BoardId::Tamsel},
+      {&all, " 42", BoardId::Vardon},
+      {&all, std::nullopt, BoardId::Orvel},
+      {&all, "", BoardId::Orvel},
+      {&all, "31", BoardId::Orvel},          // catalogued, not offered
+      {&all, "43x", BoardId::Orvel},         // no number
+      {&all, "4294967339", BoardId::Orvel},  // 43 beyond 32 bits
+      {&orvel, "45", BoardId::Orvel},
+      {&vardon, std::nullopt, BoardId::Vardon},
+      {&vardon, "44", BoardId::Vardon},
+      {&kestrinTamsel, "0", BoardId::Tamsel},
+      {&kestrinTamsel, "45", BoardId::Kestrin},
+  };
+  for (const Case& c : cases) {
+    const std::string shown(c.recorded.value_or("(none)"));
+    EXPECT_EQ(c.offer->StartBoard(c.recorded), c.start) << shown;
+    if (!c.recorded) {
+      EXPECT_EQ(c.offer->DefaultBoard(), c.start);
+    }
+  }
+  EXPECT_EQ(BoardOffer({}).StartBoard("44"), BoardId::None);
+}
+
 }  // namespace
 }  // namespace brenvale

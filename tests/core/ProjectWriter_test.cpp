@@ -84,6 +84,7 @@ TEST(ProjectWriter, AFolderThatCannotExistFailsAtTheProjectFile) {
   EXPECT_NE(result.messages[0].text.find("\"" + path + "\""), std::string::npos)
       << result.messages[0].text;
   EXPECT_EQ(result.messages[1].text, "Failed to create file p.qpf");
+  EXPECT_EQ(result.messages[1].detail, path + ": " + result.reason);
   EXPECT_EQ(result.failedPath, path);
   EXPECT_FALSE(result.reason.empty());
   EXPECT_TRUE(result.written.empty());

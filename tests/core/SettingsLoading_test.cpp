@@ -97,5 +97,43 @@ TEST(SettingsLoading, TheBoardOfAFileIsTheOneItsHeadNames) {
   EXPECT_NE(problem.find("does not exist"), std::string::npos);
 }
 
+// default.cfg at start carries the last run's choices: the board takes its own block; a
+// missing file and a block of the board the last run ended on leave the defaults silently; a
+// damaged file leaves them with its message. A file the user chose that is gone says so.
+TEST(SettingsLoading, TheStartFileIsTakenOnlyWhenItIsTheBoards) {
+  std::string mine = BlockOf(BoardId::Tamsel);
+  mine[8] = 'M';
+  struct Case {
+    const char* name;
+    std::optional<std::string> bytes;  // nothing: no default.cfg
+    bool taken;
+    const char* text;  // the message; "" for none
+  };
+  const std::vector<Case> cases = {
+      {"its own block", mine, true, ""},
+      {"no file", std::nullopt, false, ""},
+      {"the block of the board the last run ended on", BlockOf(BoardId::Orvel), false, ""},
+      {"a block of a wrong size", std::string(281, 'x'), false, "Invalid File Size."},
+      {"a damaged block", std::string(416, '\x5a'), false, "The settings file is damaged."},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    if (c.bytes) test::WriteFile(dir / "default.cfg", *c.bytes);
+    std::unique_ptr<Board> board = MakeBoard(BoardId::Tamsel);
+    const std::optional<Message> message = LoadStartSettings(dir.path(), *board);
+    EXPECT_EQ(board->Settings().Encoded(), c.taken ? mine : BlockOf(BoardId::Tamsel)) << c.name;
+    EXPECT_EQ(message ? message->text : "", c.text) << c.name;
+    if (message) {
+      EXPECT_EQ(message->detail.rfind(dir / "default.cfg: ", 0), 0u) << c.name;
+    }
+  }
+  std::unique_ptr<Board> board = MakeBoard(BoardId::Orvel);
+  test::TempDir dir;
+  const SettingsLoad gone = LoadBoardSettings(dir / "gone.cfg", *board);
+  EXPECT_EQ(gone.status, Status::Missing);
+  EXPECT_EQ(gone.message.text, "Failed to open file.");
+  EXPECT_EQ(gone.message.detail, dir / "gone.cfg: it does not exist");
+}
+
 }  // namespace
 }  // namespace brenvale

@@ -1,6 +1,7 @@
 // The Kestrin, Tamsel and Vardon forms as a user meets them, under the offscreen platform. Each
 // form is created directly with a plain owner window; the file dialogs and message boxes are
 // answered by the test through the host.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -39,6 +40,24 @@ void ExpectControlsFit(const QWidget& container) {
       QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
                qPrintable(controls[i]->objectName() + " covers " + controls[j]->objectName()));
     }
+  }
+}
+
+// Every caption of the container's labels, check boxes and buttons fits its control's
+// rectangle, with the style's margins, in the font the control shows it in: nothing is cut off
+// or runs into a frame.
+void ExpectTextsFit(const QWidget& container) {
+  for (const QWidget* widget : container.findChildren<QWidget*>()) {
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    if ((!label || label->text().isEmpty()) && !button) continue;
+    const QSize needed = widget->sizeHint();
+    const QString name =
+        widget->objectName() + " \"" + (label ? label->text() : button->text()) + "\" needs " +
+        QString::number(needed.width()) + " x " + QString::number(needed.height()) + ", has " +
+        QString::number(widget->width()) + " x " + QString::number(widget->height());
+    QVERIFY2(needed.width() <= widget->width() && needed.height() <= widget->height(),
+             qPrintable(name));
   }
 }
 
@@ -145,6 +164,12 @@ class BoardFormsTest : public QObject, public FormBench {
       // The board's picture and highlights cover the whole panel.
       QCOMPARE(Child<QWidget>(form, "ImageBoard").geometry(),
                Child<QWidget>(form, "Panel1").rect());
+    }
+  }
+
+  void everyTextFitsItsControl() {
+    for (BoardId board : {BoardId::Kestrin, BoardId::Tamsel, BoardId::Vardon, BoardId::Orvel}) {
+      ExpectTextsFit(Open(board));
     }
   }
 

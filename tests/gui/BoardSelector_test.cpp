@@ -1,15 +1,18 @@
-// The board selector, on its own and as the main window runs it: at a start without the board
-// the window hosts first, and on Change Main Board. Under the offscreen platform, with the
-// selector's modal loop answered by the test.
+// The board selector, on its own and as the main window runs it on Change Main Board, and the
+// journey of a user who switches board and starts the program again. Under the offscreen
+// platform, with the selector's modal loop answered by the test.
 #include "app/BoardSelector.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSettings>
 
 #include "app/MainWindow.h"
+#include "forms/BoardView.h"
+#include "platform/IniFile.h"
 #include "tests/gui/FormTesting.h"
 
 using namespace brenvale;
@@ -21,21 +24,12 @@ const BoardOffer kOrvelOnly({BoardId::Orvel});
 
 }  // namespace
 
-class BoardSelectorTest : public QObject {
+class BoardSelectorTest : public QObject, public MainWindowBench {
   Q_OBJECT
 
- private:
-  std::unique_ptr<FreshFolder> folder_;
-
-  QString Path(const QString& name) const { return folder_->Path(name); }
-  template <class Widget>
-  static Widget& In(MainWindow& main, const char* name) {
-    return Child<Widget>(*main.HostedForm(), name);
-  }
-
  private slots:
-  void init() { folder_ = std::make_unique<FreshFolder>(); }
-  void cleanup() { folder_.reset(); }
+  void init() { StartFresh(); }
+  void cleanup() { Finish(); }
 
   void theSelectorOffersTheCataloguedBoardsOfTheOffer_data() {
     QTest::addColumn<QList<int>>("offer");
@@ -45,6 +39,7 @@ class BoardSelectorTest : public QObject {
     QTest::newRow("every board") << QList<int>{42, 43, 44, 45}
                                  << QStringList{"Vardon", "Tamsel", "Orvel", "Kestrin"};
     QTest::newRow("Vardon alone") << QList<int>{42} << QStringList{"Vardon"};
+    QTest::newRow("nothing offered") << QList<int>{} << QStringList{};
   }
 
   void theSelectorOffersTheCataloguedBoardsOfTheOffer() {
@@ -88,26 +83,24 @@ class BoardSelectorTest : public QObject {
     QCOMPARE(selector.result(), int(QDialog::Rejected));
   }
 
-  void withoutTheStartBoardTheSelectorChoosesFirst() {
-    bool cancelEnabled = true;
-    BoardId preselected = BoardId::None;
-    OnNextModal<BoardSelector>([&](BoardSelector& selector) {
-      cancelEnabled = selector.ButtonCancel()->isEnabled();
-      preselected = selector.SelectedBoardId();
-      QTest::mouseClick(selector.ButtonOK(), Qt::LeftButton);
+  // Without Orvel the start opens the first offered board's form; no selector asks first.
+  void withoutOrvelTheFirstOfferedBoardOpens() {
+    bool asked = false;
+    QTimer::singleShot(0, [&asked] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        asked = true;
+        modal->close();
+      }
     });
     {
-      auto main = std::make_unique<MainWindow>(BoardOffer({BoardId::Kestrin}));
-      QVERIFY(!cancelEnabled);
-      QCOMPARE(preselected, BoardId::Kestrin);
+      auto main = std::make_unique<MainWindow>(BoardOffer({BoardId::Kestrin, BoardId::Vardon}));
       QVERIFY(main->HostedForm());
-      QCOMPARE(main->HostedForm()->Id(), BoardId::Kestrin);
-      QCOMPARE(main->windowTitle(), QString("Kestrin V1.0.0"));
+      QCOMPARE(main->HostedForm()->Id(), BoardId::Vardon);
+      QCOMPARE(main->windowTitle(), QString("Vardon V1.0.0"));
     }
-    const QStringList inis = QDir(Path("")).entryList({"*.INI"});
-    QCOMPARE(inis.size(), 1);
-    QCOMPARE(QSettings(Path(inis.front()), QSettings::IniFormat).value("Brenvale/MainBoard"),
-             QVariant(45));
+    QCoreApplication::processEvents();
+    QVERIFY(!asked);
+    QCOMPARE(ReadIniValue(MainWindow::IniPath(), "Brenvale", "MainBoard"), std::string("42"));
   }
 
   void changeMainBoardHostsTheChosenBoardsNewForm() {
@@ -132,6 +125,54 @@ class BoardSelectorTest : public QObject {
     QCOMPARE(main->findChildren<BoardForm*>().size(), 1);
     // The replaced form was not closed, so it saved nothing.
     QVERIFY(!QFile::exists(Path("default.cfg")));
+  }
+
+  // The selector opens with its client area centred on the main window's. (The offscreen
+  // platform reports window frames exactly, so the toolkit's own placement passes here too;
+  // under a window manager it guesses the title bar and leaves the dialog above the centre.)
+  void theSelectorOpensCentredOnTheMainWindow() {
+    auto main = std::make_unique<MainWindow>(kAllBoards);
+    main->show();
+    QRect placed;
+    OnNextModal<BoardSelector>([&](BoardSelector& selector) {
+      placed = selector.geometry();
+      selector.reject();
+    });
+    main->ChooseMainBoard();
+    const QRect window = main->geometry();
+    QCOMPARE(placed.size(), QSize(770, 342));
+    QCOMPARE(placed.topLeft(), window.topLeft() + QPoint((794 - 770) / 2, (474 - 342) / 2));
+    QCOMPARE(main->HostedForm()->Id(), BoardId::Orvel);
+  }
+
+  // A user switches to Tamsel, changes its choices and leaves by Exit; the next start brings
+  // back Tamsel with those choices and says nothing.
+  void aSwitchedBoardComesBackAfterARestart() {
+    {
+      auto main = std::make_unique<MainWindow>(kAllBoards);
+      QCOMPARE(main->HostedForm()->Id(), BoardId::Orvel);
+      OnNextModal<BoardSelector>([](BoardSelector& selector) {
+        selector.SelectBoard(BoardId::Tamsel);
+        QTest::mouseClick(selector.ButtonOK(), Qt::LeftButton);
+      });
+      QTest::mouseClick(&In<QPushButton>(*main, "ButtonMainBoardSelect"), Qt::LeftButton);
+      QCoreApplication::sendPostedEvents(main.get());
+      QCOMPARE(main->HostedForm()->Id(), BoardId::Tamsel);
+      In<QCheckBox>(*main, "CheckBoxHPS").click();
+      In<QCheckBox>(*main, "CheckBoxUART").click();
+      QVERIFY(Choose(In<QComboBox>(*main, "ComboBoxGpio1"), "Camera Card"));
+      In<QLineEdit>(*main, "EditPrefixGpio1").setText("CAM_");
+      QTest::mouseClick(&In<QPushButton>(*main, "ButtonExit"), Qt::LeftButton);
+    }
+    auto main = std::make_unique<MainWindow>(kAllBoards);
+    QCOMPARE(main->HostedForm()->Id(), BoardId::Tamsel);
+    QCOMPARE(main->windowTitle(), QString("Tamsel V1.0.0"));
+    QVERIFY(In<QCheckBox>(*main, "CheckBoxHPS").isChecked());
+    QVERIFY(!In<QCheckBox>(*main, "CheckBoxUART").isChecked());
+    QCOMPARE(In<QComboBox>(*main, "ComboBoxGpio1").currentText(), QString("Camera Card"));
+    QCOMPARE(In<QLineEdit>(*main, "EditPrefixGpio1").text(), QString("CAM_"));
+    QVERIFY(main->HostedForm()->Picture()->IsHighlightVisible("ShapeHPS"));
+    QVERIFY(Host().messages.empty());
   }
 };
 

@@ -1,5 +1,6 @@
 // What the GUI tests share: a fresh executable folder with a recording host per test, the
-// widgets of a form by their object names, a user's choice in a drop-down list, files.
+// main window or a form under test, the widgets of a form by their object names, a user's
+// choice in a drop-down list, files.
 #pragma once
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/MainWindow.h"
 #include "boards/BoardRegistry.h"
 #include "forms/BoardForm.h"
 #include "support/RecordingHost.h"
@@ -64,6 +66,14 @@ inline bool WriteSettings(const QString& path, BoardId board,
   return WriteAll(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
+// The bytes of a settings file of the board: its defaults under the project name.
+inline QByteArray SettingsBytes(BoardId board, const char* projectName) {
+  std::unique_ptr<Board> settings = MakeBoard(board);
+  settings->Settings().SetText("ProjectName", projectName);
+  const std::string bytes = settings->Settings().Encoded();
+  return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
 inline const BoardOffer kAllBoards({BoardId::Vardon, BoardId::Tamsel, BoardId::Orvel,
                                     BoardId::Kestrin});
 
@@ -113,19 +123,45 @@ inline void ExpectBoxesShow(const BoardForm& form) {
   QCOMPARE(boxes.size(), flags);
 }
 
-// The base of the form tests: a board's form created directly with a plain owner window, in
-// a fresh folder per test (StartFresh in init, Finish in cleanup).
-class FormBench {
+// The base of the GUI tests: a fresh folder per test (StartFresh in init, Finish in cleanup)
+// with the recording host that answers for it.
+class FolderBench {
  public:
   void StartFresh() { folder_ = std::make_unique<FreshFolder>(); }
-  void Finish() {
-    owner_.reset();
-    folder_.reset();
-  }
+  void Finish() { folder_.reset(); }
 
   RecordingHost& Host() { return folder_->host; }
   QString Path(const QString& name) const { return folder_->Path(name); }
   std::string PathText(const QString& name) const { return folder_->PathText(name); }
+
+ private:
+  std::unique_ptr<FreshFolder> folder_;
+};
+
+// The base of the main window's tests: the program as a user starts it, in a fresh folder.
+class MainWindowBench : public FolderBench {
+ public:
+  // The main window as the program starts it with the boards of the offer (by default the
+  // one board of the default build).
+  static std::unique_ptr<MainWindow> Start(const BoardOffer& offer = BoardOffer({BoardId::Orvel})) {
+    return std::make_unique<MainWindow>(offer);
+  }
+  static BoardForm& Form(MainWindow& main) { return *main.HostedForm(); }
+  template <class Widget>
+  static Widget& In(MainWindow& main, const char* name) {
+    return Child<Widget>(Form(main), name);
+  }
+};
+
+// The base of the form tests: a board's form created directly with a plain owner window, in
+// a fresh folder per test.
+class FormBench : public FolderBench {
+ public:
+  void Finish() {
+    owner_.reset();
+    FolderBench::Finish();
+  }
+
   QWidget& Owner() { return *owner_; }
   // Deletes the owner and with it its form (without closing it).
   void CloseOwner() { owner_.reset(); }
@@ -154,7 +190,6 @@ class FormBench {
   }
 
  private:
-  std::unique_ptr<FreshFolder> folder_;
   std::unique_ptr<QWidget> owner_;
 };
 

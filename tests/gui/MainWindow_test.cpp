@@ -1,6 +1,6 @@
 // The desktop program as a user meets it, under the offscreen platform: the main window with
-// the Orvel form (the board it hosts at start), the board selector and the Qt host. The file
-// dialogs and message boxes are answered by the test through the host.
+// the Orvel form (the board it hosts at start). The file dialogs and message boxes are answered
+// by the test through the host. The start and the end of the program are in StartAndEnd_test.
 #include "app/MainWindow.h"
 
 #include <QApplication>
@@ -11,47 +11,24 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QTimer>
 
 #include "app/BoardSelector.h"
 #include "app/QtHost.h"
 #include "forms/BoardForm.h"
 #include "forms/BoardView.h"
+#include "platform/IniFile.h"
 #include "tests/gui/FormTesting.h"
 
 using namespace brenvale;
 using namespace brenvale::test;
 
-namespace {
-
-const BoardOffer kOrvelOnly({BoardId::Orvel});
-
-}  // namespace
-
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, public MainWindowBench {
   Q_OBJECT
 
- private:
-  std::unique_ptr<FreshFolder> folder_;
-
-  RecordingHost& Host() { return folder_->host; }
-  QString Path(const QString& name) const { return folder_->Path(name); }
-  // The main window as the program starts it with the one board of the default build.
-  static std::unique_ptr<MainWindow> Start(const BoardOffer& offer = kOrvelOnly) {
-    return std::make_unique<MainWindow>(offer);
-  }
-  static BoardForm& Form(MainWindow& main) { return *main.HostedForm(); }
-  template <class Widget>
-  static Widget& In(MainWindow& main, const char* name) {
-    return Child<Widget>(Form(main), name);
-  }
-
  private slots:
-  void init() { folder_ = std::make_unique<FreshFolder>(); }
-  void cleanup() { folder_.reset(); }
-
-  // ---------------------------------------------------------------- start and end
+  void init() { StartFresh(); }
+  void cleanup() { Finish(); }
 
   void firstStartShowsTheDefaults() {
     auto main = Start();
@@ -77,77 +54,27 @@ class MainWindowTest : public QObject {
     QVERIFY(Host().messages.empty());
   }
 
-  void exitWritesDefaultCfgAndTheIniFile() {
-    {
-      auto main = Start();
-      In<QLineEdit>(*main, "EditProjectName").setText("");  // Exit saves even an empty name
-      QTest::mouseClick(&In<QPushButton>(*main, "ButtonExit"), Qt::LeftButton);
-    }
-    const QByteArray cfg = ReadAll(Path("default.cfg"));
-    QCOMPARE(cfg.size(), 280);
-    QCOMPARE(cfg.left(8), QByteArray("\x2C\0\0\0\x18\x01\0\0", 8));
-    QCOMPARE(cfg.at(8), '\0');
-    const QStringList inis = QDir(Path("")).entryList({"*.INI"});
-    QCOMPARE(inis.size(), 1);
-    QSettings ini(Path(inis.front()), QSettings::IniFormat);
-    QCOMPARE(ini.value("Brenvale/MainBoard").toInt(), 44);
-  }
-
-  void closingTheMainWindowWritesOnlyTheIniFile() {
-    {
-      auto main = Start();
-      main->close();
-    }
-    QVERIFY(!QFile::exists(Path("default.cfg")));
-    QCOMPARE(QDir(Path("")).entryList({"*.INI"}).size(), 1);
-  }
-
-  void aSecondStartTakesTheSavedChoices() {
-    {
-      auto main = Start();
-      In<QLineEdit>(*main, "EditProjectName").setText("blink");
-      In<QCheckBox>(*main, "CheckBoxSDRAM").setChecked(false);
-      In<QComboBox>(*main, "ComboBoxGpio0").setCurrentIndex(1);
-      In<QLineEdit>(*main, "EditPrefixGpio0").setText("P0_");
-      QTest::mouseClick(&In<QPushButton>(*main, "ButtonExit"), Qt::LeftButton);
-    }
-    auto main = Start();
-    QCOMPARE(In<QLineEdit>(*main, "EditProjectName").text(), QString("blink"));
-    QVERIFY(!In<QCheckBox>(*main, "CheckBoxSDRAM").isChecked());
-    QCOMPARE(In<QComboBox>(*main, "ComboBoxGpio0").currentText(), QString("GPIO Default"));
-    QCOMPARE(In<QLineEdit>(*main, "EditPrefixGpio0").text(), QString("P0_"));
-    QVERIFY(!Form(*main).Picture()->IsHighlightVisible("ShapeSDRAM"));
-  }
-
-  void aDamagedDefaultFileStillOpensTheWindowWithTheDefaults() {
-    QVERIFY(WriteAll(Path("default.cfg"), QByteArray(281, 'x')));
-    auto main = Start();
-    QCOMPARE(Host().Texts(), std::vector<std::string>{"Invalid File Size."});
-    QVERIFY(QString::fromStdString(Host().messages[0].detail).contains("default.cfg"));
-    QCOMPARE(In<QLineEdit>(*main, "EditProjectName").text(), QString("Orvel"));
-    QTest::mouseClick(&In<QPushButton>(*main, "ButtonExit"), Qt::LeftButton);
-    main.reset();
-    QCOMPARE(ReadAll(Path("default.cfg")).size(), 280);
-  }
-
-  void anUnwritableDefaultFileIsReportedAndTheProgramStillEnds() {
-    QVERIFY(QDir(Path("")).mkdir("default.cfg"));  // a folder in the file's place
-    auto main = Start();
-    QTest::mouseClick(&In<QPushButton>(*main, "ButtonExit"), Qt::LeftButton);
-    // Reading it and writing it over are both refused, each with its own message.
-    QCOMPARE(Host().Texts(),
-             (std::vector<std::string>{"Failed to open file.", "Failed to create file."}));
-    QVERIFY(QString::fromStdString(Host().messages[0].detail).contains("folder"));
-    QVERIFY(!main->isVisible());
-  }
-
   void aBoardWithoutAFormIsReportedAndTheFormStays() {
     auto main = Start();
+    BoardForm* form = main->HostedForm();
     main->HostBoardForm(static_cast<BoardId>(31));
     QCOMPARE(Host().Texts(),
              std::vector<std::string>{"The board 31 has no configuration form in this program."});
-    QVERIFY(!main->HostedForm());
+    QCOMPARE(main->HostedForm(), form);
     QCOMPARE(main->CurrentBoard(), BoardId::Orvel);
+    QCOMPARE(main->windowTitle(), QString("Orvel V1.0.0"));
+  }
+
+  // A fixed dialog border with the close box only.
+  void theMainWindowOffersOnlyTheCloseBox() {
+    auto main = Start();
+    const Qt::WindowFlags flags = main->windowFlags();
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::WindowTitleHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(main->minimumSize(), main->maximumSize());
   }
 
   // ---------------------------------------------------------------- the Orvel form
@@ -171,36 +98,63 @@ class MainWindowTest : public QObject {
     QVERIFY(!view.IsHighlightVisible("ShapeUART"));
   }
 
-  void loadingAFileOfTheWrongSizeChangesNothing() {
+  // Load Setting takes only a sound block of this board; anything else is reported with the
+  // file and the reason, and the form and its block stay as they were.
+  void loadSettingRefusesAFileThatIsNotThisBoards_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("the Kestrin block")
+        << SettingsBytes(BoardId::Kestrin, "other")
+        << "The settings file holds settings of the Kestrin board (45), not of the Orvel board "
+           "(44)."
+        << "";
+    QTest::newRow("279 bytes") << QByteArray(279, '\0') << "Invalid File Size."
+                               << ": the file holds 279 bytes";
+    QByteArray foreignCard = SettingsBytes(BoardId::Orvel, "other");
+    foreignCard[148] = 2;  // an HSMC card on the GPIO header
+    QTest::newRow("a card the header does not offer")
+        << foreignCard << "The settings file is damaged."
+        << ": ";
+    QTest::newRow("no file") << QByteArray() << "Failed to open file."
+                             << ": it does not exist";
+  }
+
+  void loadSettingRefusesAFileThatIsNotThisBoards() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    QFETCH(QString, detail);
     auto main = Start();
     In<QLineEdit>(*main, "EditProjectName").setText("mine");
-    QVERIFY(WriteAll(Path("short.cfg"), QByteArray(279, '\0')));
-    Host().dialogAnswers = {folder_->PathText("short.cfg")};
+    QVERIFY(Choose(In<QComboBox>(*main, "ComboBoxGpio0"), "Camera Card"));
+    In<QLineEdit>(*main, "EditPrefixGpio0").setText("C_");
+    const std::string block = Form(*main).CurrentBoard().Settings().Encoded();
+    if (!file.isEmpty()) QVERIFY(WriteAll(Path("chosen.cfg"), file));
+    Host().dialogAnswers = {PathText("chosen.cfg")};
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonLoad"), Qt::LeftButton);
-    QCOMPARE(Host().Texts(), std::vector<std::string>{"Invalid File Size."});
-    QVERIFY(QString::fromStdString(Host().messages[0].detail).contains("short.cfg"));
+    QCOMPARE(Host().Texts(), std::vector<std::string>{message.toStdString()});
+    const QString shownDetail = QString::fromStdString(Host().messages[0].detail);
+    QVERIFY2(shownDetail.startsWith(Path("chosen.cfg") + detail), qPrintable(shownDetail));
     QCOMPARE(In<QLineEdit>(*main, "EditProjectName").text(), QString("mine"));
+    QCOMPARE(In<QComboBox>(*main, "ComboBoxGpio0").currentText(), QString("Camera Card"));
+    QCOMPARE(In<QLineEdit>(*main, "EditPrefixGpio0").text(), QString("C_"));
+    QCOMPARE(Form(*main).CurrentBoard().Settings().Encoded(), block);
     QCOMPARE(Host().dialogs.at(0).filter, std::string("Board Configuration Files (*.cfg)|*.CFG"));
     QCOMPARE(QString::fromStdString(Host().dialogs.at(0).initialDir), Path("") + "/");
   }
 
-  void aLoadedCardThatIsNotOfferedKeepsTheComboBoxEntry() {
+  void aLoadedHeaderOnNoneShowsNoPrefix() {
     auto main = Start();
-    auto& combo = In<QComboBox>(*main, "ComboBoxGpio0");
     auto& prefix = In<QLineEdit>(*main, "EditPrefixGpio0");
-    QVERIFY(Choose(combo, "Camera Card"));
-    QVERIFY(WriteSettings(Path("hsmc.cfg"), BoardId::Orvel, [](BoardSettings& settings) {
-      settings.SetNumber("Gpio0Card", 2);  // an HSMC card
-      settings.SetText("PrefixGpio0", "Q_");
-    }));
-    Host().dialogAnswers = {folder_->PathText("hsmc.cfg"), folder_->PathText("hsmc.cfg")};
+    QVERIFY(Choose(In<QComboBox>(*main, "ComboBoxGpio0"), "Camera Card"));
+    prefix.setText("C_");
+    QVERIFY(WriteSettings(Path("none.cfg"), BoardId::Orvel,
+                          [](BoardSettings& settings) { settings.SetText("PrefixGpio0", "Q_"); }));
+    Host().dialogAnswers = {PathText("none.cfg")};
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonLoad"), Qt::LeftButton);
-    QCOMPARE(combo.currentText(), QString("Camera Card"));
-    QCOMPARE(prefix.text(), QString("Q_"));
-    // On "None" the stored prefix is not shown.
-    QVERIFY(Choose(combo, "None"));
-    QTest::mouseClick(&In<QPushButton>(*main, "ButtonLoad"), Qt::LeftButton);
+    QCOMPARE(In<QComboBox>(*main, "ComboBoxGpio0").currentText(), QString("None"));
     QVERIFY(prefix.text().isEmpty());
+    QCOMPARE(Form(*main).CurrentBoard().Settings().Text("PrefixGpio0"), std::string("Q_"));
     QVERIFY(Host().messages.empty());
   }
 
@@ -238,7 +192,7 @@ class MainWindowTest : public QObject {
     for (const char* file : {"my.top.qpf", "1top.qpf"}) {
       auto main = Start();
       Host().messages.clear();
-      Host().dialogAnswers = {folder_->PathText(QString("out/") + file)};
+      Host().dialogAnswers = {PathText(QString("out/") + file)};
       QTest::mouseClick(&In<QPushButton>(*main, "ButtonGen"), Qt::LeftButton);
       QCOMPARE(Host().messages.size(), size_t(1));
       const Message& message = Host().messages[0];
@@ -252,15 +206,15 @@ class MainWindowTest : public QObject {
   void generateWritesTheSameProjectAsTheCommandLine() {
     auto main = Start();
     Host().now = {2026, 12, 12, 9, 5, 7};
-    Host().dialogAnswers = {folder_->PathText("CodeGenerated/ORVEL/Orvel/Orvel.qpf")};
+    Host().dialogAnswers = {PathText("CodeGenerated/ORVEL/Orvel/Orvel.qpf")};
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonGen"), Qt::LeftButton);
     QCOMPARE(Host().dialogs.size(), size_t(1));
     QCOMPARE(QString::fromStdString(Host().dialogs[0].initialDir),
              Path("CodeGenerated/ORVEL/Orvel/"));
     QCOMPARE(Host().dialogs[0].fileName, std::string("Orvel.qpf"));
     QCOMPARE(Host().dialogs[0].filter, std::string("Quartus Project File (*.qpf)|*.QPF"));
-    QCOMPARE(Host().Texts(), std::vector<std::string>{
-                                 kSuccessHead + folder_->PathText("CodeGenerated/ORVEL/Orvel/")});
+    QCOMPARE(Host().Texts(),
+             std::vector<std::string>{kSuccessHead + PathText("CodeGenerated/ORVEL/Orvel/")});
     for (const char* file : {"Orvel.qpf", "Orvel.qsf", "Orvel.v", "Orvel.sdc", "Orvel.htm"}) {
       QCOMPARE(ReadAll(Path(QString("CodeGenerated/ORVEL/Orvel/") + file)),
                ReadAll(QString(BRENVALE_SOURCE_DIR) + "/tests/golden/orvel_all/" + file));
@@ -277,10 +231,11 @@ class MainWindowTest : public QObject {
   void aFailedGenerationIsReported() {
     auto main = Start();
     QVERIFY(QDir(Path("")).mkpath("out/p.qpf"));  // a folder in the file's place
-    Host().dialogAnswers = {folder_->PathText("out/p.qpf")};
+    Host().dialogAnswers = {PathText("out/p.qpf")};
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonGen"), Qt::LeftButton);
     QCOMPARE(Host().messages.size(), size_t(3));
     QCOMPARE(Host().messages[1].text, std::string("Failed to create file p.qpf"));
+    QVERIFY(Host().messages[1].detail.rfind(PathText("out/p.qpf") + ": ", 0) == 0);
     QCOMPARE(Host().messages[2].text, std::string("Failed to generate Quartus project: p.qpf."));
     QVERIFY(QString::fromStdString(Host().messages[2].detail).contains("p.qpf"));
   }
@@ -288,13 +243,50 @@ class MainWindowTest : public QObject {
   void saveSettingWritesTheBlock() {
     auto main = Start();
     In<QCheckBox>(*main, "CheckBoxLED").setChecked(false);
-    Host().dialogAnswers = {folder_->PathText("mine")};
+    Host().dialogAnswers = {PathText("mine")};
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonSave"), Qt::LeftButton);
     const QByteArray saved = ReadAll(Path("mine.cfg"));
     QCOMPARE(saved.size(), 280);
     QCOMPARE(saved.at(137), '\0');
     QCOMPARE(saved.at(136), '\1');
     QCOMPARE(Host().dialogs.at(0).defaultExt, std::string("cfg"));
+  }
+
+  // ---------------------------------------------------------------- the file dialogs
+
+  // The settings dialogs and the project dialog keep their own file names: Save Setting after
+  // Generate proposes no project file, and Generate after Save Setting no settings file.
+  void theSettingsAndProjectDialogsKeepTheirOwnFiles() {
+    auto main = Start();
+    In<QLineEdit>(*main, "EditProjectName").setText("blink");
+    Host().dialogAnswers = {PathText("CodeGenerated/ORVEL/blink/blink.qpf"), PathText("mine"),
+                            PathText("mine.cfg"), ""};
+    QTest::mouseClick(&In<QPushButton>(*main, "ButtonGen"), Qt::LeftButton);
+    QTest::mouseClick(&In<QPushButton>(*main, "ButtonSave"), Qt::LeftButton);
+    QTest::mouseClick(&In<QPushButton>(*main, "ButtonLoad"), Qt::LeftButton);
+    QTest::mouseClick(&In<QPushButton>(*main, "ButtonGen"), Qt::LeftButton);
+    QTest::mouseClick(&In<QPushButton>(*main, "ButtonSave"), Qt::LeftButton);
+    const std::vector<FileDialog>& asked = Host().dialogs;
+    QCOMPARE(asked.size(), size_t(5));
+    const struct {
+      const char* filter;
+      const char* extension;
+      std::string proposed;
+    } expected[] = {
+        {"Quartus Project File (*.qpf)|*.QPF", "qpf", "blink.qpf"},
+        {"Board Configuration Files (*.cfg)|*.CFG", "cfg", ""},
+        {"Board Configuration Files (*.cfg)|*.CFG", "cfg", ""},
+        {"Quartus Project File (*.qpf)|*.QPF", "qpf", "blink.qpf"},
+        {"Board Configuration Files (*.cfg)|*.CFG", "cfg", PathText("mine.cfg")},
+    };
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+      QCOMPARE(asked[i].filter, std::string(expected[i].filter));
+      QCOMPARE(asked[i].defaultExt, std::string(expected[i].extension));
+      QCOMPARE(asked[i].fileName, expected[i].proposed);
+    }
+    QCOMPARE(asked[0].mode, FileDialog::Mode::Save);
+    QCOMPARE(asked[2].mode, FileDialog::Mode::Open);
+    QCOMPARE(ReadAll(Path("mine.cfg")).size(), 280);
   }
 };
 

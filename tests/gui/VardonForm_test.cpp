@@ -143,23 +143,30 @@ class VardonFormTest : public QObject, public FormBench {
       Host().dialogAnswers = {PathText("hsmc.cfg")};
       Click(form, "ButtonLoad");
     };
+    auto expectShown = [&] {
+      QCOMPARE(Child<QComboBox>(form, "ComboBoxFileType").currentText(), QString("VHDL"));
+      QCOMPARE(Child<QComboBox>(form, "ComboBoxHsmcVol").currentText(), QString("3.3 V"));
+      QCOMPARE(Child<QComboBox>(form, "ComboBoxHsmc").count(), 5);
+      QCOMPARE(Child<QComboBox>(form, "ComboBoxHsmc").currentText(),
+               QString::fromStdString(CardLabel(57)));
+      QCOMPARE(Child<QLineEdit>(form, "EditPrefixHsmc").text(), QString("B_"));
+      QVERIFY(form.Picture()->IsHighlightVisible("ShapeHsmc3V3"));
+      QCOMPARE(form.CurrentBoard().Settings().Number("HsmcCard"), int64_t(57));
+    };
     load(0);
-    QCOMPARE(Child<QComboBox>(form, "ComboBoxFileType").currentText(), QString("VHDL"));
-    QCOMPARE(Child<QComboBox>(form, "ComboBoxHsmcVol").currentText(), QString("3.3 V"));
-    QCOMPARE(Child<QComboBox>(form, "ComboBoxHsmc").count(), 5);
-    QCOMPARE(Child<QComboBox>(form, "ComboBoxHsmc").currentText(),
-             QString::fromStdString(CardLabel(57)));
-    QCOMPARE(Child<QLineEdit>(form, "EditPrefixHsmc").text(), QString("B_"));
-    QVERIFY(form.Picture()->IsHighlightVisible("ShapeHsmc3V3"));
-    // A card the voltage does not offer leaves the header on "None" without its prefix.
-    load(2);
-    QCOMPARE(Child<QComboBox>(form, "ComboBoxHsmc").currentText(), QString("None"));
-    QVERIFY(Child<QLineEdit>(form, "EditPrefixHsmc").text().isEmpty());
-    // A voltage outside the list (a damaged file) shows as the default entry.
-    load(7);
-    QCOMPARE(Child<QComboBox>(form, "ComboBoxHsmcVol").currentText(), QString("2.5 V (Default)"));
-    QCOMPARE(Child<QComboBox>(form, "ComboBoxHsmc").count(), 19);
+    expectShown();
     QVERIFY(Host().messages.empty());
+    // A card the voltage does not offer, or a voltage outside the list, is a damaged file: it
+    // is refused and the form keeps what it showed.
+    load(2);
+    expectShown();
+    load(7);
+    expectShown();
+    QCOMPARE(Host().Texts(), (std::vector<std::string>{"The settings file is damaged.",
+                                                       "The settings file is damaged."}));
+    for (const Message& message : Host().messages) {
+      QVERIFY2(message.detail.rfind(PathText("hsmc.cfg") + ": ", 0) == 0, message.detail.c_str());
+    }
   }
 
   void vardonGivesTheHsmcDefaultCardItsPrefix() {
