@@ -238,7 +238,7 @@ Command AddGenerateCommand(CLI::App& parent, const BoardOffer& offer) {
         ->add_option("--board", o->board,
                      "Board, by name or number: " + boards +
                          " (default: the settings file's board, else " +
-                         ToLowerAscii(FindBoardInfo(DefaultBoard(offer))->name) + ")")
+                         ToLowerAscii(FindBoardInfo(offer.DefaultBoard())->name) + ")")
         ->type_name("BOARD");
     generate
         ->add_option("--settings", o->settingsFile,

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <algorithm>
 
+#include "config/Version.h"
 #include "forms/CardPicture.h"
 
 namespace brenvale {
@@ -161,7 +162,8 @@ std::optional<FormLayout> ParseFormLayout(const QByteArray& json, QString* error
   const QJsonObject root = document.object();
   FormLayout layout;
   layout.board = static_cast<BoardId>(in.Number(root, "board", "layout"));
-  layout.caption = in.Text(root, "caption", "layout");
+  // The caption names the board and the program's version: "Orvel V1.0.0".
+  layout.caption = in.Text(root, "caption", "layout") + " V" + kVersion;
   const std::vector<int> size = in.Numbers(root.value("clientSize"), 2, "layout.clientSize");
   layout.clientSize = {size[0], size[1]};
   layout.boardLabel = in.Text(root, "boardLabel", "layout");

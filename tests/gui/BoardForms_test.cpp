@@ -13,6 +13,7 @@
 
 #include "app/MainWindow.h"
 #include "boards/tamsel/TamselBoard.h"
+#include "config/Version.h"
 #include "forms/BoardForm.h"
 #include "forms/BoardView.h"
 #include "tests/gui/FormTesting.h"
@@ -121,7 +122,7 @@ class BoardFormsTest : public QObject, public FormBench {
 
   void kestrinStartsWithItsDefaults() {
     BoardForm& form = Open(BoardId::Kestrin);
-    QCOMPARE(Owner().windowTitle(), QString("Kestrin V1.0.0"));
+    QCOMPARE(Owner().windowTitle(), QString("Kestrin V") + kVersion);
     QCOMPARE(form.size(), QSize(781, 471));
     QCOMPARE(Child<QLineEdit>(form, "EditProjectName").text(), QString("Kestrin"));
     ExpectBoxesShow(form);
@@ -137,7 +138,7 @@ class BoardFormsTest : public QObject, public FormBench {
 
   void tamselStartsWithItsDefaults() {
     BoardForm& form = Open(BoardId::Tamsel);
-    QCOMPARE(Owner().windowTitle(), QString("Tamsel V1.0.0"));
+    QCOMPARE(Owner().windowTitle(), QString("Tamsel V") + kVersion);
     QCOMPARE(form.size(), QSize(789, 520));
     QCOMPARE(Child<QLineEdit>(form, "EditProjectName").text(), QString("TAMSEL"));
     ExpectBoxesShow(form);
@@ -187,16 +188,16 @@ class BoardFormsTest : public QObject, public FormBench {
       const char* caption;
       QSize size;
     } cases[] = {
-        {BoardId::Kestrin, "Kestrin V1.0.0", {781, 471}},
-        {BoardId::Tamsel, "Tamsel V1.0.0", {789, 520}},
-        {BoardId::Vardon, "Vardon V1.0.0", {789, 536}},
+        {BoardId::Kestrin, "Kestrin", {781, 471}},
+        {BoardId::Tamsel, "Tamsel", {789, 520}},
+        {BoardId::Vardon, "Vardon", {789, 536}},
     };
     for (const auto& c : cases) {
       MainWindow main(kAllBoards);
       main.HostBoardForm(c.id);
       QVERIFY(main.HostedForm());
       QCOMPARE(main.HostedForm()->Id(), c.id);
-      QCOMPARE(main.windowTitle(), QString(c.caption));
+      QCOMPARE(main.windowTitle(), QString(c.caption) + " V" + kVersion);
       QCOMPARE(main.size(), c.size);
     }
     // Replacing the first form does not close it, so no default.cfg is written.

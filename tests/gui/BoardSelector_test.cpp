@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "app/MainWindow.h"
+#include "config/Version.h"
 #include "forms/BoardView.h"
 #include "platform/IniFile.h"
 #include "tests/gui/FormTesting.h"
@@ -96,7 +97,7 @@ class BoardSelectorTest : public QObject, public MainWindowBench {
       auto main = std::make_unique<MainWindow>(BoardOffer({BoardId::Kestrin, BoardId::Vardon}));
       QVERIFY(main->HostedForm());
       QCOMPARE(main->HostedForm()->Id(), BoardId::Vardon);
-      QCOMPARE(main->windowTitle(), QString("Vardon V1.0.0"));
+      QCOMPARE(main->windowTitle(), QString("Vardon V") + kVersion);
     }
     QCoreApplication::processEvents();
     QVERIFY(!asked);
@@ -120,7 +121,7 @@ class BoardSelectorTest : public QObject, public MainWindowBench {
     QCOMPARE(preselected, BoardId::Orvel);
     QCOMPARE(main->HostedForm()->Id(), BoardId::Tamsel);
     QCOMPARE(main->CurrentBoard(), BoardId::Tamsel);
-    QCOMPARE(main->windowTitle(), QString("Tamsel V1.0.0"));
+    QCOMPARE(main->windowTitle(), QString("Tamsel V") + kVersion);
     QCOMPARE(main->size(), QSize(789, 520));
     QCOMPARE(main->findChildren<BoardForm*>().size(), 1);
     // The replaced form was not closed, so it saved nothing.
@@ -166,7 +167,7 @@ class BoardSelectorTest : public QObject, public MainWindowBench {
     }
     auto main = std::make_unique<MainWindow>(kAllBoards);
     QCOMPARE(main->HostedForm()->Id(), BoardId::Tamsel);
-    QCOMPARE(main->windowTitle(), QString("Tamsel V1.0.0"));
+    QCOMPARE(main->windowTitle(), QString("Tamsel V") + kVersion);
     QVERIFY(In<QCheckBox>(*main, "CheckBoxHPS").isChecked());
     QVERIFY(!In<QCheckBox>(*main, "CheckBoxUART").isChecked());
     QCOMPARE(In<QComboBox>(*main, "ComboBoxGpio1").currentText(), QString("Camera Card"));

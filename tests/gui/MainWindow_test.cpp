@@ -15,6 +15,7 @@
 
 #include "app/BoardSelector.h"
 #include "app/QtHost.h"
+#include "config/Version.h"
 #include "forms/BoardForm.h"
 #include "forms/BoardView.h"
 #include "platform/IniFile.h"
@@ -34,7 +35,7 @@ class MainWindowTest : public QObject, public MainWindowBench {
     auto main = Start();
     BoardForm& form = Form(*main);
     QCOMPARE(form.Id(), BoardId::Orvel);
-    QCOMPARE(main->windowTitle(), QString("Orvel V1.0.0"));
+    QCOMPARE(main->windowTitle(), QString("Orvel V") + kVersion);
     QCOMPARE(main->size(), QSize(794, 474));
     QCOMPARE(form.size(), QSize(794, 474));
     QCOMPARE(In<QLineEdit>(*main, "EditProjectName").text(), QString("Orvel"));
@@ -62,7 +63,7 @@ class MainWindowTest : public QObject, public MainWindowBench {
              std::vector<std::string>{"The board 31 has no configuration form in this program."});
     QCOMPARE(main->HostedForm(), form);
     QCOMPARE(main->CurrentBoard(), BoardId::Orvel);
-    QCOMPARE(main->windowTitle(), QString("Orvel V1.0.0"));
+    QCOMPARE(main->windowTitle(), QString("Orvel V") + kVersion);
   }
 
   // A fixed dialog border with the close box only.

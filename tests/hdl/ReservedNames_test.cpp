@@ -4,7 +4,7 @@
 // every such name before anything is written.
 #include <gtest/gtest.h>
 
-#include "boards/orvel/OrvelBoard.h"
+#include "boards/orvel/OrvelPinTable.h"
 #include "generate/HdlWriter.h"
 #include "model/HdlIdentifier.h"
 #include "project/Validation.h"
@@ -17,21 +17,18 @@ using test::Run;
 using test::RunResult;
 using test::TempDir;
 
-// A small model: the Orvel board's clocks and, when a port name is given, one more input of
-// that name, and a bus (whose VHDL type is std_logic_vector).
+// A small model: when a port name is given, an input of that name first, then the Orvel
+// board's clocks and keys (a bus, whose VHDL type is std_logic_vector), whose declarations
+// come after it.
 std::unique_ptr<BoardModel> Model(const std::string& port) {
-  OrvelBoard board;
-  for (const char* flag : {"LED", "Button", "Switch", "HdmiTx", "PMOD_0", "PMOD_1", "UART",
-                           "SDCARD", "SDRAM", "Ethernet"}) {
-    board.Settings().SetFlag(flag, false);
-  }
   auto model = std::make_unique<BoardModel>();
-  board.BuildModel(*model);
   if (!port.empty()) {
     auto extra = std::make_unique<Connector>("EXTRA", "", ConnectorKind::OnBoard);
     extra->AddPin(std::make_unique<Pin>(port, "A1", PinDirection::Input, IoStandard::Lvcmos3V3));
     model->AddConnector(std::move(extra));
   }
+  model->AddConnector(BuildGroup(OrvelGroupTables().at(0)));
+  model->AddConnector(BuildGroup(OrvelGroupTables().at(1)));
   return model;
 }
 

@@ -27,7 +27,7 @@ const std::map<std::string, std::set<std::string>>& AllowedLayers() {
       {"project", {"boards", "generate", "settings", "daughter", "model", "platform"}},
       {"config", {"boards", "daughter", "settings", "model", "platform"}},
       {"cli", {"config", "project", "boards", "settings", "daughter", "model", "platform"}},
-      {"forms", {"project", "boards", "settings", "daughter", "model", "platform"}},
+      {"forms", {"config", "project", "boards", "settings", "daughter", "model", "platform"}},
       {"app", {"config", "forms", "project", "boards", "settings", "daughter", "model",
                "platform"}},
   };
