@@ -128,6 +128,62 @@ int UsageFailure(const std::string& message, const CLI::App& command) {
   return kExitUsage;
 }
 
+// help [COMMAND...]: the help of that command, as COMMAND --help prints it.
+Command AddHelpCommand(CLI::App& app) {
+  auto words = std::make_shared<std::vector<std::string>>();
+  CLI::App* help = app.add_subcommand("help", "Show the help of a command: help generate");
+  help->add_option("command", *words, "The command (and sub-command)");
+  auto run = [&app, help, words] {
+    const CLI::App* target = &app;
+    for (const std::string& word : *words) {
+      const CLI::App* next = nullptr;
+      for (const CLI::App* sub : target->get_subcommands({})) {
+        if (sub->get_name() == word) next = sub;
+      }
+      if (!next) {
+        return UsageFailure(
+            "no command \"" + word + "\"." + DidYouMean(word, SubcommandNames(*target)), *help);
+      }
+      target = next;
+    }
+    std::cout << target->help();
+    return kExitOk;
+  };
+  return {help, [] {}, run};
+}
+
+// completion bash [-o FILE]: the bash completion of the whole tree (a hidden command).
+Command AddCompletionCommand(CLI::App& app, const BoardOffer& offer) {
+  auto shell = std::make_shared<std::string>();
+  auto script = std::make_shared<std::string>();
+  CLI::App* completion = app.add_subcommand("completion", "Print a shell completion script");
+  completion->group("");
+  completion->add_option("shell", *shell, "bash")->required()->check(CLI::IsMember({"bash"}));
+  completion->add_option("-o,--output", *script, "Write the script to this file");
+  auto run = [&app, &offer, shell, script] {
+    if (*shell != "bash") return kExitUsage;  // the option's check allows bash alone
+    std::vector<std::string> boards;
+    for (BoardId id : offer.Boards()) boards.push_back(ToLowerAscii(FindBoardInfo(id)->name));
+    return WriteText(BashCompletion(app, boards), *script);
+  };
+  return {completion, [] {}, run};
+}
+
+// Every command of the tree, in the order the help lists them.
+std::vector<Command> AddCommands(CLI::App& app, const BoardOffer& offer) {
+  std::vector<Command> commands = {AddGenerateCommand(app, offer)};
+  CLI::App* settings = app.add_subcommand("settings", "Inspect or create settings files (.cfg)");
+  settings->require_subcommand(1);
+  for (Command& command : AddSettingsCommands(*settings, offer)) commands.push_back(command);
+  commands.push_back(AddBoardsCommand(app, offer));
+  commands.push_back(AddCardsCommand(app));
+  commands.push_back(AddCardMapCommand(app, offer));
+  commands.push_back(AddIoStandardsCommand(app));
+  commands.push_back(AddHelpCommand(app));
+  commands.push_back(AddCompletionCommand(app, offer));
+  return commands;
+}
+
 }  // namespace
 
 int RunCommandLine(int argc, char** argv, const BoardOffer& offer, ConsoleHost& host) {
@@ -142,51 +198,13 @@ int RunCommandLine(int argc, char** argv, const BoardOffer& offer, ConsoleHost& 
   app.set_help_all_flag("--help-all", "Show the help of every command");
   bool quiet = false;
   app.add_flag("-q,--quiet", quiet, "Print no notes (warnings and errors still show)");
-
-  std::vector<Command> commands = {AddGenerateCommand(app, offer)};
-  CLI::App* settings = app.add_subcommand("settings", "Inspect or create settings files (.cfg)");
-  settings->require_subcommand(1);
-  for (Command& command : AddSettingsCommands(*settings, offer)) commands.push_back(command);
-  commands.push_back(AddBoardsCommand(app, offer));
-  commands.push_back(AddCardsCommand(app));
-  commands.push_back(AddCardMapCommand(app, offer));
-  commands.push_back(AddIoStandardsCommand(app));
-
-  std::vector<std::string> helpWords;
-  CLI::App* help = app.add_subcommand("help", "Show the help of a command: help generate");
-  help->add_option("command", helpWords, "The command (and sub-command)");
-  std::string shell, script;
-  CLI::App* completion = app.add_subcommand("completion", "Print a shell completion script");
-  completion->group("");
-  completion->add_option("shell", shell, "bash")->required()->check(CLI::IsMember({"bash"}));
-  completion->add_option("-o,--output", script, "Write the script to this file");
+  const std::vector<Command> commands = AddCommands(app, offer);
 
   try {
     if (const std::optional<int> failure = CheckCommandWords(app, argc, argv)) return *failure;
     DefineOptions(commands, argc, argv);
     app.parse(argc, argv);
     host.SetQuiet(quiet);
-    if (help->parsed()) {
-      const CLI::App* target = &app;
-      for (const std::string& word : helpWords) {
-        const CLI::App* next = nullptr;
-        for (const CLI::App* sub : target->get_subcommands({})) {
-          if (sub->get_name() == word) next = sub;
-        }
-        if (!next) {
-          return UsageFailure(
-              "no command \"" + word + "\"." + DidYouMean(word, SubcommandNames(*target)), *help);
-        }
-        target = next;
-      }
-      std::cout << target->help();
-      return kExitOk;
-    }
-    if (completion->parsed()) {
-      std::vector<std::string> boards;
-      for (BoardId id : offer.Boards()) boards.push_back(ToLowerAscii(FindBoardInfo(id)->name));
-      return WriteText(BashCompletion(app, boards), script);
-    }
     for (const Command& command : commands) {
       if (!command.app->parsed()) continue;
       try {
