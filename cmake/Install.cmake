@@ -60,11 +60,11 @@ set(CPACK_PACKAGE_NAME brenvale)
 set(CPACK_PACKAGE_VENDOR "Corvanta")
 set(CPACK_PACKAGE_CONTACT "Corvanta <brenvale@corvanta.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Start a Quartus project for an FPGA development board")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Brenvale writes a complete Quartus project for a development board: the project and "
-    "settings files with every pin's location and I/O standard, a Verilog or VHDL top level "
-    "whose ports are exactly the chosen signals, timing constraints and a pin report. It has a "
-    "desktop program and a command line, brenvale-cli.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "Brenvale writes a complete Quartus project for a development board: the project and "
+  "settings files with every pin's location and I/O standard, a Verilog or VHDL top level "
+  "whose ports are exactly the chosen signals, timing constraints and a pin report. It has a "
+  "desktop program and a command line, brenvale-cli.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_STRIP_FILES TRUE)
 set(CPACK_GENERATOR DEB)
