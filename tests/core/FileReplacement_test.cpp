@@ -165,6 +165,12 @@ DWORD AttributesOf(const std::string& path) {
   return ::GetFileAttributesW(FsPath(path).wstring().c_str());
 }
 
+// The C++ library of MinGW knows no symbolic links on Windows.
+bool IsSymlink(const std::string& path) {
+  const DWORD attributes = AttributesOf(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
 // A folder, or a device name (which every folder has), in a target's place.
 TEST(FileReplacement, FoldersAndDevicesAreNeverReplaced) {
   TempDir dir;
@@ -219,28 +225,32 @@ TEST(FileReplacement, AReplacedFileKeepsItsAttributesAndAReadOnlyOneIsRefused) {
   EXPECT_EQ(ListDir(dir.path()), std::vector<std::string>{});
 }
 
+#else
+
+bool IsSymlink(const std::string& path) { return std::filesystem::is_symlink(path); }
+
 #endif  // _WIN32
 
-// Makes a symbolic link; false when the system does not let this process make one (Windows
-// asks for a privilege or developer mode).
+// Makes a symbolic link; false when the system made none (Windows asks for a privilege or
+// developer mode, and Wine's call makes nothing).
 bool MakeSymlink(const std::string& target, const std::string& link) {
 #ifdef _WIN32
-  return ::CreateSymbolicLinkW(FsPath(link).wstring().c_str(), FsPath(target).wstring().c_str(),
-                               SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) != 0;
+  ::CreateSymbolicLinkW(FsPath(link).wstring().c_str(), FsPath(target).wstring().c_str(),
+                        SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
 #else
   std::filesystem::create_symlink(target, link);
-  return true;
 #endif
+  return IsSymlink(link);
 }
 
 TEST(FileReplacement, ALinkedFileIsReplacedAtItsTarget) {
   TempDir dir;
   WriteFile(dir / "real.cfg", "old");
   if (!MakeSymlink(dir / "real.cfg", dir / "link.cfg")) {
-    GTEST_SKIP() << "this process may not make symbolic links";
+    GTEST_SKIP() << "this system made no symbolic link";
   }
   ASSERT_TRUE(ReplaceFileAtomically(dir / "link.cfg", "new"));
-  EXPECT_TRUE(std::filesystem::is_symlink(FsPath(dir / "link.cfg")));
+  EXPECT_TRUE(IsSymlink(dir / "link.cfg"));
   EXPECT_EQ(ReadFile(dir / "real.cfg"), "new");
   EXPECT_EQ(ReadFile(dir / "link.cfg"), "new");
 }
