@@ -70,7 +70,9 @@ Handle OpenForInfo(const std::string& path, bool followLinks) {
                               OPEN_EXISTING, flags, nullptr));
 }
 
-bool IsLinkTag(DWORD tag) { return tag == IO_REPARSE_TAG_SYMLINK || tag == IO_REPARSE_TAG_MOUNT_POINT; }
+bool IsLinkTag(DWORD tag) {
+  return tag == IO_REPARSE_TAG_SYMLINK || tag == IO_REPARSE_TAG_MOUNT_POINT;
+}
 
 // What the attribute bits tell: a folder, a link (symbolic link or junction; other reparse
 // points, such as a cloud file's, are plain files), read-only.
@@ -244,9 +246,8 @@ std::unique_ptr<TempFile> CreateTempFile(const std::string& folder, const std::s
 
 std::error_code HardLink(const std::string& existing, const std::string& link) {
   if (std::error_code fault = NextCallFault()) return fault;
-  return ::CreateHardLinkW(Wide(link).c_str(), Wide(existing).c_str(), nullptr)
-             ? std::error_code()
-             : LastError();
+  return ::CreateHardLinkW(Wide(link).c_str(), Wide(existing).c_str(), nullptr) ? std::error_code()
+                                                                                : LastError();
 }
 
 std::error_code Rename(const std::string& from, const std::string& to) {
@@ -278,9 +279,8 @@ std::error_code Remove(const std::string& path) {
 std::error_code SyncFolder(const std::string& folder) {
   // Flushing a folder needs write access to it; where it is not granted, or the file system
   // cannot flush a folder, the files themselves are flushed and their renames written through.
-  Handle handle(::CreateFileW(Wide(folder.empty() ? "." : folder).c_str(), GENERIC_WRITE,
-                              kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
-                              nullptr));
+  Handle handle(::CreateFileW(Wide(folder.empty() ? "." : folder).c_str(), GENERIC_WRITE, kShareAll,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (!handle.valid() || !::FlushFileBuffers(handle.get())) {
     const DWORD code = ::GetLastError();
     if (code == ERROR_ACCESS_DENIED || code == ERROR_INVALID_FUNCTION ||
@@ -339,7 +339,8 @@ ReadOutcome ReadIfSmallRegularFile(const std::string& path, uint64_t maxBytes) {
     outcome.bytes.resize(static_cast<std::size_t>(outcome.info.size));
     std::size_t got = 0;
     while (got < outcome.bytes.size()) {
-      const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(outcome.bytes.size() - got, 1u << 30));
+      const DWORD chunk =
+          static_cast<DWORD>(std::min<std::size_t>(outcome.bytes.size() - got, 1u << 30));
       DWORD read = 0;
       if (!::ReadFile(file.get(), outcome.bytes.data() + got, chunk, &read, nullptr)) {
         outcome.error = LastError();

@@ -201,11 +201,11 @@ TEST(FileReplacement, AReplacedFileKeepsItsAttributesAndAReadOnlyOneIsRefused) {
   constexpr DWORD kArchive = FILE_ATTRIBUTE_ARCHIVE;
   constexpr DWORD kReadOnly = FILE_ATTRIBUTE_READONLY;
   constexpr DWORD kSystem = FILE_ATTRIBUTE_SYSTEM;
-  for (const Case& c : {Case{FILE_ATTRIBUTE_NORMAL, true, kArchive},
-                        Case{kHidden, true, kHidden | kArchive},
-                        Case{kHidden | kSystem | kArchive, true, kHidden | kSystem | kArchive},
-                        Case{kReadOnly, false, kReadOnly},
-                        Case{kReadOnly | kHidden | kArchive, false, kReadOnly | kHidden | kArchive}}) {
+  for (const Case& c :
+       {Case{FILE_ATTRIBUTE_NORMAL, true, kArchive}, Case{kHidden, true, kHidden | kArchive},
+        Case{kHidden | kSystem | kArchive, true, kHidden | kSystem | kArchive},
+        Case{kReadOnly, false, kReadOnly},
+        Case{kReadOnly | kHidden | kArchive, false, kReadOnly | kHidden | kArchive}}) {
     const std::string path = dir / "s.cfg";
     WriteFile(path, "old");
     ASSERT_TRUE(::SetFileAttributesW(FsPath(path).wstring().c_str(), c.attributes));
@@ -296,13 +296,12 @@ TEST(SettingsRead, SpecialAndHugeFilesAreRefusedAtOnce) {
   };
   std::vector<Case> cases = {
       {"folder.cfg", SettingsFileResult::Status::Failed, "Failed to open file.", "folder"},
-      {"huge.cfg", SettingsFileResult::Status::WrongSize, "Invalid File Size.",
-       "2147483648 bytes"},
+      {"huge.cfg", SettingsFileResult::Status::WrongSize, "Invalid File Size.", "2147483648 bytes"},
       {"missing.cfg", SettingsFileResult::Status::Missing, "", ""}};
 #ifdef _WIN32
   // A device name reads as a device wherever it stands, and is not read.
-  cases.push_back({"NUL", SettingsFileResult::Status::Failed, "Failed to open file.",
-                   "character device"});
+  cases.push_back(
+      {"NUL", SettingsFileResult::Status::Failed, "Failed to open file.", "character device"});
 #else
   ASSERT_EQ(::mkfifo((dir / "fifo.cfg").c_str(), 0644), 0);
   cases.push_back({"fifo.cfg", SettingsFileResult::Status::Failed, "Failed to open file.", "FIFO"});

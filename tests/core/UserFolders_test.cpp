@@ -57,7 +57,7 @@ class ScopedEnvironment {
   }
 
  private:
-  std::map<std::string, std::optional<std::string>> saved_;
+  std::map<std::string, std::optional<std::string> > saved_;
 };
 
 TEST(UserFolders, TheConfigFolderFollowsXdgConfigHome) {

@@ -130,9 +130,9 @@ std::wstring EnvironmentBlock(const std::vector<std::string>& added) {
     std::erase_if(entries, [&](const std::wstring& e) { return NameOf(e) == NameOf(wide); });
     entries.push_back(wide);
   }
-  std::stable_sort(entries.begin(), entries.end(), [](const std::wstring& a, const std::wstring& b) {
-    return NameOf(a) < NameOf(b);
-  });
+  std::stable_sort(
+      entries.begin(), entries.end(),
+      [](const std::wstring& a, const std::wstring& b) { return NameOf(a) < NameOf(b); });
   std::wstring block;
   for (const std::wstring& entry : entries) block += entry + L'\0';
   block += L'\0';
