@@ -246,8 +246,16 @@ std::unique_ptr<TempFile> CreateTempFile(const std::string& folder, const std::s
 
 std::error_code HardLink(const std::string& existing, const std::string& link) {
   if (std::error_code fault = NextCallFault()) return fault;
-  return ::CreateHardLinkW(Wide(link).c_str(), Wide(existing).c_str(), nullptr) ? std::error_code()
-                                                                                : LastError();
+  // While another program holds the file open without letting it be deleted (an editor, a
+  // running tool), Windows neither replaces the file nor removes a second name of it: such a
+  // file fails here, before there is a name to remove. The handle, open for deleting, keeps
+  // any program from taking the file so until the name is made.
+  const std::wstring file = Wide(existing);
+  Handle deletable(::CreateFileW(file.c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (!deletable.valid()) return LastError();
+  return ::CreateHardLinkW(Wide(link).c_str(), file.c_str(), nullptr) ? std::error_code()
+                                                                      : LastError();
 }
 
 std::error_code Rename(const std::string& from, const std::string& to) {

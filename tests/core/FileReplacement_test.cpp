@@ -225,6 +225,24 @@ TEST(FileReplacement, AReplacedFileKeepsItsAttributesAndAReadOnlyOneIsRefused) {
   EXPECT_EQ(ListDir(dir.path()), std::vector<std::string>{});
 }
 
+// A file that another program holds open without letting it go (an editor, a running tool)
+// cannot be replaced: the run fails on it, names it, and the folder keeps the whole old
+// project.
+TEST(FileReplacement, AFileHeldOpenElsewhereKeepsTheOldProjectWhole) {
+  TempDir dir;
+  ASSERT_TRUE(Generate(dir / "Orvel.qpf").ok);
+  const Snapshot oldProject = Take(dir.path());
+  const HANDLE held = ::CreateFileW(FsPath(dir / "Orvel.v").wstring().c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  const GenerationOutcome outcome = Generate(dir / "Orvel.qpf", "P0_");
+  ::CloseHandle(held);
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_NE(outcome.closing.detail.find(dir / "Orvel.v"), std::string::npos)
+      << outcome.closing.detail;
+  EXPECT_EQ(Take(dir.path()), oldProject);
+}
+
 #else
 
 bool IsSymlink(const std::string& path) { return std::filesystem::is_symlink(path); }
@@ -297,7 +315,8 @@ TEST(SettingsRead, SpecialAndHugeFilesAreRefusedAtOnce) {
   std::vector<Case> cases = {
       {"folder.cfg", SettingsFileResult::Status::Failed, "Failed to open file.", "folder"},
       {"huge.cfg", SettingsFileResult::Status::WrongSize, "Invalid File Size.", "2147483648 bytes"},
-      {"missing.cfg", SettingsFileResult::Status::Missing, "", ""}};
+      {"missing.cfg", SettingsFileResult::Status::Missing, "", ""},
+      {"no-folder/missing.cfg", SettingsFileResult::Status::Missing, "", ""}};
 #ifdef _WIN32
   // A device name reads as a device wherever it stands, and is not read.
   cases.push_back(
