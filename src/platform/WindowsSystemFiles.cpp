@@ -302,7 +302,8 @@ std::error_code SyncFolder(const std::string& folder) {
 
 std::unique_ptr<FolderLock> LockFolder(const std::string& folder, std::error_code* error) {
   // Every run opens the folder's lock file and waits for its byte lock. The file goes with its
-  // last handle, even when a run is killed, so none is ever left behind. A run that finds the
+  // last handle, even when a run is killed (only a crash of the whole system leaves one, which
+  // the next run simply takes over). A run that finds the
   // file on its way out (the last holder closed it while others still had it open) waits
   // until it is gone and makes a new one, so two runs never hold locks on different files.
   const std::wstring path = Wide(folder + kLockFileName);
