@@ -2,8 +2,8 @@
 // memory, a full generate to disk (each file replaced in one step, synced), and the pin sort of
 // the largest card.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -62,13 +62,15 @@ BENCHMARK(BM_ComposeOrvelProjectInMemory)->Unit(benchmark::kMicrosecond);
 // The one generate call of the front ends: validation, the folder, the model and five files
 // written and synced.
 void BM_GenerateOrvelProjectToDisk(benchmark::State& state) {
+  const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
   const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("brenvale-bench-" + std::to_string(::getpid()));
+      std::filesystem::temp_directory_path() / ("brenvale-bench-" + std::to_string(stamp));
   std::filesystem::create_directories(dir);
   OrvelBoard board = EveryGroupWithGpioDefault();
   GenerationRequest request;
   request.board = &board;
-  request.projectPath = (dir / "Orvel.qpf").string();
+  const std::u8string path = (dir / "Orvel.qpf").u8string();  // the program's paths are UTF-8
+  request.projectPath.assign(path.begin(), path.end());
   request.now = kNow;
   for (auto _ : state) {
     if (!GenerateProject(request).ok) state.SkipWithError("generation failed");

@@ -3,8 +3,11 @@
 # it needs no network). Safe to run any number of times.
 #   scripts/setup.sh run     build and run the programs
 #   scripts/setup.sh test    the above, and what the tests need (GoogleTest, Google Benchmark,
-#                            iverilog and ghdl, a virtual display, the fuzzer's compiler)
+#                            iverilog and ghdl, a virtual display, the fuzzer's compiler, and
+#                            the Windows step's)
 #   scripts/setup.sh fuzz    the fuzzer's compiler (clang with libFuzzer)
+#   scripts/setup.sh windows the Windows cross build and its tests: the MinGW-w64 compiler,
+#                            GoogleTest's sources to build with it, and Wine to run the tests
 # Several steps may be named at once.
 set -euo pipefail
 
@@ -12,15 +15,17 @@ build=(cmake ninja-build g++ libcli11-dev nlohmann-json3-dev libfmt-dev)
 gui=(qt6-base-dev qt6-svg-dev)
 fuzz=(clang)
 tests=(libgtest-dev libbenchmark-dev iverilog ghdl xvfb xauth)
+windows=(g++-mingw-w64-x86-64-posix googletest wine wine64)
 
 packages=()
 for step in "${@:-run}"; do
   case "$step" in
     run) packages+=("${build[@]}" "${gui[@]}") ;;
-    test) packages+=("${build[@]}" "${gui[@]}" "${tests[@]}" "${fuzz[@]}") ;;
+    test) packages+=("${build[@]}" "${gui[@]}" "${tests[@]}" "${fuzz[@]}" "${windows[@]}") ;;
     fuzz) packages+=("${build[@]}" "${fuzz[@]}") ;;
+    windows) packages+=("${build[@]}" "${windows[@]}") ;;
     *)
-      echo "setup: unknown step \"$step\"; use run, test or fuzz" >&2
+      echo "setup: unknown step \"$step\"; use run, test, fuzz or windows" >&2
       exit 2
       ;;
   esac

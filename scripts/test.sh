@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The one test command: installs what is missing, builds and runs every test, builds the core
 # and the command line again under the address and undefined-behaviour sanitizers and runs
-# their tests, then runs the settings fuzzer for a minute. Ends with one summary line per run.
+# their tests, runs the settings fuzzer for a minute, then cross-builds the core and the
+# command line for Windows and runs their tests under Wine. Ends with one summary line per run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,7 +13,8 @@ export QT_QPA_PLATFORM=offscreen
 summary=()
 failed=0
 
-# Runs ctest on a preset and records "<name>: N passed, M failed".
+# Runs ctest on a preset and records "<name>: N passed, M failed" (and ", K skipped" when a
+# test skipped itself).
 run_tests() {
   local name="$1"
   shift
@@ -21,17 +23,22 @@ run_tests() {
   local status=0
   ctest "$@" -j "$jobs" 2>&1 | tee "$log" | grep -E "tests passed|FAILED|Failed|\*\*\*" || true
   status=${PIPESTATUS[0]}
-  local line total failures
+  local line total failures skipped
   line="$(grep -E "tests passed, [0-9]+ tests? failed out of [0-9]+" "$log" | tail -n 1)"
   total="$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")"
   failures="$(sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/' <<<"$line")"
+  skipped="$(grep -cE "^[[:space:]]*[0-9]+ - .*\(Skipped\)$" "$log" || true)"
   rm -f "$log"
   if [ -z "$line" ]; then
     summary+=("$name: no tests ran")
     failed=1
     return
   fi
-  summary+=("$name: $((total - failures)) passed, $failures failed")
+  if [ "$skipped" -gt 0 ]; then
+    summary+=("$name: $((total - failures - skipped)) passed, $failures failed, $skipped skipped")
+  else
+    summary+=("$name: $((total - failures)) passed, $failures failed")
+  fi
   if [ "$status" -ne 0 ] || [ "$failures" -ne 0 ]; then failed=1; fi
 }
 
@@ -49,6 +56,11 @@ else
   summary+=("fuzz: a fault was found (build-fuzz/artifacts)")
   failed=1
 fi
+
+# The core and the command line for Windows (MinGW-w64), their tests under Wine.
+cmake --preset windows
+cmake --build --preset windows -j "$jobs"
+run_tests windows --preset windows
 
 printf '%s\n' "${summary[@]}"
 exit "$failed"

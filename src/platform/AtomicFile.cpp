@@ -91,7 +91,10 @@ void RollBack(std::vector<Pending>& files) {
         sys::Remove(file.target);
       }
     }
-    if (file.temp && !file.installed) sys::Remove(file.temp->Path());
+    if (file.temp && !file.installed) {
+      file.temp->Close();  // Windows removes no file that is still open
+      sys::Remove(file.temp->Path());
+    }
     if (!file.backup.empty()) sys::Remove(file.backup);
   }
 }

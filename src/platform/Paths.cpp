@@ -1,5 +1,11 @@
 #include "platform/Paths.h"
 
+#ifdef _WIN32
+#include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
+#endif
+
 #include <filesystem>
 #include <system_error>
 
@@ -14,6 +20,18 @@ bool IsPathSeparator(char c) {
 }
 
 namespace {
+
+// The program's paths are UTF-8; the file system library takes them as such on every system
+// (on Windows it would read a plain std::string in the ANSI code page).
+std::filesystem::path FsPath(const std::string& path) {
+  return std::filesystem::path(std::u8string(path.begin(), path.end()));
+}
+
+std::string Utf8(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
 std::size_t LastSeparator(std::string_view path) {
   for (std::size_t i = path.size(); i > 0; --i) {
     if (IsPathSeparator(path[i - 1])) return i - 1;
@@ -56,26 +74,55 @@ std::string WithTrailingSeparator(std::string_view folder) {
 }
 
 std::string ExecutableFolder() {
+#ifdef _WIN32
+  std::wstring self(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length =
+        ::GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size()));
+    if (length == 0) return std::string(".") + kPathSeparator;
+    if (length < self.size()) {
+      self.resize(length);
+      break;
+    }
+    self.resize(self.size() * 2);  // the name was cut short
+  }
+  return ExtractFilePath(Utf8(std::filesystem::path(self)));
+#else
   std::error_code ec;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return std::string(".") + kPathSeparator;
-  return ExtractFilePath(self.string());
+  return ExtractFilePath(Utf8(self));
+#endif
+}
+
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+#ifdef _WIN32
+  // The C runtime's argv is in the ANSI code page and has lost what that cannot show.
+  int count = 0;
+  if (wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count)) {
+    std::vector<std::string> arguments;
+    for (int i = 0; i < count; ++i) arguments.push_back(Utf8(std::filesystem::path(wide[i])));
+    ::LocalFree(wide);
+    return arguments;
+  }
+#endif
+  return std::vector<std::string>(argv, argv + argc);
 }
 
 bool FileExists(const std::string& path) {
   std::error_code ec;
-  return std::filesystem::is_regular_file(path, ec);
+  return std::filesystem::is_regular_file(FsPath(path), ec);
 }
 
 bool DirectoryExists(const std::string& path) {
   std::error_code ec;
-  return !path.empty() && std::filesystem::is_directory(path, ec);
+  return !path.empty() && std::filesystem::is_directory(FsPath(path), ec);
 }
 
 bool ForceDirectories(const std::string& path, std::string* reason) {
   if (path.empty()) return true;
   std::error_code ec;
-  std::filesystem::create_directories(path, ec);
+  std::filesystem::create_directories(FsPath(path), ec);
   if (DirectoryExists(path)) return true;
   if (reason) *reason = ec ? ec.message() : "it is not a folder";
   return false;

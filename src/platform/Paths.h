@@ -1,8 +1,9 @@
-// Path texts and folders, with the platform's separator.
+// Path texts and folders, with the platform's separator. Paths are UTF-8 on every system.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brenvale {
 
@@ -31,6 +32,10 @@ std::string WithTrailingSeparator(std::string_view folder);
 // The folder of the running program, with its trailing separator ("./" when the system does
 // not tell).
 std::string ExecutableFolder();
+
+// The program's command-line arguments in UTF-8, as main received them (on Windows read again
+// from the wide-character command line).
+std::vector<std::string> ProgramArguments(int argc, char** argv);
 
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);

@@ -81,6 +81,7 @@ class PosixTempFile final : public TempFile {
                                                                     : LastError();
   }
   std::error_code Close() override {
+    if (fd_ < 0) return {};
     const int fd = fd_;
     fd_ = -1;
     return ::close(fd) == 0 ? std::error_code() : LastError();

@@ -37,6 +37,7 @@ class TempFile {
   virtual std::error_code Sync() = 0;
   // Gives the file the mode and owner of what it replaces, or the mode a new file gets.
   virtual std::error_code TakeAttributes(const PathInfo* replaced) = 0;
+  // Closes the file; once closed, does nothing.
   virtual std::error_code Close() = 0;
 };
 std::unique_ptr<TempFile> CreateTempFile(const std::string& folder, const std::string& name,

@@ -36,7 +36,7 @@ TEST(Cli, GenerateWritesTheDefaultProjectUnderTheCurrentFolder) {
   const RunResult run = Cli({"generate"}, dir.path());
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, "CodeGenerated/ORVEL/Orvel/\n");
+  EXPECT_EQ(run.out, test::NativePath("CodeGenerated/ORVEL/Orvel/") + "\n");
   const std::string folder = dir / "CodeGenerated/ORVEL/Orvel/";
   for (const char* file : {"Orvel.qpf", "Orvel.qsf", "Orvel.v", "Orvel.sdc", "Orvel.htm"}) {
     EXPECT_TRUE(ReadFile(folder + file) == Golden("orvel_all", file)) << file;
@@ -57,6 +57,25 @@ TEST(Cli, GenerateWithACardMatchesTheGoldenProject) {
       Cli({"generate", "--gpio-card", "1", "--gpio-prefix", "P0_", "-o", dir / "id/Orvel.qpf"});
   ASSERT_EQ(byId.exitCode, 0) << byId.err;
   EXPECT_EQ(ReadFile(dir / "id/Orvel.v"), ReadFile(dir / "out/Orvel.v"));
+}
+
+// Arguments, paths and what the program prints are UTF-8 on every system.
+TEST(Cli, FoldersWhoseNamesAreNotAscii) {
+  TempDir dir;
+  const std::string folder = dir / "Prüfstand – 設計 ✓/";
+  std::filesystem::create_directories(test::FsPath(folder));
+  const RunResult init = Cli({"settings", "init", "-o", folder + "Einstellung ü.cfg"});
+  ASSERT_EQ(init.exitCode, 0) << init.err;
+  const RunResult run = Cli({"generate", "--settings", folder + "Einstellung ü.cfg", "-o",
+                             folder + "Ausgabe ä/Orvel.qpf"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, folder + "Ausgabe ä/\n");
+  for (const char* file : {"Orvel.qpf", "Orvel.qsf", "Orvel.v", "Orvel.sdc", "Orvel.htm"}) {
+    EXPECT_TRUE(ReadFile(folder + "Ausgabe ä/" + file) == Golden("orvel_all", file)) << file;
+  }
+  const RunResult missing = Cli({"generate", "--settings", folder + "fehlt ö.cfg"});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_NE(missing.err.find(folder + "fehlt ö.cfg"), std::string::npos) << missing.err;
 }
 
 TEST(Cli, GenerateFromASettingsFileWithGroupsChanged) {

@@ -1,11 +1,18 @@
 // Replacing a project's files: all together or not at all, whatever call fails; never over a
-// special or read-only file; keeping a replaced file's mode; one whole project when runs meet
-// in one folder; and settings reads that neither block nor read without bound.
+// special or read-only file; keeping a replaced file's mode (on Windows its attributes); one
+// whole project when runs meet in one folder; and settings reads that neither block nor read
+// without bound. FIFOs, sockets and modes are POSIX's; Windows has its own cases for devices,
+// read-only files and attributes.
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -22,6 +29,7 @@
 namespace brenvale {
 namespace {
 
+using test::FsPath;
 using test::ListDir;
 using test::ReadFile;
 using test::TempDir;
@@ -88,6 +96,8 @@ TEST_F(FaultInjection, EveryFailedCallLeavesTheOldProjectWhole) {
   EXPECT_EQ(failures, 20);
 }
 
+#ifndef _WIN32
+
 TEST(FileReplacement, SpecialFilesAreNeverReplaced) {
   TempDir dir;
   std::filesystem::create_directories(dir / "folder.cfg");
@@ -147,13 +157,120 @@ TEST(FileReplacement, AReplacedFileKeepsItsModeAndAReadOnlyOneIsRefused) {
   EXPECT_EQ(ListDir(dir.path()), std::vector<std::string>{});
 }
 
+#endif  // !_WIN32
+
+#ifdef _WIN32
+
+DWORD AttributesOf(const std::string& path) {
+  return ::GetFileAttributesW(FsPath(path).wstring().c_str());
+}
+
+// The C++ library of MinGW knows no symbolic links on Windows.
+bool IsSymlink(const std::string& path) {
+  const DWORD attributes = AttributesOf(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+// A folder, or a device name (which every folder has), in a target's place.
+TEST(FileReplacement, FoldersAndDevicesAreNeverReplaced) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "folder.cfg");
+  struct Case {
+    const char* name;
+    const char* kind;
+  };
+  for (const Case& c : {Case{"folder.cfg", "folder"}, Case{"NUL", "character device"}}) {
+    const FileWriteResult result = ReplaceFileAtomically(dir / c.name, "new");
+    EXPECT_EQ(result.failedAt, FileWriteResult::Stage::Refused) << c.name;
+    EXPECT_NE(result.error.find(c.kind), std::string::npos) << result.error;
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.cfg"));
+  EXPECT_EQ(ListDir(dir.path()), std::vector<std::string>{"folder.cfg"});
+}
+
+// A read-only file is refused and left as it was; any other file is replaced and keeps its
+// hidden and system attributes, and gets the archive attribute of a file just written.
+TEST(FileReplacement, AReplacedFileKeepsItsAttributesAndAReadOnlyOneIsRefused) {
+  TempDir dir;
+  struct Case {
+    DWORD attributes;
+    bool replaced;
+    DWORD after;
+  };
+  constexpr DWORD kHidden = FILE_ATTRIBUTE_HIDDEN;
+  constexpr DWORD kArchive = FILE_ATTRIBUTE_ARCHIVE;
+  constexpr DWORD kReadOnly = FILE_ATTRIBUTE_READONLY;
+  constexpr DWORD kSystem = FILE_ATTRIBUTE_SYSTEM;
+  for (const Case& c :
+       {Case{FILE_ATTRIBUTE_NORMAL, true, kArchive}, Case{kHidden, true, kHidden | kArchive},
+        Case{kHidden | kSystem | kArchive, true, kHidden | kSystem | kArchive},
+        Case{kReadOnly, false, kReadOnly},
+        Case{kReadOnly | kHidden | kArchive, false, kReadOnly | kHidden | kArchive}}) {
+    const std::string path = dir / "s.cfg";
+    WriteFile(path, "old");
+    ASSERT_TRUE(::SetFileAttributesW(FsPath(path).wstring().c_str(), c.attributes));
+    const DWORD before = AttributesOf(path);
+    const FileWriteResult result = ReplaceFileAtomically(path, "new");
+    EXPECT_EQ(static_cast<bool>(result), c.replaced) << std::hex << c.attributes;
+    const DWORD kept = kHidden | kSystem | kReadOnly | kArchive;
+    EXPECT_EQ(AttributesOf(path) & kept, c.replaced ? c.after : before & kept)
+        << std::hex << c.attributes;
+    ::SetFileAttributesW(FsPath(path).wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(ReadFile(path), c.replaced ? "new" : "old") << std::hex << c.attributes;
+    if (!c.replaced) {
+      EXPECT_NE(result.error.find("read-only"), std::string::npos);
+    }
+    std::filesystem::remove(path);
+  }
+  EXPECT_EQ(ListDir(dir.path()), std::vector<std::string>{});
+}
+
+// A file that another program holds open without letting it go (an editor, a running tool)
+// cannot be replaced: the run fails on it, names it, and the folder keeps the whole old
+// project.
+TEST(FileReplacement, AFileHeldOpenElsewhereKeepsTheOldProjectWhole) {
+  TempDir dir;
+  ASSERT_TRUE(Generate(dir / "Orvel.qpf").ok);
+  const Snapshot oldProject = Take(dir.path());
+  const HANDLE held = ::CreateFileW(FsPath(dir / "Orvel.v").wstring().c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  const GenerationOutcome outcome = Generate(dir / "Orvel.qpf", "P0_");
+  ::CloseHandle(held);
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_NE(outcome.closing.detail.find(dir / "Orvel.v"), std::string::npos)
+      << outcome.closing.detail;
+  EXPECT_EQ(Take(dir.path()), oldProject);
+}
+
+#else
+
+bool IsSymlink(const std::string& path) { return std::filesystem::is_symlink(path); }
+
+#endif  // _WIN32
+
+// Makes a symbolic link; false when the system made none (Windows asks for a privilege or
+// developer mode, and Wine's call makes nothing).
+bool MakeSymlink(const std::string& target, const std::string& link) {
+#ifdef _WIN32
+  ::CreateSymbolicLinkW(FsPath(link).wstring().c_str(), FsPath(target).wstring().c_str(),
+                        SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+#else
+  std::filesystem::create_symlink(target, link);
+#endif
+  return IsSymlink(link);
+}
+
 TEST(FileReplacement, ALinkedFileIsReplacedAtItsTarget) {
   TempDir dir;
   WriteFile(dir / "real.cfg", "old");
-  std::filesystem::create_symlink(dir / "real.cfg", dir / "link.cfg");
+  if (!MakeSymlink(dir / "real.cfg", dir / "link.cfg")) {
+    GTEST_SKIP() << "this system made no symbolic link";
+  }
   ASSERT_TRUE(ReplaceFileAtomically(dir / "link.cfg", "new"));
-  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.cfg"));
+  EXPECT_TRUE(IsSymlink(dir / "link.cfg"));
   EXPECT_EQ(ReadFile(dir / "real.cfg"), "new");
+  EXPECT_EQ(ReadFile(dir / "link.cfg"), "new");
 }
 
 // Runs that meet in one folder take turns: the folder ends with one run's whole project.
@@ -184,7 +301,6 @@ TEST(FileReplacement, ConcurrentRunsEndWithOneWholeProject) {
 TEST(SettingsRead, SpecialAndHugeFilesAreRefusedAtOnce) {
   TempDir dir;
   std::filesystem::create_directories(dir / "folder.cfg");
-  ASSERT_EQ(::mkfifo((dir / "fifo.cfg").c_str(), 0644), 0);
   {
     std::ofstream huge(dir / "huge.cfg", std::ios::binary);
   }
@@ -196,12 +312,20 @@ TEST(SettingsRead, SpecialAndHugeFilesAreRefusedAtOnce) {
     const char* message;
     const char* detail;
   };
-  for (const Case& c :
-       {Case{"folder.cfg", SettingsFileResult::Status::Failed, "Failed to open file.", "folder"},
-        Case{"fifo.cfg", SettingsFileResult::Status::Failed, "Failed to open file.", "FIFO"},
-        Case{"huge.cfg", SettingsFileResult::Status::WrongSize, "Invalid File Size.",
-             "2147483648 bytes"},
-        Case{"missing.cfg", SettingsFileResult::Status::Missing, "", ""}}) {
+  std::vector<Case> cases = {
+      {"folder.cfg", SettingsFileResult::Status::Failed, "Failed to open file.", "folder"},
+      {"huge.cfg", SettingsFileResult::Status::WrongSize, "Invalid File Size.", "2147483648 bytes"},
+      {"missing.cfg", SettingsFileResult::Status::Missing, "", ""},
+      {"no-folder/missing.cfg", SettingsFileResult::Status::Missing, "", ""}};
+#ifdef _WIN32
+  // A device name reads as a device wherever it stands, and is not read.
+  cases.push_back(
+      {"NUL", SettingsFileResult::Status::Failed, "Failed to open file.", "character device"});
+#else
+  ASSERT_EQ(::mkfifo((dir / "fifo.cfg").c_str(), 0644), 0);
+  cases.push_back({"fifo.cfg", SettingsFileResult::Status::Failed, "Failed to open file.", "FIFO"});
+#endif
+  for (const Case& c : cases) {
     OrvelBoard board;
     board.Block().OSC = 0;
     const SettingsFileResult result = LoadSettingsFile(dir / c.name, board.Settings());

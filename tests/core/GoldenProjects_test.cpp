@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/BoardFixtures.h"
+#include "settings/SettingsFile.h"
 #include "support/Golden.h"
 #include "support/TestFiles.h"
 
@@ -97,6 +98,25 @@ TEST(GoldenProjects, VardonInVhdl) {
   const GenerationOutcome outcome = Generate(*board, dir / "Vardon.qpf");
   ASSERT_TRUE(outcome.ok) << Why(outcome);
   ExpectMatchesGolden(dir.path(), "vardon_vhdl");
+}
+
+// Paths are UTF-8 on every system: a folder named in other scripts, made by the run, holds
+// the same project, and its settings file is written and read back there.
+TEST(GoldenProjects, AFolderWhoseNameIsNotAscii) {
+  TempDir dir;
+  const std::string name = "Prüfstand – 設計 ✓";
+  const std::string folder = dir / (name + "/");
+  const std::unique_ptr<Board> board = MakeBoard(BoardId::Orvel);
+  const GenerationOutcome outcome = Generate(*board, folder + "Orvel.qpf");
+  ASSERT_TRUE(outcome.ok) << Why(outcome);
+  EXPECT_EQ(test::ListDir(dir.path()), std::vector<std::string>{name});
+  ExpectMatchesGolden(folder, "orvel_all");
+
+  board->Settings().SetText("ProjectName", "blink");
+  ASSERT_TRUE(SaveSettingsFile(folder + "Einstellung ü.cfg", board->Settings()).ok());
+  const std::unique_ptr<Board> loaded = MakeBoard(BoardId::Orvel);
+  ASSERT_TRUE(LoadSettingsFile(folder + "Einstellung ü.cfg", loaded->Settings()).ok());
+  EXPECT_EQ(loaded->Settings().Text("ProjectName"), "blink");
 }
 
 }  // namespace

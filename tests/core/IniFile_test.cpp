@@ -53,7 +53,12 @@ TEST(IniFile, AFileIsCreatedWhenMissingAndKeptOtherwise) {
   const std::string path = dir / "brenvale.INI";
   EXPECT_EQ(ReadIniValue(path, "Brenvale", "MainBoard"), std::nullopt);
   ASSERT_TRUE(WriteIniValue(path, "Brenvale", "MainBoard", "44"));
+  // A new file takes the platform's line end.
+#ifdef _WIN32
+  EXPECT_EQ(test::ReadFile(path), "[Brenvale]\r\nMainBoard=44\r\n");
+#else
   EXPECT_EQ(test::ReadFile(path), "[Brenvale]\nMainBoard=44\n");
+#endif
   test::WriteFile(path, "# mine\r\n[Brenvale]\r\nMainBoard=44\r\n[Zed]\r\nA=C:\\x\r\n");
   ASSERT_TRUE(WriteIniValue(path, "Brenvale", "MainBoard", "42"));
   EXPECT_EQ(test::ReadFile(path), "# mine\r\n[Brenvale]\r\nMainBoard=42\r\n[Zed]\r\nA=C:\\x\r\n");

@@ -32,7 +32,7 @@ TEST(ProjectGeneration, TheDefaultLocationAndTheClosingMessage) {
   request.now = test::kGoldenTime;
   const GenerationOutcome outcome = GenerateProject(request);
   ASSERT_TRUE(outcome.ok) << Why(outcome);
-  const std::string folder = dir / "CodeGenerated/ORVEL/Orvel/";
+  const std::string folder = dir / test::NativePath("CodeGenerated/ORVEL/Orvel/");
   EXPECT_EQ(outcome.projectFolder, folder);
   EXPECT_EQ(outcome.projectPath, folder + "Orvel.qpf");
   EXPECT_EQ(ListDir(folder), (std::vector<std::string>{"Orvel.htm", "Orvel.qpf", "Orvel.qsf",

@@ -10,14 +10,15 @@
 namespace brenvale {
 namespace {
 
-// The project dialog proposes <base>CodeGenerated/<board folder>/<project>/<project>.qpf, and
-// its folder is made before the dialog opens, so a cancelled dialog leaves it behind.
+// The project dialog proposes <base>CodeGenerated/<board folder>/<project>/<project>.qpf (with
+// the platform's separator), and its folder is made before the dialog opens, so a cancelled
+// dialog leaves it behind.
 TEST(ProjectLocation, TheProposedLocationAndItsFolder) {
   test::TempDir dir;
   OrvelBoard board;
   board.Settings().SetText("ProjectName", "blink");
   const ProjectLocation location = DefaultProjectLocation(board, dir.path());
-  const std::string folder = dir / "CodeGenerated/ORVEL/blink/";
+  const std::string folder = dir / test::NativePath("CodeGenerated/ORVEL/blink/");
   EXPECT_EQ(location.folder, folder);
   EXPECT_EQ(location.fileName, "blink.qpf");
   EXPECT_EQ(location.Path(), folder + "blink.qpf");
@@ -31,9 +32,14 @@ TEST(ProjectLocation, TheProposedLocationAndItsFolder) {
 }
 
 TEST(ProjectLocation, AnEmptyBaseIsTheCurrentFolderAndEachBoardHasItsFolder) {
-  EXPECT_EQ(DefaultProjectLocation(OrvelBoard(), "").Path(), "CodeGenerated/ORVEL/Orvel/Orvel.qpf");
-  EXPECT_EQ(DefaultProjectLocation(TamselBoard(), "/b").Path(),
-            "/b/CodeGenerated/TAMSEL/TAMSEL/TAMSEL.qpf");
+  using test::NativePath;
+  EXPECT_EQ(DefaultProjectLocation(OrvelBoard(), "").Path(),
+            NativePath("CodeGenerated/ORVEL/Orvel/Orvel.qpf"));
+  EXPECT_EQ(DefaultProjectLocation(TamselBoard(), NativePath("/b")).Path(),
+            NativePath("/b/CodeGenerated/TAMSEL/TAMSEL/TAMSEL.qpf"));
+  // A base given with its separator gets no second one.
+  EXPECT_EQ(DefaultProjectLocation(TamselBoard(), NativePath("/b/")).folder,
+            NativePath("/b/CodeGenerated/TAMSEL/TAMSEL/"));
   EXPECT_TRUE(PrepareProjectFolder(""));
 }
 

@@ -9,6 +9,7 @@
 
 #include "boards/orvel/OrvelBoard.h"
 #include "generate/SupportModules.h"
+#include "platform/Paths.h"
 #include "support/TestFiles.h"
 
 namespace brenvale {
@@ -30,7 +31,7 @@ std::unique_ptr<BoardModel> OrvelModel() {
 
 std::vector<std::string> FileNames(const std::vector<std::string>& paths) {
   std::vector<std::string> names;
-  for (const std::string& path : paths) names.push_back(std::filesystem::path(path).filename());
+  for (const std::string& path : paths) names.push_back(ExtractFileName(path));
   return names;
 }
 

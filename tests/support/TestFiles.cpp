@@ -1,57 +1,239 @@
 #include "support/TestFiles.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
-#include <filesystem>
+#include <cwchar>
+#include <cwctype>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/Paths.h"
+
+#ifndef _WIN32
 extern char** environ;
+#endif
 
 namespace brenvale::test {
+namespace {
 
-TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "brenvale-test-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern + "/";
+std::string Utf8(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+}  // namespace
+
+std::filesystem::path FsPath(const std::string& path) {
+  return std::filesystem::path(std::u8string(path.begin(), path.end()));
+}
+
+std::string NativePath(std::string path) {
+  std::replace(path.begin(), path.end(), '/', kPathSeparator);
+  return path;
 }
 
 TempDir::~TempDir() {
   std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
+  std::filesystem::remove_all(FsPath(path_), ec);
 }
 
 std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(FsPath(path), std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::ofstream out(FsPath(path), std::ios::binary | std::ios::trunc);
   out << bytes;
 }
 
 bool Exists(const std::string& path) {
   std::error_code ec;
-  return std::filesystem::exists(path, ec);
+  return std::filesystem::exists(FsPath(path), ec);
 }
 
 std::vector<std::string> ListDir(const std::string& path) {
   std::vector<std::string> names;
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(path, ec)) {
-    names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(FsPath(path), ec)) {
+    names.push_back(Utf8(entry.path().filename()));
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::string SourcePath(const std::string& relative) {
+  return std::string(BRENVALE_SOURCE_DIR) + "/" + relative;
+}
+
+#ifdef _WIN32
+
+namespace {
+
+std::wstring Wide(const std::string& text) { return FsPath(text).wstring(); }
+
+// One argument as the C runtime's command-line parser reads it back: quoted when it holds a
+// blank or a quote, with the backslashes before a quote doubled.
+std::wstring QuotedArgument(const std::wstring& argument) {
+  if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring::npos) {
+    return argument;
+  }
+  std::wstring quoted = L"\"";
+  std::size_t backslashes = 0;
+  for (const wchar_t c : argument) {
+    if (c == L'\\') {
+      ++backslashes;
+      continue;
+    }
+    quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+    backslashes = 0;
+    quoted += c;
+  }
+  quoted.append(2 * backslashes, L'\\');
+  quoted += L'"';
+  return quoted;
+}
+
+std::wstring NameOf(const std::wstring& entry) {
+  // "=C:=C:\..." entries keep their leading "=" in the name.
+  const std::size_t equals = entry.find(L'=', 1);
+  std::wstring name = entry.substr(0, equals);
+  for (wchar_t& c : name) c = static_cast<wchar_t>(::towupper(c));
+  return name;
+}
+
+// The process's environment with the entries added (an added entry replaces one of the same
+// name), sorted by name as Windows keeps it, as a block for CreateProcessW.
+std::wstring EnvironmentBlock(const std::vector<std::string>& added) {
+  std::vector<std::wstring> entries;
+  if (wchar_t* block = ::GetEnvironmentStringsW()) {
+    for (const wchar_t* entry = block; *entry; entry += std::wcslen(entry) + 1) {
+      entries.emplace_back(entry);
+    }
+    ::FreeEnvironmentStringsW(block);
+  }
+  for (const std::string& entry : added) {
+    const std::wstring wide = Wide(entry);
+    std::erase_if(entries, [&](const std::wstring& e) { return NameOf(e) == NameOf(wide); });
+    entries.push_back(wide);
+  }
+  std::stable_sort(
+      entries.begin(), entries.end(),
+      [](const std::wstring& a, const std::wstring& b) { return NameOf(a) < NameOf(b); });
+  std::wstring block;
+  for (const std::wstring& entry : entries) block += entry + L'\0';
+  block += L'\0';
+  return block;
+}
+
+HANDLE InheritableFile(const std::string& path, DWORD access, DWORD disposition) {
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  return ::CreateFileW(Wide(path).c_str(), access,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherit,
+                       disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+std::string FromTextStream(std::string text) {
+  std::string lf;
+  lf.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    lf += text[i];
+  }
+  return lf;
+}
+
+std::string SystemMessage(DWORD code) {
+  return std::error_code(static_cast<int>(code), std::system_category()).message();
+}
+
+}  // namespace
+
+TempDir::TempDir() {
+  std::wstring base(MAX_PATH + 1, L'\0');
+  base.resize(::GetTempPathW(static_cast<DWORD>(base.size()), base.data()));
+  const std::string folder = Utf8(std::filesystem::path(base));
+  static const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    LARGE_INTEGER ticks{};
+    ::QueryPerformanceCounter(&ticks);
+    uint64_t value = static_cast<uint64_t>(ticks.QuadPart) * 2654435761u ^
+                     (uint64_t{::GetCurrentProcessId()} << 20) ^ static_cast<uint64_t>(attempt);
+    std::string name = "brenvale-test-";
+    for (int i = 0; i < 6; ++i, value /= 36) name += kDigits[value % 36];
+    const std::string path = JoinPath(folder, name);
+    if (::CreateDirectoryW(Wide(path).c_str(), nullptr)) {
+      path_ = path + "\\";
+      return;
+    }
+    if (::GetLastError() != ERROR_ALREADY_EXISTS) break;
+  }
+  throw std::runtime_error("cannot make a temporary folder: " + SystemMessage(::GetLastError()));
+}
+
+RunResult Run(const std::vector<std::string>& argv, const std::string& workDir,
+              const std::vector<std::string>& env) {
+  TempDir capture;
+  const std::string outPath = capture / "out";
+  const std::string errPath = capture / "err";
+  RunResult result;
+  {
+    const HANDLE in = InheritableFile("NUL", GENERIC_READ, OPEN_EXISTING);
+    const HANDLE out = InheritableFile(outPath, GENERIC_WRITE, CREATE_ALWAYS);
+    const HANDLE err = InheritableFile(errPath, GENERIC_WRITE, CREATE_ALWAYS);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = in;
+    startup.hStdOutput = out;
+    startup.hStdError = err;
+    std::wstring commandLine;
+    for (const std::string& argument : argv) {
+      commandLine += (commandLine.empty() ? L"" : L" ") + QuotedArgument(Wide(argument));
+    }
+    std::wstring environment = EnvironmentBlock(env);
+    const std::wstring program = Wide(argv.at(0));
+    const std::wstring folder = Wide(workDir);
+    PROCESS_INFORMATION process{};
+    if (::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                         CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, environment.data(),
+                         workDir.empty() ? nullptr : folder.c_str(), &startup, &process)) {
+      ::WaitForSingleObject(process.hProcess, INFINITE);
+      DWORD code = 0;
+      if (::GetExitCodeProcess(process.hProcess, &code)) result.exitCode = static_cast<int>(code);
+      ::CloseHandle(process.hThread);
+      ::CloseHandle(process.hProcess);
+    } else {
+      result.err = "cannot run " + argv[0] + ": " + SystemMessage(::GetLastError());
+    }
+    for (const HANDLE handle : {in, out, err}) {
+      if (handle != INVALID_HANDLE_VALUE) ::CloseHandle(handle);
+    }
+  }
+  result.out = FromTextStream(ReadFile(outPath));
+  result.err += FromTextStream(ReadFile(errPath));
+  return result;
+}
+
+#else
+
+TempDir::TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "brenvale-test-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern + "/";
 }
 
 RunResult Run(const std::vector<std::string>& argv, const std::string& workDir,
@@ -88,8 +270,6 @@ RunResult Run(const std::vector<std::string>& argv, const std::string& workDir,
   return result;
 }
 
-std::string SourcePath(const std::string& relative) {
-  return std::string(BRENVALE_SOURCE_DIR) + "/" + relative;
-}
+#endif
 
 }  // namespace brenvale::test

@@ -1,7 +1,8 @@
 // Files and folders for tests: a fresh temporary folder per test, whole-file reads, and a
-// process runner for the command line.
+// process runner for the command line. Paths are UTF-8, as the program's are.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@ class TempDir {
   std::string path_;
 };
 
+// A UTF-8 path for std::filesystem (which would read a plain string in the ANSI code page on
+// Windows).
+std::filesystem::path FsPath(const std::string& path);
+// The path with each "/" turned into the platform's separator: how the program itself writes
+// a path it composes.
+std::string NativePath(std::string path);
+
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
 bool Exists(const std::string& path);
@@ -30,6 +38,8 @@ std::vector<std::string> ListDir(const std::string& path);
 
 struct RunResult {
   int exitCode = -1;
+  // What the program wrote; on Windows, whose text streams end lines with CR LF, with each
+  // CR LF read as one LF.
   std::string out;
   std::string err;
 };

@@ -1,0 +1,20 @@
+// The current user's folders for the files of an installed program: its settings, and the
+// documents a user saves. Each is given with its trailing separator and is not created.
+#pragma once
+
+#include <string>
+
+namespace brenvale {
+
+// Where Brenvale keeps the user's own settings.
+//   Windows: the roaming application data folder, then "Corvanta\Brenvale\".
+//   Elsewhere: $XDG_CONFIG_HOME (an absolute path) or ~/.config, then "Brenvale/".
+std::string UserConfigFolder();
+
+// Where the user keeps documents, the first place to offer for a new project.
+//   Windows: the Documents known folder.
+//   Elsewhere: XDG_DOCUMENTS_DIR of user-dirs.dirs in the configuration folder above when it
+//   is set, else ~/Documents when it exists, else the home folder.
+std::string UserDocumentsFolder();
+
+}  // namespace brenvale
