@@ -11,17 +11,9 @@
 #include "forms/BoardForm.h"
 #include "forms/CardPicture.h"
 #include "platform/Host.h"
-#include "platform/IniFile.h"
-#include "platform/Paths.h"
+#include "project/ProgramFiles.h"
 
 namespace brenvale {
-namespace {
-
-// Where the INI file records the hosted board.
-constexpr const char* kIniSection = "Brenvale";
-constexpr const char* kIniKey = "MainBoard";
-
-}  // namespace
 
 MainWindow::MainWindow(const BoardOffer& offer, QWidget* parent) : QWidget(parent), offer_(offer) {
   // A fixed dialog border with the close box only: no minimise or maximise button.
@@ -30,7 +22,7 @@ MainWindow::MainWindow(const BoardOffer& offer, QWidget* parent) : QWidget(paren
   setFixedSize(433, 210);
   setWindowIcon(QIcon(PicturePath("BRENVALE_ICON")));
   // The hosted form gives the window its caption.
-  const BoardId start = offer_.StartBoard(ReadIniValue(IniPath(), kIniSection, kIniKey));
+  const BoardId start = ReadLastBoard(IniPath(), offer_);
   if (start != BoardId::None) HostBoardForm(start);
 }
 
@@ -79,15 +71,18 @@ void MainWindow::ChooseMainBoard() {
 }
 
 std::string MainWindow::IniPath() {
-  const QString base = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-  return ChangeFileExt(CurrentHost().ExecutableDir() + base.toStdString(), ".INI");
+  const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+  return LastBoardFilePath(LocateProgramFiles(CurrentHost().ExecutableDir()),
+                           program.toStdString());
 }
 
 void MainWindow::WriteIniSettings() {
-  // Only a board the program offers is recorded; a file that cannot be written is passed over
-  // in silence.
-  if (!offer_.Admits(currentBoard_)) return;
-  (void)WriteIniValue(IniPath(), kIniSection, kIniKey, std::to_string(ToInt(currentBoard_)));
+  Host& host = CurrentHost();
+  const ProgramFiles files = LocateProgramFiles(host.ExecutableDir());
+  if (const std::optional<Message> problem =
+          SaveLastBoard(files, IniPath(), offer_, currentBoard_)) {
+    host.Show(*problem);
+  }
 }
 
 bool MainWindow::event(QEvent* e) {

@@ -1,7 +1,7 @@
 // MainWindow: the program's one window. It hosts one board configuration form at a time,
 // runs the main-board selector when a form asks for another board, and records the hosted
-// board in an INI file next to the executable when it goes; the next start opens that board
-// again when the program still offers it.
+// board in an INI file among the program's files (ProgramFiles) when it goes; the next start
+// opens that board again when the program still offers it.
 #pragma once
 
 #include <QWidget>
@@ -28,12 +28,14 @@ class MainWindow : public QWidget {
   void ReleaseBoardForm();
   // Runs the selector on the hosted board; OK hosts the chosen board's new form.
   void ChooseMainBoard();
-  // Records the hosted board under [Brenvale] MainBoard, changing nothing else in the file.
+  // Records the hosted board under [Brenvale] MainBoard, changing nothing else in the file;
+  // a file that cannot be written is reported.
   void WriteIniSettings();
 
   BoardId CurrentBoard() const { return currentBoard_; }
   BoardForm* HostedForm() const { return hosted_; }
-  // The INI file: the executable's path with the extension ".INI".
+  // The INI file: the executable's base name with the extension ".INI", in the program's
+  // settings folder.
   static std::string IniPath();
 
  protected:

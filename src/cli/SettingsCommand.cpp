@@ -1,5 +1,5 @@
-// brenvale-cli settings show / init: decode a settings file field by field, or write a
-// board's defaults.
+// brenvale-cli settings show / init / where: decode a settings file field by field, write a
+// board's defaults, or tell where the desktop program keeps its last choices.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "cli/ConsoleHost.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
+#include "project/ProgramFiles.h"
 #include "project/SettingsLoading.h"
 #include "settings/SettingsFile.h"
 
@@ -178,6 +179,34 @@ int RunInit(const std::optional<std::string>& boardText, const std::string& outp
   return kExitOk;
 }
 
+// The desktop program sits beside this one and keeps its files by the same rule.
+int RunWhere(bool json) {
+  const std::string programFolder = ExecutableFolder();
+  const ProgramFolderUse use = ProgramFolderUseOf(programFolder);
+  const ProgramFiles files = ProgramFilesFor(programFolder, use);
+  const char* why = use == ProgramFolderUse::Own ? "next to the program"
+                    : use == ProgramFolderUse::Installed
+                        ? "in the user's folders: an installed program"
+                        : "in the user's folders: the program's folder cannot be written";
+  const std::string lastChoices = DefaultSettingsPath(files.settingsFolder);
+  const std::string lastBoard = LastBoardFilePath(files, "brenvale");
+  if (json) {
+    JsonObject out;
+    out["per_user"] = files.perUser;
+    out["settings_folder"] = files.settingsFolder;
+    out["last_choices"] = lastChoices;
+    out["last_board"] = lastBoard;
+    out["project_base"] = files.projectBase;
+    std::cout << Json(out) << "\n";
+    return kExitOk;
+  }
+  std::cout << "The desktop program keeps its files " << why << ".\n"
+            << "  last choices:  " << ConsoleText(lastChoices) << "\n"
+            << "  last board:    " << ConsoleText(lastBoard) << "\n"
+            << "  new projects:  " << ConsoleText(files.projectBase) << "CodeGenerated\n";
+  return kExitOk;
+}
+
 struct ShowOptions {
   std::string file, board;
   bool json = false;
@@ -215,9 +244,19 @@ std::vector<Command> AddSettingsCommands(CLI::App& settings, const BoardOffer& o
     initApp->add_flag("--force", init->force, "Replace an existing regular file");
   };
 
+  auto whereJson = std::make_shared<bool>(false);
+  CLI::App* whereApp = settings.add_subcommand(
+      "where", "Show where the desktop program keeps its last choices and proposes projects");
+  auto defineWhere = [=] {
+    whereApp->add_flag("--json", *whereJson,
+                       "Print JSON: {per_user, settings_folder, last_choices, last_board, "
+                       "project_base}");
+  };
+
   return {{showApp, defineShow, [show] { return RunShow(show->file, show->board, show->json); }},
           {initApp, defineInit,
-           [init, &offer] { return RunInit(init->board, init->output, init->force, offer); }}};
+           [init, &offer] { return RunInit(init->board, init->output, init->force, offer); }},
+          {whereApp, defineWhere, [whereJson] { return RunWhere(*whereJson); }}};
 }
 
 }  // namespace brenvale

@@ -14,6 +14,7 @@
 #include "forms/CardPinsDialog.h"
 #include "platform/Paths.h"
 #include "project/CardPreview.h"
+#include "project/ProgramFiles.h"
 #include "project/ProjectGeneration.h"
 #include "project/ProjectLocation.h"
 #include "project/SettingsLoading.h"
@@ -60,8 +61,9 @@ BoardForm::BoardForm(std::unique_ptr<Board> board, const FormLayout& layout,
   connect(ui_->ButtonMainBoardSelect, &QPushButton::clicked, this,
           &BoardForm::ButtonMainBoardSelectClick);
 
-  lastDir_ = CurrentHost().ExecutableDir();
-  if (const std::optional<Message> problem = LoadStartSettings(lastDir_, *board_)) {
+  files_ = LocateProgramFiles(CurrentHost().ExecutableDir());
+  lastDir_ = files_.settingsFolder;
+  if (const std::optional<Message> problem = LoadDefaultSettings(files_, *board_)) {
     CurrentHost().Show(*problem);
   }
   ShowBoard();
@@ -229,7 +231,7 @@ void BoardForm::Commit(const Board& checked) {
 }
 
 bool BoardForm::RunSettingsDialog(FileDialog& dialog, FileDialog::Mode mode) {
-  // Both settings dialogs open in the folder of the last settings file (first the program's).
+  // Both settings dialogs open in the folder of the last settings file (first default.cfg's).
   dialog.mode = mode;
   dialog.initialDir = lastDir_;
   dialog.filter = kSettingsFilter;
@@ -264,7 +266,7 @@ void BoardForm::ButtonGenClick() {
   if (!checked) return;
   Commit(*checked);
   Host& host = CurrentHost();
-  const std::string base = host.ExecutableDir();
+  const std::string& base = files_.projectBase;
   // The proposed folder is made before the dialog opens in it; a folder that cannot be made
   // is reported by the generation.
   const ProjectLocation location = DefaultProjectLocation(*board_, base);
@@ -291,15 +293,14 @@ void BoardForm::ButtonMainBoardSelectClick() {
 }
 
 void BoardForm::closeEvent(QCloseEvent* event) {
-  SaveDefaultSettings();
+  SaveLastChoices();
   QWidget::closeEvent(event);
 }
 
-void BoardForm::SaveDefaultSettings() {
+void BoardForm::SaveLastChoices() {
   // No check: the choices are kept as they are, an empty project name too.
   CollectInto(*board_);
-  ShowFileResult(
-      SaveSettingsFile(DefaultSettingsPath(CurrentHost().ExecutableDir()), board_->Settings()));
+  ShowFileResult(SaveDefaultSettings(files_, board_->Settings()));
 }
 
 // ---------------------------------------------------------------- outcomes

@@ -16,6 +16,7 @@
 #include "boards/BoardCatalogue.h"
 #include "forms/FormLayout.h"
 #include "platform/Host.h"
+#include "project/ProgramFiles.h"
 #include "project/Validation.h"
 #include "settings/SettingsFile.h"
 
@@ -41,7 +42,8 @@ class BoardForm : public QWidget {
  public:
   // The form of the board, laid out by the layout, hosted by the owner (the main window, which
   // takes over its caption; may be null). The offer decides whether "Change Main Board" shows
-  // where the layout shows it only with other boards. Loads default.cfg next to the program.
+  // where the layout shows it only with other boards. Loads default.cfg from the program's files
+  // (see ProgramFiles).
   BoardForm(std::unique_ptr<Board> board, const FormLayout& layout, const BoardOffer& offer,
             QWidget* owner);
   ~BoardForm() override;
@@ -128,7 +130,8 @@ class BoardForm : public QWidget {
   void Commit(const Board& checked);
   // Runs a settings file dialog; true, with the chosen file, when the user confirmed.
   bool RunSettingsDialog(FileDialog& dialog, FileDialog::Mode mode);
-  void SaveDefaultSettings();
+  // Saves the widgets' choices as default.cfg, unchecked.
+  void SaveLastChoices();
   static void ShowProblem(const Problem& problem);
   static void ShowFileResult(const SettingsFileResult& result);
   static void ShowGeneration(const GenerationOutcome& outcome);
@@ -139,6 +142,7 @@ class BoardForm : public QWidget {
   std::vector<FlagControl> flags_;
   std::vector<HeaderControl> headers_;
   std::vector<ChoiceControl> choices_;
+  ProgramFiles files_;  // where default.cfg is and projects are proposed
   std::string lastDir_;
   // Each dialog keeps its own state (file name, filter) from one use to the next: the settings
   // dialogs propose .cfg files, the project dialog a .qpf file.

@@ -65,9 +65,15 @@ std::vector<GeneratedFile> ComposeProjectFiles(const BoardModel& model,
 
 ProjectWriteResult WriteProject(BoardModel& model, const std::string& projectPath,
                                 HdlLanguage language, const LocalDateTime& now) {
+  ProjectWriteResult refused;
+  refused.reason = ModelProblem(model);
+  if (!refused.reason.empty()) return refused;
+  return WriteCheckedProject(model, projectPath, language, now);
+}
+
+ProjectWriteResult WriteCheckedProject(BoardModel& model, const std::string& projectPath,
+                                       HdlLanguage language, const LocalDateTime& now) {
   ProjectWriteResult result;
-  result.reason = ModelProblem(model);
-  if (!result.reason.empty()) return result;
   model.SortAllConnectorPins();
   const std::vector<GeneratedFile> files = ComposeProjectFiles(model, projectPath, language, now);
   std::vector<FileContent> contents;

@@ -43,6 +43,9 @@ struct ProjectWriteResult {
 // check, or a file that cannot be written, writes nothing.
 ProjectWriteResult WriteProject(BoardModel& model, const std::string& projectPath,
                                 HdlLanguage language, const LocalDateTime& now);
+// The same for a model that has just passed the check (ModelProblem), which is not run again.
+ProjectWriteResult WriteCheckedProject(BoardModel& model, const std::string& projectPath,
+                                       HdlLanguage language, const LocalDateTime& now);
 
 // The extensions of the generated files, in the order of the run.
 inline constexpr const char* kGeneratedExtensions[] = {".qpf", ".qsf", ".v",

@@ -147,7 +147,9 @@ FileWriteResult ReplaceFileAtomically(const std::string& path, std::string_view 
 FileReadResult ReadSmallFile(const std::string& path, uint64_t maxBytes) {
   FileReadResult result;
   sys::ReadOutcome read = sys::ReadIfSmallRegularFile(path, maxBytes);
-  if (read.error == std::errc::no_such_file_or_directory) {
+  // A path through a file (ENOTDIR) names no file either.
+  if (read.error == std::errc::no_such_file_or_directory ||
+      read.error == std::errc::not_a_directory) {
     result.status = FileReadResult::Status::Missing;
   } else if (read.error) {
     result.status = FileReadResult::Status::Failed;

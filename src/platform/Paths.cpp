@@ -4,6 +4,8 @@
 #include <windows.h>
 // After windows.h, which it needs.
 #include <shellapi.h>
+#else
+#include <unistd.h>
 #endif
 
 #include <filesystem>
@@ -126,6 +128,27 @@ bool ForceDirectories(const std::string& path, std::string* reason) {
   if (DirectoryExists(path)) return true;
   if (reason) *reason = ec ? ec.message() : "it is not a folder";
   return false;
+}
+
+bool CanCreateFilesIn(const std::string& folder) {
+  if (!DirectoryExists(folder)) return false;
+#ifdef _WIN32
+  // A folder's attributes say nothing of its access rules: try a file that vanishes on close.
+  const std::filesystem::path probe =
+      FsPath(folder) / ("brenvale-probe-" + std::to_string(::GetCurrentProcessId()) + ".tmp");
+  const HANDLE file = ::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  ::CloseHandle(file);
+  return true;
+#else
+  return ::access(folder.c_str(), W_OK | X_OK) == 0;
+#endif
+}
+
+std::string ParentFolder(std::string_view folder) {
+  while (!folder.empty() && IsPathSeparator(folder.back())) folder.remove_suffix(1);
+  return ExtractFilePath(folder);
 }
 
 }  // namespace brenvale

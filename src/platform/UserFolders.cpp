@@ -98,7 +98,7 @@ std::string UserConfigFolder() {
 #ifdef _WIN32
   return KnownFolder(FOLDERID_RoamingAppData) + "Corvanta\\Brenvale\\";
 #else
-  return ConfigHome() + "Brenvale/";
+  return ConfigHome() + "Corvanta/Brenvale/";
 #endif
 }
 

@@ -8,7 +8,8 @@ namespace brenvale {
 
 // Where Brenvale keeps the user's own settings.
 //   Windows: the roaming application data folder, then "Corvanta\Brenvale\".
-//   Elsewhere: $XDG_CONFIG_HOME (an absolute path) or ~/.config, then "Brenvale/".
+//   Elsewhere: $XDG_CONFIG_HOME (an absolute path) or ~/.config, then "Corvanta/Brenvale/"
+//   (where the desktop toolkit puts an application's configuration too).
 std::string UserConfigFolder();
 
 // Where the user keeps documents, the first place to offer for a new project.

@@ -39,7 +39,7 @@ GenerationOutcome GenerateProject(const GenerationRequest& request) {
   }
 
   ProjectWriteResult written =
-      WriteProject(model, outcome.projectPath,
+      WriteCheckedProject(model, outcome.projectPath,
                    board.WritesVhdl() ? HdlLanguage::Vhdl : HdlLanguage::Verilog, request.now);
   outcome.messages = std::move(written.messages);
   outcome.written = std::move(written.written);

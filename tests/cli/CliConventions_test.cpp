@@ -212,10 +212,12 @@ TEST(CliConventions, BashCompletionFromTheCommandTree) {
   }
   // The completion command itself is hidden from the help.
   EXPECT_EQ(Cli({"--help"}).out.find("completion"), std::string::npos);
+#ifndef _WIN32
   TempDir dir;
   WriteFile(dir / "c.bash", script.out);
   const RunResult syntax = test::Run({"/bin/bash", "-n", dir / "c.bash"});
   EXPECT_EQ(syntax.exitCode, 0) << syntax.err;
+#endif
 }
 
 // SOURCE_DATE_EPOCH: digits only, up to the year 9999; anything else is a usage error, and a
@@ -254,13 +256,17 @@ TEST(CliConventions, ControlBytesFromAFileAreEscaped) {
   }
 }
 
-// Nothing but a regular file is ever replaced: a FIFO or a folder in the output's place is
-// refused, with a message, and stays as it was.
+// Nothing but a regular file is ever replaced: a folder, or on POSIX systems a FIFO, in the
+// output's place is refused, with a message, and stays as it was.
 TEST(CliConventions, SpecialFilesAreRefusedAtOnce) {
   TempDir dir;
-  ASSERT_EQ(::mkfifo((dir / "fifo.cfg").c_str(), 0644), 0);
+  std::vector<std::string> names = {"folder.cfg"};
   std::filesystem::create_directories(dir / "folder.cfg");
-  for (const char* name : {"fifo.cfg", "folder.cfg"}) {
+#ifndef _WIN32
+  ASSERT_EQ(::mkfifo((dir / "fifo.cfg").c_str(), 0644), 0);
+  names.push_back("fifo.cfg");
+#endif
+  for (const std::string& name : names) {
     const RunResult init = Cli({"settings", "init", "--force", "-o", dir / name});
     EXPECT_EQ(init.exitCode, 1) << name;
     EXPECT_NE(init.err.find("not a regular file"), std::string::npos) << init.err;
@@ -271,10 +277,12 @@ TEST(CliConventions, SpecialFilesAreRefusedAtOnce) {
     EXPECT_EQ(generate.exitCode, 1) << name;
     EXPECT_NE(generate.err.find("not a settings file"), std::string::npos) << generate.err;
   }
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.cfg"));
+#ifndef _WIN32
   struct stat st {};
   ASSERT_EQ(::stat((dir / "fifo.cfg").c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
-  EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.cfg"));
+#endif
 }
 
 }  // namespace

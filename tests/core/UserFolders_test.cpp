@@ -6,8 +6,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <optional>
 
 #include "platform/Paths.h"
 #include "support/TestFiles.h"
@@ -32,42 +30,18 @@ TEST(UserFolders, TheKnownFoldersOfTheUser) {
 
 #else
 
-// Sets or unsets environment variables for one test and puts back what was there.
-class ScopedEnvironment {
- public:
-  ~ScopedEnvironment() {
-    for (const auto& [name, value] : saved_) {
-      if (value) {
-        ::setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        ::unsetenv(name.c_str());
-      }
-    }
-  }
-  void Set(const std::string& name, const char* value) {
-    if (!saved_.count(name)) {
-      const char* old = std::getenv(name.c_str());
-      saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
-    }
-    if (value) {
-      ::setenv(name.c_str(), value, 1);
-    } else {
-      ::unsetenv(name.c_str());
-    }
-  }
-
- private:
-  std::map<std::string, std::optional<std::string> > saved_;
-};
+using test::ScopedEnvironment;
 
 TEST(UserFolders, TheConfigFolderFollowsXdgConfigHome) {
   struct Case {
     const char* configHome;  // nullptr: unset
     const char* expected;
   };
-  for (const Case& c : {Case{"/x/conf", "/x/conf/Brenvale/"}, Case{"/x/conf/", "/x/conf/Brenvale/"},
-                        Case{nullptr, "/h/.config/Brenvale/"}, Case{"", "/h/.config/Brenvale/"},
-                        Case{"relative/conf", "/h/.config/Brenvale/"}}) {
+  for (const Case& c :
+       {Case{"/x/conf", "/x/conf/Corvanta/Brenvale/"},
+        Case{"/x/conf/", "/x/conf/Corvanta/Brenvale/"},
+        Case{nullptr, "/h/.config/Corvanta/Brenvale/"}, Case{"", "/h/.config/Corvanta/Brenvale/"},
+        Case{"relative/conf", "/h/.config/Corvanta/Brenvale/"}}) {
     ScopedEnvironment environment;
     environment.Set("HOME", "/h");
     environment.Set("XDG_CONFIG_HOME", c.configHome);

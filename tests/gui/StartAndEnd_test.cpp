@@ -3,17 +3,43 @@
 // and what Exit and the close box leave behind (default.cfg, the INI file changed in its one
 // value).
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QStandardPaths>
 
 #include "app/MainWindow.h"
 #include "forms/BoardForm.h"
 #include "forms/BoardView.h"
 #include "platform/IniFile.h"
+#include "platform/UserFolders.h"
 #include "tests/gui/FormTesting.h"
 
 using namespace brenvale;
 using namespace brenvale::test;
+
+// Sets environment variables for one test and puts back what was there.
+class Environment {
+ public:
+  ~Environment() {
+    for (auto it = saved_.crbegin(); it != saved_.crend(); ++it) {
+      if (it->second) {
+        qputenv(it->first.c_str(), *it->second);
+      } else {
+        qunsetenv(it->first.c_str());
+      }
+    }
+  }
+  void Set(const char* name, const char* value) {
+    saved_.emplace_back(name, qEnvironmentVariableIsSet(name)
+                                  ? std::optional<QByteArray>(qgetenv(name))
+                                  : std::nullopt);
+    qputenv(name, value);
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<QByteArray>>> saved_;
+};
 
 class StartAndEndTest : public QObject, public MainWindowBench {
   Q_OBJECT
@@ -163,6 +189,92 @@ class StartAndEndTest : public QObject, public MainWindowBench {
       QVERIFY(Host().messages.empty());
     }
     QCOMPARE(ReadIniValue(iniPath.toStdString(), "Brenvale", "MainBoard"), std::to_string(board));
+  }
+
+  // An installed program, here in a read-only <prefix>/bin beside its desktop entry, keeps
+  // default.cfg and the INI file in the user's configuration folder (the one the toolkit
+  // names for the program too), proposes projects under the user's documents, and finds its
+  // files there at the next start.
+  void anInstalledProgramKeepsItsFilesInTheUsersFolders() {
+#ifdef Q_OS_WIN
+    QSKIP("an installed layout is a POSIX prefix");
+#else
+    QVERIFY(QDir(Path("")).mkpath("usr/bin"));
+    QVERIFY(QDir(Path("")).mkpath("usr/share/applications"));
+    QVERIFY(QDir(Path("")).mkpath("home/Documents"));
+    QVERIFY(WriteAll(Path("usr/share/applications/com.corvanta.Brenvale.desktop"),
+                     "[Desktop Entry]\n"));
+    QVERIFY(QFile::setPermissions(Path("usr/bin"), QFile::ReadOwner | QFile::ExeOwner));
+    Host().executableDir = PathText("usr/bin") + "/";
+    Environment user;
+    user.Set("HOME", PathText("home").c_str());
+    user.Set("XDG_CONFIG_HOME", PathText("config").c_str());
+    const QString settings = Path("config/Corvanta/Brenvale/");
+
+    const QString application = QCoreApplication::applicationName();
+    const QString organisation = QCoreApplication::organizationName();
+    QCoreApplication::setApplicationName("Brenvale");
+    QCoreApplication::setOrganizationName("Corvanta");
+    const QString toolkit = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QCoreApplication::setApplicationName(application);
+    QCoreApplication::setOrganizationName(organisation);
+    QCOMPARE(QString::fromStdString(UserConfigFolder()), toolkit + "/");
+    QCOMPARE(QString::fromStdString(UserConfigFolder()), settings);
+
+    {
+      auto main = Start(kAllBoards);
+      main->HostBoardForm(BoardId::Tamsel);
+      In<QLineEdit>(*main, "EditProjectName").setText("blink");
+      Click(Form(*main), "ButtonGen");  // the project dialog is cancelled
+      QCOMPARE(QString::fromStdString(Host().dialogs.at(0).initialDir),
+               Path("home/Documents/CodeGenerated/TAMSEL/blink/"));
+      Click(Form(*main), "ButtonExit");
+    }
+    QVERIFY2(Host().messages.empty(),
+             Host().messages.empty() ? "" : Host().messages[0].detail.c_str());
+    QCOMPARE(QDir(Path("usr/bin")).entryList(QDir::Files), QStringList());
+    QCOMPARE(ReadAll(settings + "default.cfg"), SettingsBytes(BoardId::Tamsel, "blink"));
+    const QString ini =
+        settings + QFileInfo(QString::fromStdString(MainWindow::IniPath())).fileName();
+    QVERIFY(ini.startsWith(settings));
+    QCOMPARE(ReadIniValue(ini.toStdString(), "Brenvale", "MainBoard"), std::string("43"));
+
+    auto again = Start(kAllBoards);
+    QCOMPARE(again->CurrentBoard(), BoardId::Tamsel);
+    QCOMPARE(In<QLineEdit>(*again, "EditProjectName").text(), QString("blink"));
+    again.reset();
+    QFile::setPermissions(Path("usr/bin"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+#endif
+  }
+
+  // A user's configuration folder that cannot be made is reported at Exit, with the folder
+  // and the system's reason, for default.cfg and for the INI file alike.
+  void aUsersFolderThatCannotBeMadeIsReported() {
+#ifdef Q_OS_WIN
+    QSKIP("an installed layout is a POSIX prefix");
+#else
+    QVERIFY(QDir(Path("")).mkpath("usr/bin"));
+    QVERIFY(QDir(Path("")).mkpath("usr/share/applications"));
+    QVERIFY(WriteAll(Path("usr/share/applications/com.corvanta.Brenvale.desktop"),
+                     "[Desktop Entry]\n"));
+    QVERIFY(WriteAll(Path("config"), "a file where a folder should be"));
+    Host().executableDir = PathText("usr/bin") + "/";
+    Environment user;
+    user.Set("XDG_CONFIG_HOME", PathText("config").c_str());
+    {
+      auto main = Start();
+      Click(Form(*main), "ButtonExit");
+    }
+    QCOMPARE(Host().Texts(), (std::vector<std::string>{
+                                 "Failed to create file.",
+                                 "The board in use could not be recorded for the next start."}));
+    for (const Message& message : Host().messages) {
+      QVERIFY2(
+          QString::fromStdString(message.detail)
+              .contains("the folder " + Path("config/Corvanta/Brenvale/") + " cannot be created: "),
+          message.detail.c_str());
+    }
+#endif
   }
 
   // Recording the board changes its one value; every other byte of the file stays.

@@ -272,4 +272,32 @@ RunResult Run(const std::vector<std::string>& argv, const std::string& workDir,
 
 #endif
 
+namespace {
+
+void SetVariable(const std::string& name, const char* value) {
+#ifdef _WIN32
+  ::_putenv_s(name.c_str(), value ? value : "");
+#else
+  if (value) {
+    ::setenv(name.c_str(), value, 1);
+  } else {
+    ::unsetenv(name.c_str());
+  }
+#endif
+}
+
+}  // namespace
+
+ScopedEnvironment::~ScopedEnvironment() {
+  for (const auto& [name, value] : saved_) SetVariable(name, value ? value->c_str() : nullptr);
+}
+
+void ScopedEnvironment::Set(const std::string& name, const char* value) {
+  if (!saved_.count(name)) {
+    const char* old = std::getenv(name.c_str());
+    saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+  }
+  SetVariable(name, value);
+}
+
 }  // namespace brenvale::test

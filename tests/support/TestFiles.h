@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,20 @@ struct RunResult {
 // entries "NAME=value".
 RunResult Run(const std::vector<std::string>& argv, const std::string& workDir = "",
               const std::vector<std::string>& env = {});
+
+// Sets or unsets environment variables for one test and puts back what was there.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment() = default;
+  ~ScopedEnvironment();
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+  // nullptr unsets the variable.
+  void Set(const std::string& name, const char* value);
+
+ private:
+  std::map<std::string, std::optional<std::string> > saved_;
+};
 
 // The source tree's folder for test data.
 std::string SourcePath(const std::string& relative);
