@@ -3,8 +3,11 @@
 # it needs no network). Safe to run any number of times.
 #   scripts/setup.sh run     build and run the programs
 #   scripts/setup.sh test    the above, and what the tests need (GoogleTest, Google Benchmark,
-#                            iverilog and ghdl, a virtual display, the fuzzer's compiler, and
-#                            the Windows step's)
+#                            iverilog and ghdl, a virtual display, and the package, fuzz and
+#                            Windows steps')
+#   scripts/setup.sh package the Debian package and its checks: help2man for the manual pages,
+#                            dpkg-dev for the computed dependencies, the desktop entry's and
+#                            the AppStream file's validators
 #   scripts/setup.sh fuzz    the fuzzer's compiler (clang with libFuzzer)
 #   scripts/setup.sh windows the Windows cross build and its tests: the MinGW-w64 compiler,
 #                            GoogleTest's sources to build with it, and Wine to run the tests
@@ -14,6 +17,7 @@ set -euo pipefail
 build=(cmake ninja-build g++ libcli11-dev nlohmann-json3-dev libfmt-dev)
 gui=(qt6-base-dev qt6-svg-dev)
 fuzz=(clang)
+package=(help2man dpkg-dev file desktop-file-utils appstream)
 tests=(libgtest-dev libbenchmark-dev iverilog ghdl xvfb xauth)
 windows=(g++-mingw-w64-x86-64-posix googletest wine wine64)
 
@@ -21,11 +25,15 @@ packages=()
 for step in "${@:-run}"; do
   case "$step" in
     run) packages+=("${build[@]}" "${gui[@]}") ;;
-    test) packages+=("${build[@]}" "${gui[@]}" "${tests[@]}" "${fuzz[@]}" "${windows[@]}") ;;
+    test)
+      packages+=("${build[@]}" "${gui[@]}" "${tests[@]}" "${package[@]}" "${fuzz[@]}"
+        "${windows[@]}")
+      ;;
+    package) packages+=("${build[@]}" "${gui[@]}" "${package[@]}") ;;
     fuzz) packages+=("${build[@]}" "${fuzz[@]}") ;;
     windows) packages+=("${build[@]}" "${windows[@]}") ;;
     *)
-      echo "setup: unknown step \"$step\"; use run, test, fuzz or windows" >&2
+      echo "setup: unknown step \"$step\"; use run, test, package, fuzz or windows" >&2
       exit 2
       ;;
   esac

@@ -42,11 +42,11 @@ run_tests() {
   if [ "$status" -ne 0 ] || [ "$failures" -ne 0 ]; then failed=1; fi
 }
 
-cmake --preset default
+cmake --preset default -DBRENVALE_REQUIRE_TEST_TOOLS=ON
 cmake --build --preset default -j "$jobs"
 run_tests default --preset default
 
-cmake --preset asan
+cmake --preset asan -DBRENVALE_REQUIRE_TEST_TOOLS=ON
 cmake --build --preset asan -j "$jobs"
 run_tests sanitizers --preset asan -L 'core|cli'
 

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the release preset and tries it as a user would: unpacks it
+# into a scratch root, validates its desktop entry and AppStream file, checks its computed
+# dependencies and manual pages, then, from the read-only unpacked prefix and as an ordinary
+# user, generates a project with the installed command line and compares it with the golden
+# project, and starts the installed desktop program offscreen to see it keep its files in the
+# user's configuration folder. Prints one summary line; exits nonzero on any fault.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root_dir="$(pwd)"
+
+scripts/setup.sh package
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs" >/dev/null
+rm -f build-release/brenvale_*.deb
+cpack --preset release >/dev/null
+deb="$(ls build-release/brenvale_*.deb)"
+
+scratch="$(mktemp -d)"
+cleanup() {
+  chmod -R u+w "$scratch" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+faults=()
+fault() { faults+=("$1"); echo "package: $1" >&2; }
+
+dpkg-deb -x "$deb" "$scratch/root"
+prefix="$scratch/root/usr"
+
+# What the package holds and asks for.
+depends="$(dpkg-deb -f "$deb" Depends)"
+grep -q "libqt6widgets6" <<<"$depends" || fault "Depends lacks the Qt 6 widgets: $depends"
+for file in bin/brenvale bin/brenvale-cli share/applications/com.corvanta.Brenvale.desktop \
+  share/icons/hicolor/scalable/apps/com.corvanta.Brenvale.svg \
+  share/metainfo/com.corvanta.Brenvale.metainfo.xml share/man/man1/brenvale.1.gz \
+  share/man/man1/brenvale-cli.1.gz share/bash-completion/completions/brenvale-cli; do
+  [ -f "$prefix/$file" ] || fault "the package has no $file"
+done
+for program in brenvale brenvale-cli; do
+  if file "$prefix/bin/$program" | grep -q "not stripped"; then fault "$program is not stripped"; fi
+done
+desktop-file-validate "$prefix/share/applications/com.corvanta.Brenvale.desktop" ||
+  fault "desktop-file-validate refused the desktop entry"
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/com.corvanta.Brenvale.metainfo.xml" \
+  >/dev/null || fault "appstreamcli refused the metainfo file"
+zcat "$prefix/share/man/man1/brenvale-cli.1.gz" | grep -q "generate" ||
+  fault "the manual page of brenvale-cli does not show its commands"
+
+# An ordinary user with a home of their own; the unpacked prefix is read-only.
+home="$scratch/home"
+mkdir -p "$home"
+chmod -R a-w "$scratch/root"
+chmod a+rx "$scratch"
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  chown nobody "$home"
+  as_user=(runuser -u nobody --)
+fi
+user_env=(env -i PATH=/usr/bin:/bin HOME="$home" XDG_CONFIG_HOME="$home/.config"
+  SOURCE_DATE_EPOCH=1797066307 QT_QPA_PLATFORM=offscreen)
+
+# The installed command line writes the golden project.
+if "${as_user[@]}" "${user_env[@]}" "$prefix/bin/brenvale-cli" generate -q \
+  -o "$home/blink/Orvel.qpf" >/dev/null; then
+  for file in Orvel.qpf Orvel.qsf Orvel.v Orvel.sdc Orvel.htm; do
+    cmp -s "$home/blink/$file" "$root_dir/tests/golden/orvel_all/$file" ||
+      fault "the installed brenvale-cli wrote a $file unlike the golden one"
+  done
+else
+  fault "the installed brenvale-cli could not generate a project"
+fi
+where="$("${as_user[@]}" "${user_env[@]}" "$prefix/bin/brenvale-cli" settings where --json)"
+grep -q "\"settings_folder\": \"$home/.config/Corvanta/Brenvale/\"" <<<"$where" ||
+  fault "brenvale-cli settings where does not name the user's folder: $where"
+
+# The installed desktop program answers --version without a display, and started offscreen
+# it records its board in the user's configuration folder when it ends.
+"${as_user[@]}" "${user_env[@]}" "$prefix/bin/brenvale" --version | grep -q "Brenvale" ||
+  fault "the installed brenvale does not answer --version"
+if "${as_user[@]}" "${user_env[@]}" "$prefix/bin/brenvale" --screenshot "$home/shot.png"; then
+  [ -s "$home/shot.png" ] || fault "the installed brenvale took no screenshot"
+  grep -q "MainBoard=44" "$home/.config/Corvanta/Brenvale/brenvale.INI" 2>/dev/null ||
+    fault "the installed brenvale did not record its board in the user's folder"
+else
+  fault "the installed brenvale did not start offscreen"
+fi
+
+if ((${#faults[@]} == 0)); then
+  echo "package: $(basename "$deb") installs and runs from a read-only prefix ($(wc -c <"$deb") bytes)"
+  exit 0
+fi
+echo "package: ${#faults[@]} fault(s)"
+exit 1
