@@ -51,8 +51,19 @@ if(HELP2MAN AND NOT CMAKE_CROSSCOMPILING)
       COMMENT "Writing the manual page of brenvale"
       VERBATIM)
   endif()
-  add_custom_target(manuals ALL DEPENDS ${manuals})
-  install(FILES ${manuals} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  # Installed compressed, as the system's manual pages are.
+  find_program(GZIP gzip REQUIRED)
+  set(compressed "")
+  foreach(manual ${manuals})
+    add_custom_command(
+      OUTPUT ${manual}.gz
+      COMMAND ${GZIP} -9 -n -f -k ${manual}
+      DEPENDS ${manual}
+      VERBATIM)
+    list(APPEND compressed ${manual}.gz)
+  endforeach()
+  add_custom_target(manuals ALL DEPENDS ${compressed})
+  install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
 # The Debian package: its dependencies are computed from the programs' libraries.

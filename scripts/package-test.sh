@@ -50,19 +50,20 @@ zcat "$prefix/share/man/man1/brenvale-cli.1.gz" | grep -q "generate" ||
 
 # An ordinary user with a home of their own; the unpacked prefix is read-only.
 home="$scratch/home"
-mkdir -p "$home"
+mkdir -p "$home/.runtime"
+chmod 0700 "$home/.runtime"
 chmod -R a-w "$scratch/root"
 chmod a+rx "$scratch"
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
-  chown nobody "$home"
+  chown -R nobody "$home"
   as_user=(runuser -u nobody --)
 fi
 user_env=(env -i PATH=/usr/bin:/bin HOME="$home" XDG_CONFIG_HOME="$home/.config"
-  SOURCE_DATE_EPOCH=1797066307 QT_QPA_PLATFORM=offscreen)
+  XDG_RUNTIME_DIR="$home/.runtime" SOURCE_DATE_EPOCH=1797066307 QT_QPA_PLATFORM=offscreen)
 
 # The installed command line writes the golden project.
-if "${as_user[@]}" "${user_env[@]}" "$prefix/bin/brenvale-cli" generate -q \
+if "${as_user[@]}" "${user_env[@]}" "$prefix/bin/brenvale-cli" -q generate \
   -o "$home/blink/Orvel.qpf" >/dev/null; then
   for file in Orvel.qpf Orvel.qsf Orvel.v Orvel.sdc Orvel.htm; do
     cmp -s "$home/blink/$file" "$root_dir/tests/golden/orvel_all/$file" ||

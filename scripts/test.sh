@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The one test command: installs what is missing, builds and runs every test, builds the core
-# and the command line again under the address and undefined-behaviour sanitizers and runs
-# their tests, runs the settings fuzzer for a minute, then cross-builds the core and the
-# command line for Windows and runs their tests under Wine. Ends with one summary line per run.
+# The one test command: installs what is missing, builds and runs every test, builds the
+# Debian package and runs what it installs from a read-only prefix, builds the core and the
+# command line again under the address and undefined-behaviour sanitizers and runs their
+# tests, runs the settings fuzzer for a minute, then cross-builds the core and the command
+# line for Windows and runs their tests under Wine. Ends with one summary line per run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -45,6 +46,14 @@ run_tests() {
 cmake --preset default -DBRENVALE_REQUIRE_TEST_TOOLS=ON
 cmake --build --preset default -j "$jobs"
 run_tests default --preset default
+
+# The Debian package from the release preset, installed into a scratch root and run from there.
+if package_line="$(scripts/package-test.sh | tail -n 1)"; then
+  summary+=("$package_line")
+else
+  summary+=("${package_line:-package: the package test failed}")
+  failed=1
+fi
 
 cmake --preset asan -DBRENVALE_REQUIRE_TEST_TOOLS=ON
 cmake --build --preset asan -j "$jobs"
