@@ -13,33 +13,11 @@
 #include "forms/BoardView.h"
 #include "platform/IniFile.h"
 #include "platform/UserFolders.h"
+#include "support/TestFiles.h"
 #include "tests/gui/FormTesting.h"
 
 using namespace brenvale;
 using namespace brenvale::test;
-
-// Sets environment variables for one test and puts back what was there.
-class Environment {
- public:
-  ~Environment() {
-    for (auto it = saved_.crbegin(); it != saved_.crend(); ++it) {
-      if (it->second) {
-        qputenv(it->first.c_str(), *it->second);
-      } else {
-        qunsetenv(it->first.c_str());
-      }
-    }
-  }
-  void Set(const char* name, const char* value) {
-    saved_.emplace_back(name, qEnvironmentVariableIsSet(name)
-                                  ? std::optional<QByteArray>(qgetenv(name))
-                                  : std::nullopt);
-    qputenv(name, value);
-  }
-
- private:
-  std::vector<std::pair<std::string, std::optional<QByteArray>>> saved_;
-};
 
 class StartAndEndTest : public QObject, public MainWindowBench {
   Q_OBJECT
@@ -206,7 +184,7 @@ class StartAndEndTest : public QObject, public MainWindowBench {
                      "[Desktop Entry]\n"));
     QVERIFY(QFile::setPermissions(Path("usr/bin"), QFile::ReadOwner | QFile::ExeOwner));
     Host().executableDir = PathText("usr/bin") + "/";
-    Environment user;
+    brenvale::test::ScopedEnvironment user;
     user.Set("HOME", PathText("home").c_str());
     user.Set("XDG_CONFIG_HOME", PathText("config").c_str());
     const QString settings = Path("config/Corvanta/Brenvale/");
@@ -259,7 +237,7 @@ class StartAndEndTest : public QObject, public MainWindowBench {
                      "[Desktop Entry]\n"));
     QVERIFY(WriteAll(Path("config"), "a file where a folder should be"));
     Host().executableDir = PathText("usr/bin") + "/";
-    Environment user;
+    brenvale::test::ScopedEnvironment user;
     user.Set("XDG_CONFIG_HOME", PathText("config").c_str());
     {
       auto main = Start();
