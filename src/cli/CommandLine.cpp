@@ -63,6 +63,7 @@ std::optional<int> CheckCommandWords(const CLI::App& app, int argc, char** argv)
   const CLI::App* node = &app;
   for (int i = 1; i < argc; ++i) {
     const std::string word = argv[i];
+    if (node == &app && (word == "-q" || word == "--quiet")) continue;  // the program's own flag
     if (word.empty() || word[0] == '-' || node->get_subcommands({}).empty()) return std::nullopt;
     const CLI::App* next = nullptr;
     for (const CLI::App* sub : node->get_subcommands({})) {
@@ -169,16 +170,77 @@ Command AddCompletionCommand(CLI::App& app, const BoardOffer& offer) {
   return {completion, [] {}, run};
 }
 
-// Every command of the tree, in the order the help lists them.
-std::vector<Command> AddCommands(CLI::App& app, const BoardOffer& offer) {
-  std::vector<Command> commands = {AddGenerateCommand(app, offer)};
+// The settings command and its own commands.
+void AddSettings(CLI::App& app, const BoardOffer& offer, std::vector<Command>& commands) {
   CLI::App* settings = app.add_subcommand("settings", "Inspect or create settings files (.cfg)");
   settings->require_subcommand(1);
   for (Command& command : AddSettingsCommands(*settings, offer)) commands.push_back(command);
-  commands.push_back(AddBoardsCommand(app, offer));
-  commands.push_back(AddCardsCommand(app));
-  commands.push_back(AddCardMapCommand(app, offer));
-  commands.push_back(AddIoStandardsCommand(app));
+}
+
+// The commands that can run on their own: a command line that names one of them first needs
+// no other command's tree. Help and completion read the whole tree.
+struct CommandEntry {
+  const char* name;
+  void (*add)(CLI::App&, const BoardOffer&, std::vector<Command>&);
+};
+constexpr CommandEntry kCommands[] = {
+    {"generate",
+     [](CLI::App& app, const BoardOffer& offer, std::vector<Command>& commands) {
+       commands.push_back(AddGenerateCommand(app, offer));
+     }},
+    {"settings", AddSettings},
+    {"boards",
+     [](CLI::App& app, const BoardOffer& offer, std::vector<Command>& commands) {
+       commands.push_back(AddBoardsCommand(app, offer));
+     }},
+    {"cards",
+     [](CLI::App& app, const BoardOffer&, std::vector<Command>& commands) {
+       commands.push_back(AddCardsCommand(app));
+     }},
+    {"card-map",
+     [](CLI::App& app, const BoardOffer& offer, std::vector<Command>& commands) {
+       commands.push_back(AddCardMapCommand(app, offer));
+     }},
+    {"io-standards",
+     [](CLI::App& app, const BoardOffer&, std::vector<Command>& commands) {
+       commands.push_back(AddIoStandardsCommand(app));
+     }},
+};
+
+// --version needs no command at all.
+constexpr CommandEntry kVersionOnly = {"--version",
+                                       [](CLI::App&, const BoardOffer&, std::vector<Command>&) {}};
+
+// The command the arguments name first, after the options of the program itself (-q); nothing
+// when they name none of the commands above, or ask for the help of everything.
+const CommandEntry* NamedCommand(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view word = argv[i];
+    if (word == "--help-all") return nullptr;
+    if (word == "--version") return &kVersionOnly;
+    if (word == "-q" || word == "--quiet") continue;
+    for (const CommandEntry& entry : kCommands) {
+      if (word == entry.name) {
+        for (int j = i + 1; j < argc; ++j) {
+          if (std::string_view(argv[j]) == "--help-all") return nullptr;
+        }
+        return &entry;
+      }
+    }
+    return nullptr;
+  }
+  return nullptr;
+}
+
+// Every command of the tree, in the order the help lists them; or only the command the
+// arguments name, when they name one that runs on its own.
+std::vector<Command> AddCommands(CLI::App& app, const BoardOffer& offer, int argc, char** argv) {
+  std::vector<Command> commands;
+  if (const CommandEntry* named = NamedCommand(argc, argv)) {
+    named->add(app, offer, commands);
+    return commands;
+  }
+  for (const CommandEntry& entry : kCommands) entry.add(app, offer, commands);
   commands.push_back(AddHelpCommand(app));
   commands.push_back(AddCompletionCommand(app, offer));
   return commands;
@@ -198,7 +260,7 @@ int RunCommandLine(int argc, char** argv, const BoardOffer& offer, ConsoleHost& 
   app.set_help_all_flag("--help-all", "Show the help of every command");
   bool quiet = false;
   app.add_flag("-q,--quiet", quiet, "Print no notes (warnings and errors still show)");
-  const std::vector<Command> commands = AddCommands(app, offer);
+  const std::vector<Command> commands = AddCommands(app, offer, argc, argv);
 
   try {
     if (const std::optional<int> failure = CheckCommandWords(app, argc, argv)) return *failure;

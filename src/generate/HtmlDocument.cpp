@@ -8,13 +8,13 @@ void HtmlDocument::BeginDocument() { AddFragment("<html>\r\n<body>\r\n"); }
 
 void HtmlDocument::EndDocument() { AddFragment("</body>\r\n</html>\r\n"); }
 
-void HtmlDocument::Heading(const std::string& text, int level, const std::string& alignment) {
+void HtmlDocument::Heading(std::string_view text, int level, std::string_view alignment) {
   const std::string n = std::to_string(level);
-  if (!alignment.empty()) {
-    AddFragment("<h" + n + " align=\"" + alignment + "\">" + text + "</h" + n + ">\r\n");
-  } else {
-    AddFragment("<h" + n + ">" + text + "</h" + n + ">\r\n");
-  }
+  std::string& out = BeginFragment();
+  out.append("<h").append(n);
+  if (!alignment.empty()) out.append(" align=\"").append(alignment).append("\"");
+  out.append(">").append(text).append("</h").append(n).append(">\r\n");
+  EndFragment();
 }
 
 void HtmlDocument::LineBreaks(int count) {
@@ -25,23 +25,26 @@ void HtmlDocument::BeginList(bool ordered) { AddFragment(ordered ? "<ol>\r\n" : 
 
 void HtmlDocument::EndList(bool ordered) { AddFragment(ordered ? "</ol>\r\n" : "</ul>\r\n"); }
 
-void HtmlDocument::Link(const std::string& target, const std::string& text) {
-  AddFragment("<a href=\"#" + target + "\">" + text + "</a>\r\n");
+void HtmlDocument::Link(std::string_view target, std::string_view text) {
+  BeginFragment().append("<a href=\"#").append(target).append("\">").append(text).append(
+      "</a>\r\n");
+  EndFragment();
 }
 
-void HtmlDocument::Anchor(const std::string& name, const std::string& text) {
-  AddFragment("<h2><a name=\"" + name + "\"></a>" + text + "</h2>");
+void HtmlDocument::Anchor(std::string_view name, std::string_view text) {
+  BeginFragment().append("<h2><a name=\"").append(name).append("\"></a>").append(text).append(
+      "</h2>");
+  EndFragment();
 }
 
-void HtmlDocument::BeginTable(int border, const std::string& caption,
-                                const std::string& alignment) {
+void HtmlDocument::BeginTable(int border, std::string_view caption, std::string_view alignment) {
   AddFragment(border != 0 ? "<table border=\"3\">\r\n" : "<table>\r\n");
   if (caption.empty()) return;
-  if (!alignment.empty()) {
-    AddFragment("<caption  align=\"" + alignment + "\">" + caption + "</caption>\r\n");
-  } else {
-    AddFragment("<caption>" + caption + "</caption>\r\n");
-  }
+  std::string& out = BeginFragment();
+  out.append("<caption");
+  if (!alignment.empty()) out.append("  align=\"").append(alignment).append("\"");
+  out.append(">").append(caption).append("</caption>\r\n");
+  EndFragment();
 }
 
 void HtmlDocument::EndTable() { AddFragment("</table>\r\n"); }
@@ -50,23 +53,22 @@ void HtmlDocument::BeginRow() { AddFragment("<tr>\r\n"); }
 
 void HtmlDocument::EndRow() { AddFragment("</tr>\r\n"); }
 
-void HtmlDocument::Cell(const std::string& text, const std::string& alignment, bool header,
-                          const std::string& colour) {
+void HtmlDocument::Cell(std::string_view text, std::string_view alignment, bool header,
+                        std::string_view colour) {
   const char* tag = header ? "th" : "td";
-  std::string cell;
-  cell.reserve(40 + alignment.size() + colour.size() + text.size());
-  cell.append("   <").append(tag).append(" align=\"").append(alignment).append("\"");
-  if (!colour.empty()) cell.append(" bgcolor=\"").append(colour).append("\"");
-  cell.append(">").append(text).append("</").append(tag).append(">\r\n");
-  AddFragment(std::move(cell));
+  std::string& out = BeginFragment();
+  out.append("   <").append(tag).append(" align=\"").append(alignment).append("\"");
+  if (!colour.empty()) out.append(" bgcolor=\"").append(colour).append("\"");
+  out.append(">").append(text).append("</").append(tag).append(">\r\n");
+  EndFragment();
 }
 
-std::string HtmlDocument::ListItemText(const std::string& text) {
-  return "<li>" + text + "</li>";
+std::string HtmlDocument::ListItemText(std::string_view text) {
+  return std::string("<li>").append(text).append("</li>");
 }
 
-std::string HtmlEscape(const std::string& text) {
-  if (text.find_first_of("&<>\"'") == std::string::npos) return text;
+std::string HtmlEscape(std::string_view text) {
+  if (text.find_first_of("&<>\"'") == std::string_view::npos) return std::string(text);
   std::string out;
   out.reserve(text.size());
   for (char c : text) {

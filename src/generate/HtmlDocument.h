@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "generate/TextDocument.h"
 
@@ -12,22 +13,22 @@ class HtmlDocument : public TextDocument {
  public:
   void BeginDocument();
   void EndDocument();
-  void Heading(const std::string& text, int level, const std::string& alignment);
+  void Heading(std::string_view text, int level, std::string_view alignment);
   void LineBreaks(int count);
   void BeginList(bool ordered);
   void EndList(bool ordered);
-  void Link(const std::string& target, const std::string& text);
-  void Anchor(const std::string& name, const std::string& text);
-  void BeginTable(int border, const std::string& caption, const std::string& alignment);
+  void Link(std::string_view target, std::string_view text);
+  void Anchor(std::string_view name, std::string_view text);
+  void BeginTable(int border, std::string_view caption, std::string_view alignment);
   void EndTable();
   void BeginRow();
   void EndRow();
-  void Cell(const std::string& text, const std::string& alignment, bool header,
-            const std::string& colour);
-  static std::string ListItemText(const std::string& text);
+  void Cell(std::string_view text, std::string_view alignment, bool header,
+            std::string_view colour);
+  static std::string ListItemText(std::string_view text);
 };
 
 // Replaces the characters with a meaning in HTML by their entities.
-std::string HtmlEscape(const std::string& text);
+std::string HtmlEscape(std::string_view text);
 
 }  // namespace brenvale

@@ -5,8 +5,8 @@
 namespace brenvale {
 namespace {
 
-const std::string kLeft = "left";
-const std::string kKhaki = "Khaki";
+constexpr std::string_view kLeft = "left";
+constexpr std::string_view kKhaki = "Khaki";
 
 // The number of a header pin as the report shows it: FMC pins by row letter and column.
 std::string HeaderPinCell(int32_t number, bool fmc) {
@@ -46,8 +46,8 @@ void AddConnectorTable(HtmlDocument& html, const Connector& connector) {
       for (int k = 0; k < 3; ++k) html.Cell("-", kLeft, false, "");
     } else {
       html.Cell(HtmlEscape(pin->Location()), kLeft, false, "");
-      html.Cell(std::string(DirectionText(pin->Direction())), kLeft, false, "");
-      html.Cell(HtmlEscape(std::string(IoStandardName(pin->Standard()))), kLeft, false, "");
+      html.Cell(DirectionText(pin->Direction()), kLeft, false, "");
+      html.Cell(HtmlEscape(IoStandardName(pin->Standard())), kLeft, false, "");
     }
     if (expansion) {
       html.Cell(HeaderPinCell(pin->HeaderPin(), IsFmcKind(kind)), kLeft, false, "");
@@ -80,6 +80,6 @@ HtmlDocument PinReport(const BoardModel& model) {
 
 }  // namespace
 
-std::string ComposePinReport(const BoardModel& model) { return PinReport(model).Text(); }
+std::string ComposePinReport(const BoardModel& model) { return PinReport(model).TakeText(); }
 
 }  // namespace brenvale

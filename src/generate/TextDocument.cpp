@@ -1,19 +1,38 @@
 #include "generate/TextDocument.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace brenvale {
 
-void TextDocument::AddFragment(std::string text) {
-  if (text.size() > 1023) text.resize(1023);
-  fragments_.push_back(std::move(text));
+void TextDocument::AddFragment(std::string_view text) {
+  BeginFragment().append(text.substr(0, kLongestFragment));
+  ends_.push_back(text_.size());
 }
 
-std::string TextDocument::Text() const {
-  std::size_t size = 0;
-  for (const std::string& fragment : fragments_) size += fragment.size();
-  std::string text;
-  text.reserve(size);
-  for (const std::string& fragment : fragments_) text += fragment;
+std::vector<std::string> TextDocument::Fragments() const {
+  std::vector<std::string> fragments;
+  std::size_t start = 0;
+  for (const std::size_t end : ends_) {
+    fragments.push_back(text_.substr(start, end - start));
+    start = end;
+  }
+  return fragments;
+}
+
+std::string TextDocument::TakeText() {
+  std::string text = std::move(text_);
+  text_.clear();
+  ends_.clear();
   return text;
+}
+
+std::string& TextDocument::BeginFragment() { return text_; }
+
+void TextDocument::EndFragment() {
+  const std::size_t start = ends_.empty() ? 0 : ends_.back();
+  text_.resize(std::min(text_.size(), start + kLongestFragment));
+  ends_.push_back(text_.size());
 }
 
 }  // namespace brenvale

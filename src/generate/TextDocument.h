@@ -1,23 +1,37 @@
-// TextDocument: a document held in memory as an ordered list of text fragments, joined into
-// one text when it is written.
+// TextDocument: a document held in memory as an ordered run of text fragments in one buffer,
+// whose text is the fragments joined.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brenvale {
 
 class TextDocument {
  public:
-  // Appends a fragment; a fragment is cut at 1023 characters, the longest line the document
-  // holds.
-  void AddFragment(std::string text);
+  // The longest fragment the document holds; a longer one is cut.
+  static constexpr std::size_t kLongestFragment = 1023;
+
+  // Appends a fragment.
+  void AddFragment(std::string_view text);
   // The fragments joined.
-  std::string Text() const;
-  const std::vector<std::string>& Fragments() const { return fragments_; }
+  const std::string& Text() const { return text_; }
+  // The text, taken out of the document, which is left empty.
+  std::string TakeText();
+  // The fragments, one by one.
+  std::vector<std::string> Fragments() const;
+
+ protected:
+  // Appends a fragment piece by piece: the pieces go to the returned text, then EndFragment
+  // closes the fragment (and cuts it when it is too long).
+  std::string& BeginFragment();
+  void EndFragment();
 
  private:
-  std::vector<std::string> fragments_;
+  std::string text_;
+  std::vector<std::size_t> ends_;  // where each fragment ends in text_
 };
 
 }  // namespace brenvale

@@ -118,4 +118,14 @@ std::string UserDocumentsFolder() {
 #endif
 }
 
+bool IsInstalledProgramFolder(const std::string& programFolder) {
+#ifdef _WIN32
+  (void)programFolder;
+  return false;
+#else
+  const std::string prefix = ParentFolder(programFolder);
+  return !prefix.empty() && FileExists(prefix + "share/applications/com.corvanta.Brenvale.desktop");
+#endif
+}
+
 }  // namespace brenvale

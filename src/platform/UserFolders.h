@@ -18,4 +18,9 @@ std::string UserConfigFolder();
 //   is set, else ~/Documents when it exists, else the home folder.
 std::string UserDocumentsFolder();
 
+// Whether the folder (with its trailing separator) is <prefix>/bin of an installed Brenvale:
+// one whose <prefix>/share/applications holds Brenvale's desktop entry. Always false on Windows,
+// where programs are not installed into such a layout.
+bool IsInstalledProgramFolder(const std::string& programFolder);
+
 }  // namespace brenvale

@@ -11,9 +11,6 @@ namespace {
 constexpr const char* kIniSection = "Brenvale";
 constexpr const char* kIniKey = "MainBoard";
 
-// What an installation lays out beside <prefix>/bin: the desktop entry.
-constexpr const char* kInstalledMarker = "share/applications/com.corvanta.Brenvale.desktop";
-
 // Makes a per-user settings folder; the reason when it cannot be made.
 std::optional<std::string> PrepareSettingsFolder(const ProgramFiles& files) {
   std::string reason;
@@ -29,13 +26,8 @@ ProgramFiles ProgramFilesFor(const std::string& programFolder, ProgramFolderUse 
 }
 
 ProgramFolderUse ProgramFolderUseOf(const std::string& programFolder) {
-#ifndef _WIN32
   // An installed program is not the user's to write beside, even for a user who could.
-  const std::string prefix = ParentFolder(programFolder);
-  if (!prefix.empty() && FileExists(prefix + kInstalledMarker)) {
-    return ProgramFolderUse::Installed;
-  }
-#endif
+  if (IsInstalledProgramFolder(programFolder)) return ProgramFolderUse::Installed;
   return CanCreateFilesIn(programFolder) ? ProgramFolderUse::Own : ProgramFolderUse::ReadOnly;
 }
 

@@ -81,6 +81,8 @@ TEST(CliConventions, UsageErrorsSuggestTheClosestNames) {
   };
   const std::vector<Case> cases = {
       {{"genrate"}, "unknown command \"genrate\". Did you mean \"generate\"?", "brenvale-cli"},
+      {{"-q", "genrate"}, "Did you mean \"generate\"?", "brenvale-cli"},
+      {{"-q", "generate", "--bord"}, "Did you mean \"--board\"?", "brenvale-cli generate"},
       {{"settings", "sho", "x.cfg"}, "Did you mean \"show\"?", "brenvale-cli settings"},
       {{"generate", "--bord", "orvel"}, "unknown option \"--bord\"", "brenvale-cli generate"},
       {{"generate", "--bord", "orvel"}, "Did you mean \"--board\"?", "brenvale-cli generate"},
