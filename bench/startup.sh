@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # How close a whole `brenvale-cli generate` of the full Orvel project comes to the floor of its
 # work: a minimal C program that writes the same five files aside, syncs and renames each.
-# Runs both RUNS times (default 50), interleaved in rounds, and prints the median wall and CPU
+# Runs each RUNS times (default 50), one after the other, and prints the median wall and CPU
 # time of each and their ratios. A benchmark, never a test: the numbers depend on the machine.
 #   bench/startup.sh [RUNS] [BRENVALE_CLI]
 set -euo pipefail
