@@ -4,6 +4,8 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <string_view>
+#include <type_traits>
 
 #include "boards/BoardRegistry.h"
 #include "cli/CliSupport.h"
@@ -183,28 +185,21 @@ struct CommandEntry {
   const char* name;
   void (*add)(CLI::App&, const BoardOffer&, std::vector<Command>&);
 };
+
+// Adds one command that comes alone; some commands need the build's offer, some do not.
+template <auto Add>
+void AddOne(CLI::App& app, const BoardOffer& offer, std::vector<Command>& commands) {
+  if constexpr (std::is_invocable_v<decltype(Add), CLI::App&, const BoardOffer&>) {
+    commands.push_back(Add(app, offer));
+  } else {
+    commands.push_back(Add(app));
+  }
+}
+
 constexpr CommandEntry kCommands[] = {
-    {"generate",
-     [](CLI::App& app, const BoardOffer& offer, std::vector<Command>& commands) {
-       commands.push_back(AddGenerateCommand(app, offer));
-     }},
-    {"settings", AddSettings},
-    {"boards",
-     [](CLI::App& app, const BoardOffer& offer, std::vector<Command>& commands) {
-       commands.push_back(AddBoardsCommand(app, offer));
-     }},
-    {"cards",
-     [](CLI::App& app, const BoardOffer&, std::vector<Command>& commands) {
-       commands.push_back(AddCardsCommand(app));
-     }},
-    {"card-map",
-     [](CLI::App& app, const BoardOffer& offer, std::vector<Command>& commands) {
-       commands.push_back(AddCardMapCommand(app, offer));
-     }},
-    {"io-standards",
-     [](CLI::App& app, const BoardOffer&, std::vector<Command>& commands) {
-       commands.push_back(AddIoStandardsCommand(app));
-     }},
+    {"generate", AddOne<AddGenerateCommand>}, {"settings", AddSettings},
+    {"boards", AddOne<AddBoardsCommand>},     {"cards", AddOne<AddCardsCommand>},
+    {"card-map", AddOne<AddCardMapCommand>},  {"io-standards", AddOne<AddIoStandardsCommand>},
 };
 
 // --version needs no command at all.
