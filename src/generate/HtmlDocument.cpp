@@ -1,5 +1,7 @@
 #include "generate/HtmlDocument.h"
 
+#include <algorithm>
+
 namespace brenvale {
 
 // Each operation appends exactly one fragment.
@@ -55,11 +57,10 @@ void HtmlDocument::EndRow() { AddFragment("</tr>\r\n"); }
 
 void HtmlDocument::Cell(std::string_view text, std::string_view alignment, bool header,
                         std::string_view colour) {
-  const char* tag = header ? "th" : "td";
   std::string& out = BeginFragment();
-  out.append("   <").append(tag).append(" align=\"").append(alignment).append("\"");
+  out.append(header ? "   <th align=\"" : "   <td align=\"").append(alignment).append("\"");
   if (!colour.empty()) out.append(" bgcolor=\"").append(colour).append("\"");
-  out.append(">").append(text).append("</").append(tag).append(">\r\n");
+  out.append(">").append(text).append(header ? "</th>\r\n" : "</td>\r\n");
   EndFragment();
 }
 
@@ -67,8 +68,12 @@ std::string HtmlDocument::ListItemText(std::string_view text) {
   return std::string("<li>").append(text).append("</li>");
 }
 
+namespace {
+bool NeedsEscape(char c) { return c == '&' || c == '<' || c == '>' || c == '"' || c == '\''; }
+}  // namespace
+
 std::string HtmlEscape(std::string_view text) {
-  if (text.find_first_of("&<>\"'") == std::string_view::npos) return std::string(text);
+  if (std::none_of(text.begin(), text.end(), NeedsEscape)) return std::string(text);
   std::string out;
   out.reserve(text.size());
   for (char c : text) {

@@ -1,5 +1,7 @@
 #include "generate/ModelCheck.h"
 
+#include <memory_resource>
+#include <string_view>
 #include <unordered_map>
 
 #include "model/AsciiText.h"
@@ -21,6 +23,26 @@ struct Seen {
   int slot;
 };
 
+// The port base of a well-formed pin name: the text before "[", or the whole name.
+std::string_view PortBase(std::string_view name) { return name.substr(0, name.find('[')); }
+
+// Port names are compared ignoring case, as VHDL does.
+struct CaseBlindHash {
+  std::size_t operator()(std::string_view text) const {
+    std::size_t hash = 14695981039346656037ull;
+    for (char c : text) {
+      hash = (hash ^ static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c)) *
+             1099511628211ull;
+    }
+    return hash;
+  }
+};
+struct CaseBlindEqual {
+  bool operator()(std::string_view a, std::string_view b) const {
+    return EqualsIgnoringCase(a, b);
+  }
+};
+
 // The problem of one used pin on its own; empty when it has none.
 std::string UsedPinProblem(const Connector& connector, int s, const Pin& pin) {
   const std::string& name = pin.Name();
@@ -33,7 +55,7 @@ std::string UsedPinProblem(const Connector& connector, int s, const Pin& pin) {
     return "pin " + std::to_string(s + 1) + " of " + connector.Name() +
            " has no signal name (no daughter card defines it)";
   }
-  const std::string why = IdentifierProblem(SplitPinName(name).base);
+  const std::string why = IdentifierProblem(PortBase(name));
   if (!why.empty()) {
     return "the pin " + PinPlace(connector, s, pin) + " cannot be a Verilog or VHDL port name: " +
            why;
@@ -52,8 +74,15 @@ std::string UsedPinProblem(const Connector& connector, int s, const Pin& pin) {
 }  // namespace
 
 std::string ModelProblem(const BoardModel& model) {
-  std::unordered_map<std::string, Seen> locations;
-  std::unordered_map<std::string, Seen> ports;  // upper-case port name -> first pin
+  // The views point into the model's pins, which outlive the check.
+  std::size_t pinCount = 0;
+  for (int c = 0; c < model.ConnectorCount(); ++c) pinCount += model.ConnectorAt(c)->PinCount();
+  // Both tables live in one arena, freed at once.
+  std::pmr::monotonic_buffer_resource arena(pinCount * 96);
+  std::pmr::unordered_map<std::string_view, Seen> locations(&arena);
+  std::pmr::unordered_map<std::string_view, Seen, CaseBlindHash, CaseBlindEqual> ports(&arena);
+  locations.reserve(pinCount);
+  ports.reserve(pinCount);
   auto place = [&](const Seen& seen) {
     const Connector& other = *model.ConnectorAt(seen.connector);
     return PinPlace(other, seen.slot, *other.PinAt(seen.slot));
@@ -78,11 +107,11 @@ std::string ModelProblem(const BoardModel& model) {
                  " share the FPGA location " + pin->Location();
         }
       }
-      const std::string base = SplitPinName(pin->Name()).base;
-      const auto [it, fresh] = ports.emplace(ToUpperAscii(base), Seen{c, s});
+      const std::string_view base = PortBase(pin->Name());
+      const auto [it, fresh] = ports.emplace(base, Seen{c, s});
       if (!fresh && it->second.connector != c) {
         return "the pins " + place(it->second) + " and " + PinPlace(connector, s, *pin) +
-               " would both give the top level the port " + base;
+               " would both give the top level the port " + std::string(base);
       }
     }
   }

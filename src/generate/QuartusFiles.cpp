@@ -77,14 +77,14 @@ std::string ComposeSettingsFile(const BoardModel& model, const std::string& topN
     for (int s = 0; s < connector.PinCount(); ++s) {
       const Pin* pin = connector.PinAt(s);
       if (!assigned(pin)) continue;
-      text += kInstance;
-      text += " \"" + std::string(IoStandardName(pin->Standard())) + "\" -to " + pin->Name() + "\r\n";
+      text.append(kInstance).append(" \"").append(IoStandardName(pin->Standard()));
+      text.append("\" -to ").append(pin->Name()).append("\r\n");
     }
     for (int s = 0; s < connector.PinCount(); ++s) {
       const Pin* pin = connector.PinAt(s);
       if (!assigned(pin) || pin->Location().empty()) continue;
-      text += kLocation;
-      text += " PIN_" + pin->Location() + " -to " + pin->Name() + "\r\n";
+      text.append(kLocation).append(" PIN_").append(pin->Location());
+      text.append(" -to ").append(pin->Name()).append("\r\n");
     }
   }
   text += "\r\n" + banner + "# End of pin assignments by Corvanta Brenvale\r\n" + banner + "\r\n";

@@ -14,6 +14,8 @@ class TextDocument {
   // The longest fragment the document holds; a longer one is cut.
   static constexpr std::size_t kLongestFragment = 1023;
 
+  // Makes room for a text of this many characters, so that appending does not move it.
+  void Reserve(std::size_t characters) { text_.reserve(characters); }
   // Appends a fragment.
   void AddFragment(std::string_view text);
   // The fragments joined.

@@ -1,5 +1,9 @@
 #include "model/Connector.h"
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "model/BusName.h"
 
 namespace brenvale {
@@ -31,17 +35,19 @@ void Connector::SortPins() {
   // procedure. The sort keys of each slot are computed once and travel with their pin.
   struct Key {
     bool isBus = false;
-    std::string base;
+    std::string_view name;  // the pin's; a pin keeps its name while it moves
+    std::string_view base;
     int32_t index = -1;
   };
   const std::size_t count = pins_.size();
   std::vector<Key> keys(count);
   for (std::size_t i = 0; i < count; ++i) {
     if (!pins_[i]) continue;
-    const std::string& name = pins_[i]->Name();
+    const std::string_view name = pins_[i]->Name();
+    keys[i].name = name;
     keys[i].isBus = IsBusName(name);
     if (keys[i].isBus) {
-      keys[i].base = BusBaseName(name);
+      keys[i].base = name.substr(0, name.find('['));
       keys[i].index = BusIndex(name);
     }
   }
@@ -54,7 +60,7 @@ void Connector::SortPins() {
       if (a.isBus && b.isBus) {
         exchange = a.base == b.base ? b.index < a.index : a.base > b.base;
       } else {
-        exchange = pins_[i]->Name() > pins_[j]->Name();
+        exchange = a.name > b.name;
       }
       if (exchange) {
         std::swap(pins_[i], pins_[j]);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 namespace brenvale {
 namespace {
@@ -81,17 +82,19 @@ constexpr bool NoWordLongerThan(const auto& words, std::size_t length) {
 }
 static_assert(NoWordLongerThan(kReserved, 32) && NoWordLongerThan(kLibraryNames, 32));
 
-// Whether a sorted list of lower-case words holds the name in any case. No word is longer
-// than 32 characters, so the name is folded in place of allocating.
-bool Contains(const auto& sorted, std::string_view name) {
+// Whether a list of lower-case words holds the name in any case. No word is longer
+// than 32 characters, so the name is folded in place of allocating. Every port of a project is
+// looked up, so the words are hashed once, on first use.
+template <const auto& kWords>
+bool Contains(std::string_view name) {
+  static const std::unordered_set<std::string_view> words(kWords.begin(), kWords.end());
   std::array<char, 32> lower{};
   if (name.size() > lower.size()) return false;
   for (std::size_t i = 0; i < name.size(); ++i) {
     const char c = name[i];
     lower[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   }
-  return std::binary_search(sorted.begin(), sorted.end(),
-                            std::string_view(lower.data(), name.size()));
+  return words.contains(std::string_view(lower.data(), name.size()));
 }
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -118,9 +121,9 @@ std::string CharacterProblem(std::string_view name) {
 
 }  // namespace
 
-bool IsHdlReservedWord(std::string_view name) { return Contains(kReserved, name); }
+bool IsHdlReservedWord(std::string_view name) { return Contains<kReserved>(name); }
 
-bool IsHdlLibraryName(std::string_view name) { return Contains(kLibraryNames, name); }
+bool IsHdlLibraryName(std::string_view name) { return Contains<kLibraryNames>(name); }
 
 std::string IdentifierProblem(std::string_view name) {
   if (std::string problem = CharacterProblem(name); !problem.empty()) return problem;
