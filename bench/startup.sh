@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # How close a whole `brenvale-cli generate` of the full Orvel project comes to the floor of its
-# work: a minimal C program that writes the same five files aside, syncs and renames each.
+# work: a minimal C program that writes the same five files aside, syncs and renames each; and
+# the same program doing what replacing the project all at once adds (a folder lock, every file
+# written before any rename, links to the old files, a synced folder).
 # Runs each RUNS times (default 50), one after the other, and prints the median wall and CPU
 # time of each and their ratios. A benchmark, never a test: the numbers depend on the machine.
 #   bench/startup.sh [RUNS] [BRENVALE_CLI]
@@ -18,15 +20,21 @@ cc -O2 -o "$work/runner" "$root/bench/startup/runner.c"
 # The files the floor writes: the very project the command line writes.
 export SOURCE_DATE_EPOCH=1797066307
 "$cli" generate --gpio-card 1 --gpio-prefix P0_ -o "$work/source/Orvel.qpf" >/dev/null
-mkdir -p "$work/floor-out" "$work/cli-out"
+mkdir -p "$work/floor-out" "$work/together-out" "$work/cli-out"
 sources=("$work"/source/Orvel.{qpf,qsf,v,sdc,htm})
 
 read -r cliWall cliCpu < <("$work/runner" "$runs" "$cli" generate --gpio-card 1 \
   --gpio-prefix P0_ -o "$work/cli-out/Orvel.qpf")
 read -r floorWall floorCpu < <("$work/runner" "$runs" "$work/floor" "$work/floor-out" "${sources[@]}")
+read -r togetherWall togetherCpu < <("$work/runner" "$runs" "$work/floor" --together \
+  "$work/together-out" "${sources[@]}")
 
-printf 'median of %d runs      wall (us)   CPU (us)\n' "$runs"
-printf 'brenvale-cli generate  %9d  %9d\n' "$cliWall" "$cliCpu"
-printf 'floor                  %9d  %9d\n' "$floorWall" "$floorCpu"
-awk -v cw="$cliWall" -v cc="$cliCpu" -v fw="$floorWall" -v fc="$floorCpu" \
-  'BEGIN { printf "ratio                  %9.2f  %9.2f\n", cw / fw, cc / (fc > 0 ? fc : 1) }'
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%9.2f", a / (b > 0 ? b : 1) }'; }
+printf 'median of %d runs                  wall (us)   CPU (us)\n' "$runs"
+printf 'brenvale-cli generate              %9d  %9d\n' "$cliWall" "$cliCpu"
+printf 'floor                              %9d  %9d\n' "$floorWall" "$floorCpu"
+printf 'floor, files replaced together     %9d  %9d\n' "$togetherWall" "$togetherCpu"
+printf 'ratio to the floor                 %s  %s\n' "$(ratio "$cliWall" "$floorWall")" \
+  "$(ratio "$cliCpu" "$floorCpu")"
+printf 'ratio to the floor, together       %s  %s\n' "$(ratio "$cliWall" "$togetherWall")" \
+  "$(ratio "$cliCpu" "$togetherCpu")"
