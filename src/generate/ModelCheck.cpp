@@ -23,24 +23,12 @@ struct Seen {
   int slot;
 };
 
-// The port base of a well-formed pin name: the text before "[", or the whole name.
-std::string_view PortBase(std::string_view name) { return name.substr(0, name.find('[')); }
-
 // Port names are compared ignoring case, as VHDL does.
 struct CaseBlindHash {
-  std::size_t operator()(std::string_view text) const {
-    std::size_t hash = 14695981039346656037ull;
-    for (char c : text) {
-      hash = (hash ^ static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c)) *
-             1099511628211ull;
-    }
-    return hash;
-  }
+  std::size_t operator()(std::string_view text) const { return HashIgnoringCase(text); }
 };
 struct CaseBlindEqual {
-  bool operator()(std::string_view a, std::string_view b) const {
-    return EqualsIgnoringCase(a, b);
-  }
+  bool operator()(std::string_view a, std::string_view b) const { return EqualsIgnoringCase(a, b); }
 };
 
 // The problem of one used pin on its own; empty when it has none.
@@ -55,10 +43,10 @@ std::string UsedPinProblem(const Connector& connector, int s, const Pin& pin) {
     return "pin " + std::to_string(s + 1) + " of " + connector.Name() +
            " has no signal name (no daughter card defines it)";
   }
-  const std::string why = IdentifierProblem(PortBase(name));
+  const std::string why = IdentifierProblem(PortBaseName(name));
   if (!why.empty()) {
-    return "the pin " + PinPlace(connector, s, pin) + " cannot be a Verilog or VHDL port name: " +
-           why;
+    return "the pin " + PinPlace(connector, s, pin) +
+           " cannot be a Verilog or VHDL port name: " + why;
   }
   if (!IsNamedIoStandard(pin.Standard())) {
     return "the pin " + PinPlace(connector, s, pin) + " has the I/O standard " +
@@ -75,8 +63,7 @@ std::string UsedPinProblem(const Connector& connector, int s, const Pin& pin) {
 
 std::string ModelProblem(const BoardModel& model) {
   // The views point into the model's pins, which outlive the check.
-  std::size_t pinCount = 0;
-  for (int c = 0; c < model.ConnectorCount(); ++c) pinCount += model.ConnectorAt(c)->PinCount();
+  const std::size_t pinCount = model.SlotCount();
   // Both tables live in one arena, freed at once.
   std::pmr::monotonic_buffer_resource arena(pinCount * 96);
   std::pmr::unordered_map<std::string_view, Seen> locations(&arena);
@@ -107,7 +94,7 @@ std::string ModelProblem(const BoardModel& model) {
                  " share the FPGA location " + pin->Location();
         }
       }
-      const std::string_view base = PortBase(pin->Name());
+      const std::string_view base = PortBaseName(pin->Name());
       const auto [it, fresh] = ports.emplace(base, Seen{c, s});
       if (!fresh && it->second.connector != c) {
         return "the pins " + place(it->second) + " and " + PinPlace(connector, s, *pin) +

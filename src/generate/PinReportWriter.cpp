@@ -60,9 +60,7 @@ void AddConnectorTable(HtmlDocument& html, const Connector& connector) {
 
 HtmlDocument PinReport(const BoardModel& model) {
   HtmlDocument html;
-  std::size_t pins = 0;
-  for (int c = 0; c < model.ConnectorCount(); ++c) pins += model.ConnectorAt(c)->PinCount();
-  html.Reserve(4096 + 160 * pins);  // a row of the tables takes about 150 characters
+  html.Reserve(4096 + 160 * model.SlotCount());  // a row of the tables takes about 150 characters
   html.BeginDocument();
   html.Heading(HtmlEscape(model.DisplayName()) + " Configuration", 1, "center");
   html.LineBreaks(2);

@@ -7,7 +7,7 @@ namespace brenvale {
 
 void TextDocument::AddFragment(std::string_view text) {
   BeginFragment().append(text.substr(0, kLongestFragment));
-  ends_.push_back(text_.size());
+  EndFragment();
 }
 
 std::vector<std::string> TextDocument::Fragments() const {

@@ -16,6 +16,12 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::size_t HashIgnoringCase(std::string_view text) {
+  std::size_t hash = 14695981039346656037ull;  // FNV-1a over the upper-case bytes
+  for (char c : text) hash = (hash ^ static_cast<unsigned char>(Upper(c))) * 1099511628211ull;
+  return hash;
+}
+
 std::string ToUpperAscii(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = Upper(c);

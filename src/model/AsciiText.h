@@ -2,6 +2,7 @@
 // comparison (the rule by which HDL names collide), case folding, and decimal numbers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@ namespace brenvale {
 
 // ASCII letters compared without case; every other byte compared as it is.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+// A hash under the same rule: texts equal ignoring case hash alike.
+std::size_t HashIgnoringCase(std::string_view text);
 std::string ToUpperAscii(std::string_view text);
 std::string ToLowerAscii(std::string_view text);
 

@@ -6,6 +6,13 @@ void BoardModel::AddConnector(std::unique_ptr<Connector> connector) {
   connectors_.push_back(std::move(connector));
 }
 
+std::size_t BoardModel::SlotCount() const {
+  std::size_t slots = 0;
+  for (const auto& connector : connectors_)
+    slots += static_cast<std::size_t>(connector->PinCount());
+  return slots;
+}
+
 Connector* BoardModel::ConnectorAt(int index) const {
   if (index < 0 || index >= ConnectorCount()) return nullptr;
   return connectors_[static_cast<std::size_t>(index)].get();

@@ -44,6 +44,8 @@ class BoardModel {
   void ClearConnectors() { connectors_.clear(); }
   int ConnectorCount() const { return static_cast<int>(connectors_.size()); }
   Connector* ConnectorAt(int index) const;
+  // The pin slots of all connectors together.
+  std::size_t SlotCount() const;
   // The first expansion header carrying the number; nullptr when there is none.
   Connector* FindHeader(HeaderNumber number) const;
 

@@ -23,6 +23,8 @@ std::string BusBaseName(std::string_view name) {
   return open == std::string_view::npos ? std::string() : std::string(name.substr(0, open));
 }
 
+std::string_view PortBaseName(std::string_view name) { return name.substr(0, name.find('[')); }
+
 SplitName SplitPinName(std::string_view name) {
   SplitName split;
   const std::size_t open = name.find('[');

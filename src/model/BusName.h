@@ -16,6 +16,8 @@ bool IsBusName(std::string_view name);
 int32_t BusIndex(std::string_view name);
 // The text before the first "["; empty without one.
 std::string BusBaseName(std::string_view name);
+// The name of the port a pin name gives: the text before the first "[", or the whole name.
+std::string_view PortBaseName(std::string_view name);
 
 // A pin name split into its port base name and bus index ("D[3]" -> "D", 3). A name without
 // "[" before "]" is a scalar: its whole text, index -1.

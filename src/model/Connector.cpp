@@ -47,7 +47,7 @@ void Connector::SortPins() {
     keys[i].name = name;
     keys[i].isBus = IsBusName(name);
     if (keys[i].isBus) {
-      keys[i].base = name.substr(0, name.find('['));
+      keys[i].base = PortBaseName(name);
       keys[i].index = BusIndex(name);
     }
   }
