@@ -7,7 +7,6 @@
 #include "boards/BoardRegistry.h"
 #include "cli/CliSupport.h"
 #include "cli/ConsoleHost.h"
-#include "cli/Sha256.h"
 #include "model/AsciiText.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
@@ -164,10 +163,8 @@ void PrintJson(const Board& board, const GenerationOutcome& outcome) {
   out["project"] = board.Settings().ProjectName();
   out["folder"] = outcome.projectFolder;
   out["files"] = JsonObject::array();
-  for (const std::string& path : outcome.written) {
-    const FileReadResult read = ReadSmallFile(path, uint64_t{1} << 30);
-    out["files"].push_back(
-        {{"path", path}, {"size", read.bytes.size()}, {"sha256", Sha256Hex(read.bytes)}});
+  for (const WrittenFile& file : outcome.written) {
+    out["files"].push_back({{"path", file.path}, {"size", file.size}, {"sha256", file.sha256}});
   }
   out["notices"] = JsonObject::array();
   for (const Message& notice : outcome.notices) {

@@ -55,6 +55,83 @@ PortList ComposePortList(const BoardModel& model, HdlLanguage language) {
   return list;
 }
 
+std::vector<std::string> TopLevelPorts(const BoardModel& model) {
+  std::vector<std::string> ports;
+  PortAssembler assembler;
+  for (int c = 0; c < model.ConnectorCount(); ++c) {
+    assembler.Build(*model.ConnectorAt(c));
+    for (int p = 0; p < assembler.PortCount(); ++p) {
+      const PortEntry& entry = assembler.EntryAt(p);
+      std::string port(DirectionName(entry.direction));
+      if (entry.isBus) {
+        port += " [" + std::to_string(entry.maxIndex) + ":" + std::to_string(entry.minIndex) + "]";
+      }
+      ports.push_back(port + " " + entry.baseName);
+    }
+  }
+  return ports;
+}
+
+namespace {
+
+// The words of a line, split at blanks, tabs and the characters given.
+std::vector<std::string_view> Words(std::string_view line, std::string_view separators) {
+  std::vector<std::string_view> words;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= line.size(); ++i) {
+    const bool split = i == line.size() || line[i] == ' ' || line[i] == '\t' || line[i] == '\r' ||
+                       separators.find(line[i]) != std::string_view::npos;
+    if (!split) continue;
+    if (i > start) words.push_back(line.substr(start, i - start));
+    start = i + 1;
+  }
+  return words;
+}
+
+// "input [1:0] KEY," or "KEY :in std_logic_vector(1 downto 0);" as "input [1:0] KEY".
+std::string PortOfLine(std::string_view line) {
+  std::vector<std::string_view> words = Words(line, ",;:()");
+  if (words.size() >= 2 && (words[0] == "input" || words[0] == "output" || words[0] == "inout")) {
+    if (words.size() == 2) return std::string(words[0]) + " " + std::string(words[1]);
+    if (words.size() == 4 && words[1].front() == '[') {
+      return std::string(words[0]) + " " + std::string(words[1]) + ":" + std::string(words[2]) +
+             " " + std::string(words[3]);
+    }
+    return {};
+  }
+  if (words.size() < 3) return {};
+  const std::string_view direction = words[1];
+  const char* verilog = direction == "in"      ? "input"
+                        : direction == "out"   ? "output"
+                        : direction == "inout" ? "inout"
+                                               : nullptr;
+  if (!verilog) return {};
+  if (words.size() == 3 && words[2] == "std_logic") {
+    return std::string(verilog) + " " + std::string(words[0]);
+  }
+  if (words.size() == 6 && words[2] == "std_logic_vector" && words[4] == "downto") {
+    return std::string(verilog) + " [" + std::string(words[3]) + ":" + std::string(words[5]) +
+           "] " + std::string(words[0]);
+  }
+  return {};
+}
+
+}  // namespace
+
+std::vector<std::string> ReadTopLevelPorts(std::string_view text) {
+  std::vector<std::string> ports;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    // The declarations of the port list are indented; the header and the banners are not
+    // ports.
+    if (line.empty() || line[0] != '\t') continue;
+    if (std::string port = PortOfLine(line); !port.empty()) ports.push_back(std::move(port));
+  }
+  return ports;
+}
+
 ComposedText ComposeVerilogTop(const BoardModel& model, const std::string& topName) {
   const std::string banner = "//" + std::string(55, '=') + "\r\n";
   PortList ports = ComposePortList(model, HdlLanguage::Verilog);

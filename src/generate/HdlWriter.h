@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/BoardModel.h"
@@ -26,6 +27,13 @@ struct PortList {
   std::vector<Message> messages;  // what the port assembler reported
 };
 PortList ComposePortList(const BoardModel& model, HdlLanguage language);
+
+// The ports of the top level in one language-neutral form each, "input CLOCK_50" or
+// "output [9:0] LED", in the order of the port list: what a regeneration compares.
+std::vector<std::string> TopLevelPorts(const BoardModel& model);
+// The ports of a top-level file this writer wrote (Verilog or VHDL), in the same form; a file
+// changed by hand gives whatever of its port list still reads as such.
+std::vector<std::string> ReadTopLevelPorts(std::string_view text);
 
 // The whole top-level file of the project whose top-level name is topName.
 ComposedText ComposeVerilogTop(const BoardModel& model, const std::string& topName);

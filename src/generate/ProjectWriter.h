@@ -1,8 +1,7 @@
-// ProjectWriter: the generation driver. It checks the model, orders each connector's pins,
-// composes every file of the project (each a pure function of the model, the names and the
-// time): .qpf, .qsf, the top-level .v or .vhd, the support modules, .sdc and the .htm pin
-// report, and replaces them in the folder of the project path all together: a run that fails
-// at any file leaves the folder's old project whole.
+// ProjectWriter: the files of a project. It composes every file (each a pure function of the
+// model, the names and the time): .qpf, .qsf, the top-level .v or .vhd, the support modules,
+// .sdc and the .htm pin report; and it words what the user is told when one cannot be
+// written. The project layer writes them (ProjectPlan.h).
 #pragma once
 
 #include <string>
@@ -10,6 +9,7 @@
 
 #include "generate/HdlWriter.h"
 #include "model/BoardModel.h"
+#include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/Message.h"
 
@@ -28,24 +28,12 @@ struct GeneratedFile {
 // passed the check and have its pins sorted. The top-level name is the file-name part of the
 // project path without its extension.
 std::vector<GeneratedFile> ComposeProjectFiles(const BoardModel& model,
-                                               const std::string& projectPath,
-                                               HdlLanguage language, const LocalDateTime& now);
+                                               const std::string& projectPath, HdlLanguage language,
+                                               const LocalDateTime& now);
 
-struct ProjectWriteResult {
-  bool ok = false;
-  std::vector<Message> messages;     // what the run reported, in order
-  std::vector<std::string> written;  // the files written, in order
-  std::string failedPath;            // the file that could not be written
-  std::string reason;                // why it could not (or why the model was refused)
-};
-
-// Checks and sorts the model, then composes and writes the project. A model that fails the
-// check, or a file that cannot be written, writes nothing.
-ProjectWriteResult WriteProject(BoardModel& model, const std::string& projectPath,
-                                HdlLanguage language, const LocalDateTime& now);
-// The same for a model that has just passed the check (ModelProblem), which is not run again.
-ProjectWriteResult WriteCheckedProject(BoardModel& model, const std::string& projectPath,
-                                       HdlLanguage language, const LocalDateTime& now);
+// The messages of a project file that could not be written (nullptr for a file of the run
+// that is none of the project's, such as its folder or its journal).
+std::vector<Message> FileFailureMessages(const GeneratedFile* file, const FileWriteResult& result);
 
 // The extensions of the generated files, in the order of the run.
 inline constexpr const char* kGeneratedExtensions[] = {".qpf", ".qsf", ".v",

@@ -9,6 +9,7 @@
 
 #include "boards/Board.h"
 #include "platform/Clock.h"
+#include "platform/FolderReplacement.h"
 #include "platform/Message.h"
 
 namespace brenvale {
@@ -39,17 +40,26 @@ struct Problem {
   std::string reason;   // why, when the message does not say it; may be empty
 };
 
+// A file the run wrote, described by the bytes it wrote.
+struct WrittenFile {
+  std::string path;
+  uint64_t size = 0;
+  std::string sha256;
+};
+
 struct GenerationOutcome {
   bool ok = false;
   std::string projectPath;    // the project file the run wrote, or would have written
   std::string projectFolder;  // its folder, with the trailing separator
   // A refusal before anything was written; the run did nothing else then.
   std::optional<Problem> refusal;
-  // What the run reported while writing, in order (the system's reason of a failed file).
+  // What the run reported, in order: the repair of an earlier run cut short, the composing,
+  // the system's reason of a failed file, the user's files kept in the backup folder.
   std::vector<Message> messages;
   // The closing message: success with the project's folder, or failure with the file name.
   Message closing;
-  std::vector<std::string> written;  // the files written, in order
+  std::vector<WrittenFile> written;  // the files written, in order
+  std::vector<KeptFile> kept;        // the user's files moved to the backup folder
   std::vector<Message> notices;      // the board's notices after a success, in order
 };
 

@@ -5,8 +5,9 @@
 
 namespace brenvale {
 
-// Validates the request (Validation.h), creates the project's folder, builds the model of the
-// board's choices and writes the project. A refused request touches nothing.
+// Plans the project and writes the plan (ProjectPlan.h): validates the request, builds the
+// model of the board's choices once, composes the files, then replaces them in the project's
+// folder all together, keeping the user's work. A refused request touches nothing.
 GenerationOutcome GenerateProject(const GenerationRequest& request);
 
 }  // namespace brenvale

@@ -1,8 +1,9 @@
-// Replacing a project's files: all together or not at all, whatever call fails; never over a
-// special or read-only file; keeping a replaced file's mode (on Windows its attributes); one
-// whole project when runs meet in one folder; and settings reads that neither block nor read
-// without bound. FIFOs, sockets and modes are POSIX's; Windows has its own cases for devices,
-// read-only files and attributes.
+// Replacing a project's files on the system's file system: all together or not at all,
+// whatever call fails; never over a special, linked or read-only file; keeping a replaced
+// file's mode (on Windows its attributes); one whole project when runs meet in one folder; and
+// settings reads that neither block nor read without bound. FIFOs, sockets and modes are
+// POSIX's; Windows has its own cases for devices, read-only files and attributes. Crashes and
+// lasting faults are tested on a simulated file system (CrashRecovery_test.cpp).
 #include <gtest/gtest.h>
 
 #ifdef _WIN32
@@ -21,14 +22,16 @@
 
 #include "boards/orvel/OrvelBoard.h"
 #include "platform/AtomicFile.h"
-#include "platform/SystemFiles.h"
 #include "project/ProjectGeneration.h"
 #include "settings/SettingsFile.h"
+#include "support/FaultyFiles.h"
 #include "support/TestFiles.h"
 
 namespace brenvale {
 namespace {
 
+using test::Exists;
+using test::FaultyFiles;
 using test::FsPath;
 using test::ListDir;
 using test::ReadFile;
@@ -36,11 +39,20 @@ using test::TempDir;
 using test::WriteFile;
 using Snapshot = std::map<std::string, std::string>;
 
-// Every file of a folder with its bytes.
+// Every regular file of a folder with its bytes (the project, without Brenvale's own folders).
 Snapshot Take(const std::string& folder) {
   Snapshot files;
-  for (const std::string& name : ListDir(folder)) files[name] = ReadFile(folder + name);
+  for (const std::string& name : ListDir(folder)) {
+    if (std::filesystem::is_regular_file(FsPath(folder + name))) {
+      files[name] = ReadFile(folder + name);
+    }
+  }
   return files;
+}
+
+// The files Brenvale keeps in the project's state folder: the manifest, nothing on its way.
+std::vector<std::string> StateFiles(const std::string& folder) {
+  return Exists(folder + ".brenvale") ? ListDir(folder + ".brenvale/") : std::vector<std::string>{};
 }
 
 // An Orvel project: the defaults, or with the GPIO Default card under a prefix.
@@ -57,43 +69,47 @@ GenerationOutcome Generate(const std::string& path, const char* prefix = nullptr
   return GenerateProject(request);
 }
 
-class FaultInjection : public ::testing::Test {
- protected:
-  void TearDown() override { sys::InjectFileFault(0, std::errc::io_error); }
-};
-
 // A fault at every file call of a full run, in turn: the folder holds the whole old project or
-// the whole new one, never a temporary file, and a failed run names the file and the reason.
-TEST_F(FaultInjection, EveryFailedCallLeavesTheOldProjectWhole) {
+// the whole new one, a failed run names the file and the reason, and nothing on its way stays
+// once the next run is done.
+TEST(FaultInjection, EveryFailedCallLeavesTheOldProjectWhole) {
   TempDir expected;
   ASSERT_TRUE(Generate(expected / "old/Orvel.qpf").ok);
   ASSERT_TRUE(Generate(expected / "new/Orvel.qpf", "P0_").ok);
   const Snapshot oldProject = Take(expected / "old/");
   const Snapshot newProject = Take(expected / "new/");
 
+  FaultyFiles faulty(sys::SystemFileSystem());
   int failures = 0;
   for (int call = 1;; ++call) {
     TempDir dir;
     ASSERT_TRUE(Generate(dir / "Orvel.qpf").ok);
     const std::errc error = call % 2 ? std::errc::no_space_on_device : std::errc::io_error;
-    sys::InjectFileFault(call, error);
-    const GenerationOutcome outcome = Generate(dir / "Orvel.qpf", "P0_");
-    sys::InjectFileFault(0, error);
+    GenerationOutcome outcome;
+    {
+      test::ScopedFileSystem scoped(faulty);
+      faulty.Arm(FaultyFiles::Mode::Once, call, error);
+      outcome = Generate(dir / "Orvel.qpf", "P0_");
+    }
     const Snapshot now = Take(dir.path());
     if (outcome.ok) {
       EXPECT_EQ(now, newProject) << "fault at call " << call;
-      break;
+    } else {
+      ++failures;
+      EXPECT_EQ(now, oldProject) << "fault at call " << call;
+      const std::string reason = std::make_error_code(error).message();
+      EXPECT_NE(outcome.closing.detail.find(reason), std::string::npos) << outcome.closing.detail;
+      EXPECT_NE(outcome.closing.detail.find(dir.path()), std::string::npos)
+          << outcome.closing.detail;
     }
-    ++failures;
-    EXPECT_EQ(now, oldProject) << "fault at call " << call;
-    const std::string reason = std::make_error_code(error).message();
-    EXPECT_NE(outcome.closing.detail.find(reason), std::string::npos) << outcome.closing.detail;
-    EXPECT_NE(outcome.closing.detail.find(dir.path()), std::string::npos)
-        << outcome.closing.detail;
-    ASSERT_LT(call, 100) << "the run never finished";
+    // The next run finds a whole project and leaves nothing on its way.
+    ASSERT_TRUE(Generate(dir / "Orvel.qpf", "P0_").ok) << "after a fault at call " << call;
+    EXPECT_EQ(Take(dir.path()), newProject) << "after a fault at call " << call;
+    EXPECT_EQ(StateFiles(dir.path()), std::vector<std::string>{"manifest"}) << call;
+    if (faulty.Calls() < call) break;  // the run ended before the fault
+    ASSERT_LT(call, 200) << "the run never finished";
   }
-  // Five files: a write and a sync each, then a link and a rename for each replaced file.
-  EXPECT_EQ(failures, 20);
+  EXPECT_GT(failures, 20);
 }
 
 #ifndef _WIN32
@@ -114,12 +130,12 @@ TEST(FileReplacement, SpecialFilesAreNeverReplaced) {
     const char* name;
     const char* kind;
   };
-  for (const Case& c : {Case{"folder.cfg", "folder"}, Case{"fifo.cfg", "FIFO"},
-                        Case{"socket.cfg", "socket"}}) {
+  for (const Case& c :
+       {Case{"folder.cfg", "folder"}, Case{"fifo.cfg", "FIFO"}, Case{"socket.cfg", "socket"}}) {
     const FileWriteResult result = ReplaceFileAtomically(dir / c.name, "new");
     EXPECT_EQ(result.failedAt, FileWriteResult::Stage::Refused) << c.name;
     EXPECT_NE(result.error.find(c.kind), std::string::npos) << result.error;
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::lstat((dir / c.name).c_str(), &st), 0);
     EXPECT_FALSE(S_ISREG(st.st_mode)) << c.name << " was replaced";
   }
@@ -129,7 +145,7 @@ TEST(FileReplacement, SpecialFilesAreNeverReplaced) {
 }
 
 mode_t ModeOf(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   ::stat(path.c_str(), &st);
   return st.st_mode & 07777;
 }
@@ -261,16 +277,29 @@ bool MakeSymlink(const std::string& target, const std::string& link) {
   return IsSymlink(link);
 }
 
-TEST(FileReplacement, ALinkedFileIsReplacedAtItsTarget) {
+// A link in a file's place, planted by another user in a shared folder say, is never written
+// through: a settings file and a project file alike are refused, and what the link points at
+// keeps its bytes.
+TEST(FileReplacement, ALinkInAFilesPlaceIsRefusedAndItsTargetKeepsItsBytes) {
   TempDir dir;
-  WriteFile(dir / "real.cfg", "old");
-  if (!MakeSymlink(dir / "real.cfg", dir / "link.cfg")) {
+  WriteFile(dir / "victim", "precious");
+  if (!MakeSymlink(dir / "victim", dir / "link.cfg")) {
     GTEST_SKIP() << "this system made no symbolic link";
   }
-  ASSERT_TRUE(ReplaceFileAtomically(dir / "link.cfg", "new"));
+  const FileWriteResult saved = ReplaceFileAtomically(dir / "link.cfg", "new");
+  EXPECT_EQ(saved.failedAt, FileWriteResult::Stage::Refused);
+  EXPECT_NE(saved.error.find("symbolic link"), std::string::npos) << saved.error;
+
+  std::filesystem::create_directories(FsPath(dir / "p"));
+  ASSERT_TRUE(MakeSymlink(dir / "victim", dir / "p/Orvel.qsf"));
+  const GenerationOutcome generated = Generate(dir / "p/Orvel.qpf");
+  EXPECT_FALSE(generated.ok);
+  EXPECT_NE(generated.closing.detail.find(dir / "p/Orvel.qsf"), std::string::npos)
+      << generated.closing.detail;
+  EXPECT_EQ(ReadFile(dir / "victim"), "precious");
   EXPECT_TRUE(IsSymlink(dir / "link.cfg"));
-  EXPECT_EQ(ReadFile(dir / "real.cfg"), "new");
-  EXPECT_EQ(ReadFile(dir / "link.cfg"), "new");
+  EXPECT_TRUE(IsSymlink(dir / "p/Orvel.qsf"));
+  EXPECT_EQ(ListDir(dir / "p/"), std::vector<std::string>{"Orvel.qsf"});
 }
 
 // Runs that meet in one folder take turns: the folder ends with one run's whole project.
@@ -301,9 +330,7 @@ TEST(FileReplacement, ConcurrentRunsEndWithOneWholeProject) {
 TEST(SettingsRead, SpecialAndHugeFilesAreRefusedAtOnce) {
   TempDir dir;
   std::filesystem::create_directories(dir / "folder.cfg");
-  {
-    std::ofstream huge(dir / "huge.cfg", std::ios::binary);
-  }
+  { std::ofstream huge(dir / "huge.cfg", std::ios::binary); }
   std::filesystem::resize_file(dir / "huge.cfg", 2ull << 30);  // sparse: nothing is stored
 
   struct Case {

@@ -35,8 +35,8 @@ TEST(ProjectGeneration, TheDefaultLocationAndTheClosingMessage) {
   const std::string folder = dir / test::NativePath("CodeGenerated/ORVEL/Orvel/");
   EXPECT_EQ(outcome.projectFolder, folder);
   EXPECT_EQ(outcome.projectPath, folder + "Orvel.qpf");
-  EXPECT_EQ(ListDir(folder), (std::vector<std::string>{"Orvel.htm", "Orvel.qpf", "Orvel.qsf",
-                                                       "Orvel.sdc", "Orvel.v"}));
+  EXPECT_EQ(ListDir(folder), (std::vector<std::string>{".brenvale", "Orvel.htm", "Orvel.qpf",
+                                                       "Orvel.qsf", "Orvel.sdc", "Orvel.v"}));
   EXPECT_EQ(outcome.written.size(), 5u);
   EXPECT_EQ(outcome.closing.icon, MessageIcon::Information);
   EXPECT_EQ(outcome.closing.text,

@@ -1,24 +1,19 @@
-// The generation driver: the files of a project and their order, the folder it writes to,
-// where a file that cannot be written stops the run, the support modules and the model check
-// before anything is written.
+// The files of a project: their order and names, the top level in either language, the
+// support modules, and what the port assembler reports. Writing them is the project layer's
+// (ProjectGeneration_test.cpp).
 #include "generate/ProjectWriter.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <map>
 
 #include "boards/orvel/OrvelBoard.h"
+#include "generate/ModelCheck.h"
 #include "generate/SupportModules.h"
 #include "platform/Paths.h"
-#include "support/TestFiles.h"
 
 namespace brenvale {
 namespace {
-
-using test::Exists;
-using test::ListDir;
-using test::ReadFile;
-using test::TempDir;
 
 const LocalDateTime kNow{2026, 12, 12, 9, 5, 7};
 
@@ -35,73 +30,55 @@ std::vector<std::string> FileNames(const std::vector<std::string>& paths) {
   return names;
 }
 
+// The bytes of each file of a composed project, by file name.
+std::map<std::string, std::string> Compose(const BoardModel& model, const std::string& path,
+                                           HdlLanguage language) {
+  std::map<std::string, std::string> files;
+  for (const GeneratedFile& file : ComposeProjectFiles(model, path, language, kNow)) {
+    files[ExtractFileName(file.path)] = file.bytes;
+  }
+  return files;
+}
+
 TEST(ProjectWriter, TheHdlChoiceWritesEitherVerilogOrVhdl) {
   for (HdlLanguage language : {HdlLanguage::Verilog, HdlLanguage::Vhdl}) {
     const bool vhdl = language == HdlLanguage::Vhdl;
-    TempDir out;
-    const ProjectWriteResult result = WriteProject(*OrvelModel(), out / "top.qpf", language, kNow);
-    ASSERT_TRUE(result.ok) << result.reason;
-    EXPECT_EQ(ListDir(out.path()),
-              (std::vector<std::string>{"top.htm", "top.qpf", "top.qsf", "top.sdc",
-                                        vhdl ? "top.vhd" : "top.v"}));
+    std::unique_ptr<BoardModel> model = OrvelModel();
+    model->SortAllConnectorPins();
+    const std::vector<GeneratedFile> files =
+        ComposeProjectFiles(*model, "/p/top.qpf", language, kNow);
+    std::vector<std::string> paths;
+    for (const GeneratedFile& file : files) {
+      paths.push_back(file.path);
+      EXPECT_TRUE(file.messages.empty()) << file.path;
+    }
     // The order of the run.
-    EXPECT_EQ(FileNames(result.written),
+    EXPECT_EQ(FileNames(paths),
               (std::vector<std::string>{"top.qpf", "top.qsf", vhdl ? "top.vhd" : "top.v", "top.sdc",
                                         "top.htm"}));
-    EXPECT_TRUE(result.messages.empty());
   }
 }
 
-// The driver takes the path as given; the generation request refuses such a top-level name
-// before the driver is reached.
+// The project file's name names every file; the generation request refuses such a top-level
+// name before anything is composed.
 TEST(ProjectWriter, TheProjectPathNamesEveryFile) {
-  TempDir dir;
-  ASSERT_TRUE(WriteProject(*OrvelModel(), dir / "my.top.txt", HdlLanguage::Verilog, kNow).ok);
-  EXPECT_EQ(ListDir(dir.path()), (std::vector<std::string>{"my.top.htm", "my.top.qpf", "my.top.qsf",
-                                                           "my.top.sdc", "my.top.v"}));
-  const std::string qsf = ReadFile(dir / "my.top.qsf");
+  const auto files = Compose(*OrvelModel(), "/p/my.top.txt", HdlLanguage::Verilog);
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : files) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"my.top.htm", "my.top.qpf", "my.top.qsf", "my.top.sdc",
+                                             "my.top.v"}));
+  const std::string& qsf = files.at("my.top.qsf");
   EXPECT_NE(qsf.find("TOP_LEVEL_ENTITY \"my.top\"\r\n"), std::string::npos);
   EXPECT_NE(qsf.find("SDC_FILE my.top.sdc\r\n"), std::string::npos);
-  EXPECT_NE(ReadFile(dir / "my.top.qpf").find("PROJECT_REVISION = \"my.top\"\r\n"),
-            std::string::npos);
-}
-
-TEST(ProjectWriter, TheFolderChainIsCreated) {
-  TempDir dir;
-  ASSERT_TRUE(WriteProject(*OrvelModel(), dir / "a/b/c/p.qpf", HdlLanguage::Verilog, kNow).ok);
-  EXPECT_EQ(ListDir(dir / "a/b/c"),
-            (std::vector<std::string>{"p.htm", "p.qpf", "p.qsf", "p.sdc", "p.v"}));
-}
-
-// Below a plain file no folder can exist: the first file fails with the system's reason and
-// "Failed to create file", and nothing is written.
-TEST(ProjectWriter, AFolderThatCannotExistFailsAtTheProjectFile) {
-  TempDir dir;
-  test::WriteFile(dir / "file", "x");
-  const std::string path = dir / "file/p.qpf";
-  const ProjectWriteResult result = WriteProject(*OrvelModel(), path, HdlLanguage::Verilog, kNow);
-  EXPECT_FALSE(result.ok);
-  ASSERT_EQ(result.messages.size(), 2u);
-  EXPECT_NE(result.messages[0].text.find("\"" + path + "\""), std::string::npos)
-      << result.messages[0].text;
-  EXPECT_EQ(result.messages[1].text, "Failed to create file p.qpf");
-  EXPECT_EQ(result.messages[1].detail, path + ": " + result.reason);
-  EXPECT_EQ(result.failedPath, path);
-  EXPECT_FALSE(result.reason.empty());
-  EXPECT_TRUE(result.written.empty());
-  EXPECT_EQ(ListDir(dir.path()), std::vector<std::string>{"file"});
+  EXPECT_NE(files.at("my.top.qpf").find("PROJECT_REVISION = \"my.top\"\r\n"), std::string::npos);
 }
 
 TEST(ProjectWriter, ModelsWithoutConnectorsStillGiveEveryFile) {
   BoardModel model;
   model.SetBoard(BoardId::Orvel);
-  TempDir dir;
-  ASSERT_TRUE(WriteProject(model, dir / "e.qpf", HdlLanguage::Verilog, kNow).ok);
-  const std::string v = ReadFile(dir / "e.v");
-  EXPECT_NE(v.find("module e(\r\n);\r\n"), std::string::npos);
-  TempDir vhdlDir;
-  ASSERT_TRUE(WriteProject(model, vhdlDir / "e.qpf", HdlLanguage::Vhdl, kNow).ok);
-  const std::string vhd = ReadFile(vhdlDir / "e.vhd");
+  EXPECT_NE(Compose(model, "/p/e.qpf", HdlLanguage::Verilog).at("e.v").find("module e(\r\n);\r\n"),
+            std::string::npos);
+  const std::string vhd = Compose(model, "/p/e.qpf", HdlLanguage::Vhdl).at("e.vhd");
   EXPECT_NE(vhd.find("entity e is\r\n\r\nend e;\r\n"), std::string::npos) << vhd;
   EXPECT_EQ(vhd.find("port"), std::string::npos);
 }
@@ -147,19 +124,18 @@ TEST(ProjectWriter, TheFilesOfARunInOrderWithTheirRoles) {
                                                        {"/p/t.htm", Role::PinReport}}));
 }
 
-// The port assembler's complaints travel with the top level and come back with the run.
-TEST(ProjectWriter, TheAssemblersMessagesComeBackWithTheRun) {
+// The port assembler's complaints travel with the top level.
+TEST(ProjectWriter, TheAssemblersMessagesTravelWithTheTopLevel) {
   BoardModel model;
   auto group = std::make_unique<Connector>("K", "", ConnectorKind::OnBoard);
   group->AddPin(std::make_unique<Pin>("KEY", "E2", PinDirection::Input, IoStandard::Lvcmos3V3));
   group->AddPin(std::make_unique<Pin>("KEY", "E3", PinDirection::Input, IoStandard::Lvcmos3V3));
   model.AddConnector(std::move(group));
-  TempDir dir;
-  const ProjectWriteResult result = WriteProject(model, dir / "p.qpf", HdlLanguage::Verilog, kNow);
-  ASSERT_TRUE(result.ok) << result.reason;
-  ASSERT_EQ(result.messages.size(), 1u);
-  EXPECT_EQ(result.messages[0].text, "TPinParsing::Build fail\r\n,i=1,name=KEY");
-  EXPECT_TRUE(result.messages[0].beep);
+  const std::vector<GeneratedFile> files =
+      ComposeProjectFiles(model, "/p/p.qpf", HdlLanguage::Verilog, kNow);
+  ASSERT_EQ(files[2].messages.size(), 1u);
+  EXPECT_EQ(files[2].messages[0].text, "TPinParsing::Build fail\r\n,i=1,name=KEY");
+  EXPECT_TRUE(files[2].messages[0].beep);
 }
 
 TEST(ProjectWriter, SupportModulesAreWrittenOnlyForBoardsThatNeedThem) {
@@ -174,24 +150,19 @@ TEST(ProjectWriter, SupportModulesAreWrittenOnlyForBoardsThatNeedThem) {
   }
 }
 
-TEST(ProjectWriter, AWrittenModuleReplacesAnOlderFileByTheResourceBytes) {
+TEST(ProjectWriter, AModuleIsTheResourcesBytes) {
   BoardModel model;
   model.SetBoard(static_cast<BoardId>(35));
   const std::vector<SupportModule> modules = SupportModulesFor(model.Board());
   ASSERT_EQ(modules.size(), 8u);
-  TempDir dir;
-  test::WriteFile(dir / "clock_divider.v", "old");
-  const ProjectWriteResult result = WriteProject(model, dir / "p.qpf", HdlLanguage::Verilog, kNow);
-  ASSERT_TRUE(result.ok) << result.reason;
-  EXPECT_TRUE(result.messages.empty());
+  const auto files = Compose(model, "/p/p.qpf", HdlLanguage::Verilog);
   for (const SupportModule& module : modules) {
     std::string resource;
     ASSERT_TRUE(SupportModuleText(module, &resource)) << module.resourceName;
-    const std::string bytes = ReadFile(dir / module.fileName);
+    const std::string& bytes = files.at(module.fileName);
     EXPECT_NE(bytes.find("module"), std::string::npos) << module.fileName;
     EXPECT_TRUE(bytes == resource) << module.fileName;
   }
-  EXPECT_NE(ReadFile(dir / "clock_divider.v"), "old");
 }
 
 TEST(ProjectWriter, AMissingResourceHasNoText) {
@@ -201,19 +172,14 @@ TEST(ProjectWriter, AMissingResourceHasNoText) {
   EXPECT_TRUE(SupportModuleText({"c.v", "clock_divider_verilog"}, &text)) << "any case";
 }
 
-TEST(ProjectWriter, AModelThatFailsTheCheckWritesNothingAndSaysNothing) {
+TEST(ProjectWriter, AHeaderWithoutItsCardFailsTheModelCheck) {
   OrvelBoard board;
   board.Block().Gpio0Card = 1;
   BoardModel model;
   board.BuildModel(model);
   // The header keeps its placeholders: no card was attached.
-  TempDir dir;
-  const ProjectWriteResult result = WriteProject(model, dir / "p.qpf", HdlLanguage::Verilog, kNow);
-  EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.reason.find("has no signal name"), std::string::npos) << result.reason;
-  EXPECT_TRUE(ListDir(dir.path()).empty());
-  EXPECT_TRUE(result.messages.empty());
-  EXPECT_TRUE(result.written.empty());
+  const std::string problem = ModelProblem(model);
+  EXPECT_NE(problem.find("has no signal name"), std::string::npos) << problem;
   EXPECT_EQ(model.FindHeader(HeaderNumber::Gpio0)->PinAt(0)->Location(), "B3");  // order kept
 }
 

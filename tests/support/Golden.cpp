@@ -9,16 +9,30 @@
 
 namespace brenvale::test {
 
+namespace {
+
+// The project's files in a folder: its regular files, without the folders Brenvale keeps
+// beside them (its state, the backups).
+std::vector<std::string> ProjectFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const std::string& name : ListDir(folder)) {
+    if (!std::filesystem::is_directory(FsPath(folder + name))) names.push_back(name);
+  }
+  return names;
+}
+
+}  // namespace
+
 void ExpectMatchesGolden(const std::string& folder, const std::string& golden) {
   const std::string goldenDir = SourcePath("tests/golden/" + golden + "/");
   if (const char* update = std::getenv("BRENVALE_UPDATE_GOLDEN"); update && *update == '1') {
     std::filesystem::remove_all(goldenDir);
     std::filesystem::create_directories(goldenDir);
-    for (const std::string& name : ListDir(folder)) {
-      std::filesystem::copy_file(folder + name, goldenDir + name);
+    for (const std::string& name : ProjectFiles(folder)) {
+      std::filesystem::copy_file(FsPath(folder + name), FsPath(goldenDir + name));
     }
   }
-  ASSERT_EQ(ListDir(folder), ListDir(goldenDir)) << golden;
+  ASSERT_EQ(ProjectFiles(folder), ListDir(goldenDir)) << golden;
   for (const std::string& name : ListDir(goldenDir)) {
     EXPECT_TRUE(ReadFile(folder + name) == ReadFile(goldenDir + name))
         << golden << "/" << name << " differs from its golden file";

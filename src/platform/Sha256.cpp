@@ -1,4 +1,4 @@
-#include "cli/Sha256.h"
+#include "platform/Sha256.h"
 
 #include <array>
 #include <cstdint>

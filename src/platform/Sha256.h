@@ -1,0 +1,12 @@
+// SHA-256 of a byte string, as lower-case hexadecimal: how a replacement recognises the files
+// it wrote, and how `generate --json` names the content of each.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace brenvale {
+
+std::string Sha256Hex(std::string_view bytes);
+
+}  // namespace brenvale
