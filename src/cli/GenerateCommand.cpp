@@ -11,6 +11,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "project/ProjectGeneration.h"
+#include "project/ProjectPlan.h"
 #include "project/SettingsLoading.h"
 #include "settings/SettingsFile.h"
 
@@ -27,6 +28,7 @@ struct GenerateOptions {
   std::optional<std::string> gpioCard, gpioPrefix, gpio1Card, gpio1Prefix;
   std::optional<std::string> hsmcCard, hsmcPrefix, hsmcVoltage;
   bool vhdl = false;
+  bool dryRun = false;
   bool json = false;
 };
 
@@ -166,6 +168,10 @@ void PrintJson(const Board& board, const GenerationOutcome& outcome) {
   for (const WrittenFile& file : outcome.written) {
     out["files"].push_back({{"path", file.path}, {"size", file.size}, {"sha256", file.sha256}});
   }
+  out["kept"] = JsonObject::array();
+  for (const KeptFile& kept : outcome.kept) {
+    out["kept"].push_back({{"path", kept.path}, {"keptAs", kept.keptAs}});
+  }
   out["notices"] = JsonObject::array();
   for (const Message& notice : outcome.notices) {
     out["notices"].push_back({{"kind", notice.icon == MessageIcon::Warning ? "warning" : "note"},
@@ -174,20 +180,82 @@ void PrintJson(const Board& board, const GenerationOutcome& outcome) {
   std::cout << Json(out) << "\n";
 }
 
-int Report(const Board& board, const GenerationOutcome& outcome, bool json) {
-  if (outcome.refusal) {
-    const Problem& problem = *outcome.refusal;
-    switch (problem.kind) {
-      case Problem::Kind::Input:
-        throw UsageError{ConsoleText(problem.message)};
-      case Problem::Kind::Refused:
-        Fail("nothing was written: " + problem.reason);
-        return kExitFailure;
-      case Problem::Kind::Writing:
-        Fail(problem.message + " (" + problem.reason + "); choose another place with --output");
-        return kExitFailure;
-    }
+// A refusal as the command line reports it: a usage error for a choice the user can correct,
+// a failure otherwise.
+int ReportRefusal(const Problem& problem) {
+  switch (problem.kind) {
+    case Problem::Kind::Input:
+      throw UsageError{ConsoleText(problem.message)};
+    case Problem::Kind::Refused:
+      Fail("nothing was written: " + problem.reason);
+      return kExitFailure;
+    case Problem::Kind::Writing:
+      Fail(problem.message + " (" + problem.reason + "); choose another place with --output");
+      return kExitFailure;
   }
+  return kExitFailure;
+}
+
+// What a run would do, without doing it: each file created, replaced, kept first (the user's
+// work) or refused, and the ports the top level gains and loses. Exit 1 when the run would
+// fail on a file.
+int ReportDryRun(const Board& board, const ProjectPlan& plan, bool json) {
+  if (plan.refusal) return ReportRefusal(*plan.refusal);
+  const ProjectPreview preview = PreviewProject(plan);
+  bool refused = false;
+  for (const PlannedFile& file : preview.files)
+    refused = refused || file.action == FileAction::Refuse;
+  if (json) {
+    JsonObject out;
+    out["board"] = {{"id", ToInt(board.Id())}, {"name", board.Info().name}};
+    out["project"] = board.Settings().ProjectName();
+    out["folder"] = plan.projectFolder;
+    out["dryRun"] = true;
+    out["files"] = JsonObject::array();
+    for (std::size_t i = 0; i < preview.files.size(); ++i) {
+      JsonObject file = {{"path", preview.files[i].path},
+                         {"action", FileActionName(preview.files[i].action)},
+                         {"size", plan.files[i].bytes.size()},
+                         {"sha256", plan.hashes[i]}};
+      if (!preview.files[i].reason.empty()) file["reason"] = preview.files[i].reason;
+      out["files"].push_back(std::move(file));
+    }
+    out["ports"] = nullptr;
+    if (preview.portsKnown) {
+      out["ports"] = {{"added", preview.portsAdded}, {"removed", preview.portsRemoved}};
+    }
+    out["repairPending"] = preview.repairPending;
+    std::cout << Json(out) << "\n";
+    return refused ? kExitFailure : kExitOk;
+  }
+  for (const PlannedFile& file : preview.files) {
+    std::string line = FileActionName(file.action);
+    line.resize(8, ' ');
+    line += ConsoleText(file.path);
+    if (file.action == FileAction::Keep) {
+      line += " (differs from what Brenvale wrote: kept in " + std::string(kBackupFolderName) +
+              "/ first)";
+    } else if (file.action == FileAction::Refuse) {
+      line += " (" + file.reason + ")";
+    }
+    std::cout << line << "\n";
+  }
+  if (preview.portsKnown) {
+    for (const std::string& port : preview.portsAdded) std::cout << "port +  " << port << "\n";
+    for (const std::string& port : preview.portsRemoved) std::cout << "port -  " << port << "\n";
+  }
+  if (preview.repairPending) {
+    CurrentHost().ShowMessage(
+        "an earlier run on this folder was cut short; the run repairs it "
+        "first",
+        MessageIcon::Information);
+  }
+  CurrentHost().ShowMessage("dry run: nothing was written", MessageIcon::Information);
+  return refused ? kExitFailure : kExitOk;
+}
+
+int Report(const Board& board, const GenerationOutcome& outcome, bool json) {
+  if (outcome.refusal) return ReportRefusal(*outcome.refusal);
   CurrentHost().ShowAll(outcome.messages);
   if (!outcome.ok) {
     CurrentHost().Show(outcome.closing);
@@ -217,7 +285,9 @@ int RunGenerate(const GenerateOptions& options, const BoardOffer& offer) {
   request.board = board.get();
   request.projectPath = options.output;
   if (std::string error; !GenerationTime(&request.now, &error)) throw UsageError{error};
-  return Report(*board, GenerateProject(request), options.json);
+  const ProjectPlan plan = PlanProject(request);
+  if (options.dryRun) return ReportDryRun(*board, plan, options.json);
+  return Report(*board, WriteProjectPlan(plan), options.json);
 }
 
 }  // namespace
@@ -274,9 +344,16 @@ Command AddGenerateCommand(CLI::App& parent, const BoardOffer& offer) {
                      "HSMC I/O voltage: 3.3, 2.5 or 1.8 (default: the settings', else 2.5)")
         ->type_name("VOLTS");
     generate->add_flag("--vhdl", o->vhdl, "Write the top level in VHDL (Vardon)");
+    generate->add_flag("--dry-run", o->dryRun,
+                       "Write nothing: list each file the run would create, replace or keep "
+                       "(a file that differs from what Brenvale wrote is kept in "
+                       "brenvale-backup/ first), and the ports the top level gains (+) and "
+                       "loses (-)");
     generate->add_flag("--json", o->json,
                        "Print JSON: {board: {id, name}, project, folder, files: [{path, size, "
-                       "sha256}], notices: [{kind, text}]}");
+                       "sha256}], kept: [{path, keptAs}], notices: [{kind, text}]}; with "
+                       "--dry-run: {board, project, folder, dryRun, files: [{path, action, size, "
+                       "sha256, reason?}], ports: {added, removed} or null, repairPending}");
   };
   return {generate, define, [o, &offer] { return RunGenerate(*o, offer); }};
 }

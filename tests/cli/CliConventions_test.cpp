@@ -163,7 +163,7 @@ TEST(CliConventions, JsonEverywhere) {
       {{"settings", "show", dir / "s.cfg", "--json"},
        {"file", "board", "board_name", "size", "fields"}},
       {{"generate", "--json", "-o", dir / "p/Orvel.qpf"},
-       {"board", "project", "folder", "files", "notices"}},
+       {"board", "project", "folder", "files", "kept", "notices"}},
   };
   for (const Case& c : cases) {
     const RunResult run = Cli(c.args);

@@ -82,7 +82,7 @@ TEST(FaultInjection, EveryFailedCallLeavesTheOldProjectWhole) {
   FaultyFiles faulty(sys::SystemFileSystem());
   int failures = 0;
   for (int call = 1;; ++call) {
-    TempDir dir;
+    TempDir dir{TempDir::InMemory{}};
     ASSERT_TRUE(Generate(dir / "Orvel.qpf").ok);
     const std::errc error = call % 2 ? std::errc::no_space_on_device : std::errc::io_error;
     GenerationOutcome outcome;

@@ -184,6 +184,8 @@ TempDir::TempDir() {
   throw std::runtime_error("cannot make a temporary folder: " + SystemMessage(::GetLastError()));
 }
 
+TempDir::TempDir(InMemory) : TempDir() {}
+
 RunResult Run(const std::vector<std::string>& argv, const std::string& workDir,
               const std::vector<std::string>& env) {
   TempDir capture;
@@ -230,10 +232,21 @@ RunResult Run(const std::vector<std::string>& argv, const std::string& workDir,
 
 #else
 
-TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "brenvale-test-XXXXXX").string();
+namespace {
+std::string MakeTempFolder(const std::filesystem::path& base) {
+  std::string pattern = (base / "brenvale-test-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern + "/";
+  return pattern + "/";
+}
+}  // namespace
+
+TempDir::TempDir() : path_(MakeTempFolder(std::filesystem::temp_directory_path())) {}
+
+TempDir::TempDir(InMemory) {
+  std::error_code error;
+  path_ = MakeTempFolder(std::filesystem::is_directory("/dev/shm", error)
+                             ? std::filesystem::path("/dev/shm")
+                             : std::filesystem::temp_directory_path());
 }
 
 RunResult Run(const std::vector<std::string>& argv, const std::string& workDir,

@@ -14,6 +14,10 @@ namespace brenvale::test {
 class TempDir {
  public:
   TempDir();
+  // On a file system in memory where the system has one (its syncs cost nothing), for tests
+  // that write many projects and test no disk: the usual temporary folder otherwise.
+  struct InMemory {};
+  explicit TempDir(InMemory);
   ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;

@@ -1,0 +1,209 @@
+// A regeneration keeps the user's work: a file that differs from what Brenvale wrote (the
+// manifest says what that was) is kept in the backup folder before it is replaced, a file
+// Brenvale wrote and nobody changed is simply replaced, and a folder without a manifest is
+// treated as made by hand. The preview tells the same before anything is written, with the
+// ports the top level gains and loses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "boards/orvel/OrvelBoard.h"
+#include "core/BoardFixtures.h"
+#include "generate/HdlWriter.h"
+#include "platform/Paths.h"
+#include "project/ProjectPlan.h"
+#include "support/TestFiles.h"
+
+namespace brenvale {
+namespace {
+
+using test::Exists;
+using test::ListDir;
+using test::ReadFile;
+using test::TempDir;
+using test::WriteFile;
+
+GenerationRequest Request(OrvelBoard& board, const std::string& path) {
+  GenerationRequest request;
+  request.board = &board;
+  request.projectPath = path;
+  request.now = test::kGoldenTime;
+  return request;
+}
+
+// The Orvel defaults; with a card under a prefix for the second project.
+GenerationOutcome Generate(const std::string& path, bool withCard = false) {
+  OrvelBoard board;
+  if (withCard) {
+    board.Block().Gpio0Card = 1;
+    board.Block().PrefixGpio0.Set("P0_");
+  }
+  return GenerateProject(Request(board, path));
+}
+
+std::vector<std::string> KeptNames(const GenerationOutcome& outcome) {
+  std::vector<std::string> names;
+  for (const KeptFile& kept : outcome.kept) names.push_back(ExtractFileName(kept.path));
+  return names;
+}
+
+// Each way the folder can hold the project's files before a regeneration, and what the
+// regeneration keeps.
+TEST(UserEdits, ARegenerationKeepsExactlyTheFilesThatAreTheUsers) {
+  struct Case {
+    const char* what;
+    bool manifest;  // the folder was generated before (else: the same files, made by hand)
+    std::vector<std::pair<const char*, const char*>> changes;  // file, text appended
+    std::vector<std::string> kept;
+  };
+  const std::vector<Case> cases = {
+      {"nobody changed anything", true, {}, {}},
+      {"the user's logic in the top level", true, {{"p.v", "\r\nassign LED = SW;\r\n"}}, {"p.v"}},
+      {"the user's logic and an assignment added to the settings file",
+       true,
+       {{"p.v", "// mine"}, {"p.qsf", "set_location_assignment PIN_A1 -to X\r\n"}},
+       {"p.qsf", "p.v"}},
+      {"a folder without a manifest holds the same files", false, {}, {}},
+      // The new project's .qpf is the old one's, byte for byte: nothing to keep.
+      {"a folder without a manifest holds changed files",
+       false,
+       {{"p.sdc", "# mine\r\n"}},
+       {"p.htm", "p.qsf", "p.sdc", "p.v"}},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::string path = dir / "p.qpf";
+    ASSERT_TRUE(Generate(path).ok) << c.what;
+    if (!c.manifest) std::filesystem::remove_all(test::FsPath(dir / ".brenvale"));
+    std::map<std::string, std::string> before;
+    for (const auto& [file, text] : c.changes) WriteFile(dir / file, ReadFile(dir / file) + text);
+    for (const char* name : {"p.qpf", "p.qsf", "p.v", "p.sdc", "p.htm"}) {
+      before[name] = ReadFile(dir / name);
+    }
+    // A project without a manifest and without changes differs only where the new one does.
+    const GenerationOutcome outcome = Generate(path, c.manifest || !c.changes.empty());
+    ASSERT_TRUE(outcome.ok) << c.what << ": " << test::Why(outcome);
+    std::vector<std::string> kept = KeptNames(outcome);
+    std::sort(kept.begin(), kept.end());
+    std::vector<std::string> expected = c.kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(kept, expected) << c.what;
+    for (const KeptFile& file : outcome.kept) {
+      EXPECT_EQ(ReadFile(file.keptAs), before.at(ExtractFileName(file.path))) << c.what;
+      EXPECT_EQ(file.keptAs, dir / test::NativePath("brenvale-backup/20261212-090507/") +
+                                 ExtractFileName(file.path))
+          << c.what;
+    }
+    EXPECT_EQ(Exists(dir / "brenvale-backup"), !c.kept.empty()) << c.what;
+    // Each kept file is named in a message.
+    for (const std::string& name : c.kept) {
+      bool named = false;
+      for (const Message& message : outcome.messages) {
+        named = named || message.text.rfind(name + " differs from what Brenvale wrote", 0) == 0;
+      }
+      EXPECT_TRUE(named) << c.what << ": " << name;
+    }
+  }
+}
+
+// The next regeneration finds the manifest of the last one: a file kept once is not kept
+// again, and each run that keeps files has a backup folder of its own.
+TEST(UserEdits, EachRunKeepsOnlyWhatChangedSinceTheLast) {
+  TempDir dir;
+  const std::string path = dir / "p.qpf";
+  ASSERT_TRUE(Generate(path).ok);
+  WriteFile(dir / "p.v", ReadFile(dir / "p.v") + "// one");
+  GenerationOutcome second = Generate(path, true);
+  EXPECT_EQ(KeptNames(second), std::vector<std::string>{"p.v"});
+  GenerationOutcome third = Generate(path, true);
+  EXPECT_TRUE(third.kept.empty());
+  WriteFile(dir / "p.v", ReadFile(dir / "p.v") + "// two");
+  GenerationOutcome fourth = Generate(path);
+  ASSERT_EQ(KeptNames(fourth), std::vector<std::string>{"p.v"});
+  EXPECT_EQ(ListDir(dir / "brenvale-backup/"),
+            (std::vector<std::string>{"20261212-090507", "20261212-090507-2"}));
+  EXPECT_NE(ReadFile(fourth.kept[0].keptAs).find("// two"), std::string::npos);
+}
+
+// The preview reads the folder and writes nothing: what would be created, replaced and kept,
+// and the ports the top level gains and loses.
+TEST(UserEdits, ThePreviewTellsWhatTheWriteWouldDo) {
+  TempDir dir;
+  const std::string path = dir / "p.qpf";
+  OrvelBoard first;
+  ProjectPlan plan = PlanProject(Request(first, path));
+  ProjectPreview preview = PreviewProject(plan);
+  EXPECT_FALSE(preview.Replaces());
+  EXPECT_FALSE(preview.portsKnown);
+  ASSERT_EQ(preview.files.size(), 5u);
+  for (const PlannedFile& file : preview.files) EXPECT_EQ(file.action, FileAction::Create);
+  EXPECT_TRUE(ListDir(dir.path()).empty()) << "a preview writes nothing";
+
+  ASSERT_TRUE(WriteProjectPlan(plan).ok);
+  WriteFile(dir / "p.v", ReadFile(dir / "p.v") + "// mine");
+  OrvelBoard second;
+  second.Block().Gpio0Card = 1;
+  second.Block().PrefixGpio0.Set("P0_");
+  second.Block().Button = 0;
+  const auto before = ListDir(dir.path());
+  preview = PreviewProject(PlanProject(Request(second, path)));
+  EXPECT_EQ(ListDir(dir.path()), before) << "a preview writes nothing";
+  std::map<std::string, FileAction> actions;
+  for (const PlannedFile& file : preview.files) actions[ExtractFileName(file.path)] = file.action;
+  EXPECT_EQ(actions, (std::map<std::string, FileAction>{{"p.qpf", FileAction::Replace},
+                                                        {"p.qsf", FileAction::Replace},
+                                                        {"p.v", FileAction::Keep},
+                                                        {"p.sdc", FileAction::Replace},
+                                                        {"p.htm", FileAction::Replace}}));
+  EXPECT_TRUE(preview.portsKnown);
+  EXPECT_EQ(preview.portsRemoved, std::vector<std::string>{"input [1:0] KEY"});
+  ASSERT_FALSE(preview.portsAdded.empty());
+  EXPECT_EQ(preview.portsAdded.front(), "inout [35:0] P0_GPIO_D");
+
+  // Without a manifest, the ports come from the top-level file in the folder.
+  std::filesystem::remove_all(test::FsPath(dir / ".brenvale"));
+  const ProjectPreview byHand = PreviewProject(PlanProject(Request(second, path)));
+  EXPECT_TRUE(byHand.portsKnown);
+  EXPECT_EQ(byHand.portsRemoved, preview.portsRemoved);
+  EXPECT_EQ(byHand.portsAdded, preview.portsAdded);
+  // Without a manifest every file that differs from the new one is the user's; the .qpf and
+  // the .sdc of the two projects are the same bytes.
+  actions.clear();
+  for (const PlannedFile& file : byHand.files) actions[ExtractFileName(file.path)] = file.action;
+  EXPECT_EQ(actions, (std::map<std::string, FileAction>{{"p.qpf", FileAction::Replace},
+                                                        {"p.qsf", FileAction::Keep},
+                                                        {"p.v", FileAction::Keep},
+                                                        {"p.sdc", FileAction::Replace},
+                                                        {"p.htm", FileAction::Keep}}));
+}
+
+// A link or a folder in a file's place is refused in the preview, with the reason the write
+// would give.
+TEST(UserEdits, ThePreviewNamesTheFilesTheWriteWouldRefuse) {
+  TempDir dir;
+  std::filesystem::create_directories(test::FsPath(dir / "p.sdc"));
+  OrvelBoard board;
+  const ProjectPreview preview = PreviewProject(PlanProject(Request(board, dir / "p.qpf")));
+  for (const PlannedFile& file : preview.files) {
+    if (ExtractFileName(file.path) != "p.sdc") continue;
+    EXPECT_EQ(file.action, FileAction::Refuse);
+    EXPECT_NE(file.reason.find("folder"), std::string::npos) << file.reason;
+  }
+}
+
+// The top level's ports in the language-neutral form, read back from either language.
+TEST(UserEdits, TheTopLevelsPortsReadBackFromEitherLanguage) {
+  const std::string verilog =
+      "module t(\r\n\r\n\t//////////// KEY //////////\r\n\tinput \t\t     [1:0]\t\tKEY,\r\n"
+      "\toutput\t\t          \t\tLED\r\n);\r\n\tassign LED = KEY[0];\r\n";
+  const std::string vhdl =
+      "entity t is\r\nport\r\n(\r\n\t------------ KEY ------------\r\n"
+      "\tKEY             \t:in    \tstd_logic_vector(1 downto 0);\r\n"
+      "\tLED             \t:out   \tstd_logic\r\n);\r\nend t;\r\n";
+  const std::vector<std::string> ports = {"input [1:0] KEY", "output LED"};
+  EXPECT_EQ(ReadTopLevelPorts(verilog), ports);
+  EXPECT_EQ(ReadTopLevelPorts(vhdl), ports);
+}
+
+}  // namespace
+}  // namespace brenvale
