@@ -30,6 +30,16 @@ void QtHost::Show(const Message& message) {
   box.exec();
 }
 
+bool QtHost::Confirm(const Message& question) {
+  QMessageBox box(QMessageBox::Question, QApplication::applicationName(),
+                  MessageText(question.text), QMessageBox::Yes | QMessageBox::No,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::Yes);
+  if (!question.detail.empty()) box.setInformativeText(MessageText(question.detail));
+  return box.exec() == QMessageBox::Yes;
+}
+
 void QtHost::Beep() { QApplication::beep(); }
 
 std::string QtHost::ExecutableDir() {
@@ -68,6 +78,7 @@ bool QtHost::RunFileDialog(FileDialog& dialog) {
   qt.setNameFilters({QtNameFilter(dialog.filter), QObject::tr("All Files (*)")});
   qt.selectNameFilter(QtNameFilter(dialog.filter));
   qt.setDefaultSuffix(QString::fromStdString(dialog.defaultExt));
+  if (!dialog.confirmOverwrite) qt.setOption(QFileDialog::DontConfirmOverwrite);
   if (!dialog.initialDir.empty()) qt.setDirectory(QString::fromStdString(dialog.initialDir));
   if (!dialog.fileName.empty()) {
     qt.selectFile(QFileInfo(QString::fromStdString(dialog.fileName)).fileName());

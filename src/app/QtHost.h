@@ -17,6 +17,7 @@ class QtHost final : public Host {
   std::string ExecutableDir() override;
   LocalDateTime Now() override;
   bool RunFileDialog(FileDialog& dialog) override;
+  bool Confirm(const Message& question) override;
 };
 
 // A filter "Description (*.cfg)|*.CFG" as a Qt name filter, every pattern in both cases.

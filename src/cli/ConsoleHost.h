@@ -20,6 +20,8 @@ class ConsoleHost final : public Host {
   // The time of generated files: GenerationTime(), else the local time.
   LocalDateTime Now() override;
   bool RunFileDialog(FileDialog&) override { return false; }
+  // The command line asks nothing: what a command does is what its options say.
+  bool Confirm(const Message&) override { return true; }
   // Quiet: notes (information messages) are not printed; warnings and errors still are.
   void SetQuiet(bool quiet) { quiet_ = quiet; }
 

@@ -17,6 +17,7 @@
 #include "project/ProgramFiles.h"
 #include "project/ProjectGeneration.h"
 #include "project/ProjectLocation.h"
+#include "project/ProjectPlan.h"
 #include "project/SettingsLoading.h"
 #include "ui_BoardForm.h"
 
@@ -277,10 +278,23 @@ void BoardForm::ButtonGenClick() {
   projectDialog_.defaultExt = kProjectExtension;
   projectDialog_.fileName = location.fileName;
   projectDialog_.initialDir = location.folder;
+  // The files a generation would replace are listed below, all of them, not just the .qpf.
+  projectDialog_.confirmOverwrite = false;
   if (!host.RunFileDialog(projectDialog_)) return;
-  // The generation checks the chosen file's name too, and may store what a card rule
-  // decided in the form's block.
-  ShowGeneration(GenerateProject({board_.get(), projectDialog_.fileName, base, host.Now()}));
+  // The plan checks the chosen file's name too, and may store what a card rule decided in the
+  // form's block.
+  const ProjectPlan plan = PlanProject({board_.get(), projectDialog_.fileName, base, host.Now()});
+  if (!plan.refusal) {
+    const ProjectPreview preview = PreviewProject(plan);
+    const bool refused =
+        std::any_of(preview.files.begin(), preview.files.end(),
+                    [](const auto& file) { return file.action == FileAction::Refuse; });
+    // A file the write would refuse: the write says which and why, with nothing to confirm.
+    if (preview.Replaces() && !refused && !host.Confirm(ReplacementQuestion(plan, preview))) {
+      return;
+    }
+  }
+  ShowGeneration(WriteProjectPlan(plan));
 }
 
 void BoardForm::ButtonExitClick() {

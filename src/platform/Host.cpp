@@ -10,6 +10,7 @@ class SilentHost final : public Host {
   std::string ExecutableDir() override { return "./"; }
   LocalDateTime Now() override { return {}; }
   bool RunFileDialog(FileDialog&) override { return false; }
+  bool Confirm(const Message&) override { return false; }
 };
 
 SilentHost g_silent;

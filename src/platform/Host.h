@@ -22,6 +22,9 @@ struct FileDialog {
   std::string defaultExt;  // without the dot
   std::string fileName;    // in: proposed name; out: the chosen full path
   std::string initialDir;
+  // A save dialog asks before an existing file is chosen; a caller that asks on its own (it
+  // lists every file it will replace) turns that off.
+  bool confirmOverwrite = true;
 };
 
 class Host {
@@ -38,6 +41,8 @@ class Host {
   // Runs the dialog; true when the user confirmed, with dialog.fileName set to the chosen
   // full path. The default extension is appended to a name typed without one.
   virtual bool RunFileDialog(FileDialog& dialog) = 0;
+  // A modal question with Yes and No buttons; true for Yes.
+  virtual bool Confirm(const Message& question) = 0;
 
   // Shorthands.
   void ShowMessage(const std::string& text, MessageIcon icon, const std::string& detail = {}) {

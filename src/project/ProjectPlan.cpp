@@ -210,6 +210,39 @@ ProjectPreview PreviewProject(const ProjectPlan& plan) {
   return preview;
 }
 
+Message ReplacementQuestion(const ProjectPlan& plan, const ProjectPreview& preview) {
+  std::string replaced;
+  std::string kept;
+  for (const PlannedFile& file : preview.files) {
+    const std::string line = "\r\n    " + ExtractFileName(file.path);
+    if (file.action == FileAction::Replace) replaced += line;
+    if (file.action == FileAction::Keep) kept += line;
+  }
+  std::string text = plan.projectFolder + " already holds a project.";
+  if (!replaced.empty()) text += "\r\n\r\nGenerate replaces these files:" + replaced;
+  if (!kept.empty()) {
+    text += "\r\n\r\nThese files differ from what Brenvale wrote; they are kept in " +
+            std::string(kBackupFolderName) + " before they are replaced:" + kept;
+  }
+  text += "\r\n\r\nGenerate the project?";
+  std::string ports;
+  if (preview.portsKnown && (!preview.portsAdded.empty() || !preview.portsRemoved.empty())) {
+    ports = "The top level";
+    if (!preview.portsAdded.empty()) {
+      ports += " gains " + std::to_string(preview.portsAdded.size()) + " port" +
+               (preview.portsAdded.size() == 1 ? "" : "s");
+    }
+    if (!preview.portsRemoved.empty()) {
+      ports += std::string(preview.portsAdded.empty() ? "" : " and") + " loses " +
+               std::to_string(preview.portsRemoved.size()) + " port" +
+               (preview.portsRemoved.size() == 1 ? "" : "s");
+      for (const std::string& port : preview.portsRemoved) ports += "\r\n    " + port;
+    }
+    ports += ".";
+  }
+  return {MessageIcon::Warning, text, ports};
+}
+
 GenerationOutcome WriteProjectPlan(const ProjectPlan& plan) {
   GenerationOutcome outcome;
   outcome.projectPath = plan.projectPath;

@@ -70,6 +70,10 @@ struct ProjectPreview {
 // would do there.
 ProjectPreview PreviewProject(const ProjectPlan& plan);
 
+// The question a front end asks before a write that replaces files: which files are replaced,
+// which are kept in the backup folder first, and the ports the top level gains and loses.
+Message ReplacementQuestion(const ProjectPlan& plan, const ProjectPreview& preview);
+
 // Writes a plan that was not refused (see above).
 GenerationOutcome WriteProjectPlan(const ProjectPlan& plan);
 

@@ -226,6 +226,51 @@ class BoardFormsTest : public QObject, public FormBench {
                  {"Kestrin.qpf", "Kestrin.qsf", "Kestrin.v", "Kestrin.sdc", "Kestrin.htm"});
   }
 
+  // Generating over a project lists the files it replaces and those it keeps first; No leaves
+  // the folder as it was, Yes keeps the user's edited top level in the backup folder and says
+  // so.
+  void aRegenerationAsksWithTheFilesItReplacesAndKeeps() {
+    BoardForm& form = Open(BoardId::Kestrin);
+    const QString folder = "CodeGenerated/KESTRIN/Kestrin";
+    Generate(form, folder, "Kestrin");
+    QVERIFY(Host().questions.empty());
+    QVERIFY(!Host().dialogs.at(0).confirmOverwrite);
+    const QString top = Path(folder + "/Kestrin.v");
+    const QByteArray edited = ReadAll(top) + "// mine\r\n";
+    {
+      QFile file(top);
+      QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
+      file.write("// mine\r\n");
+    }
+    QVERIFY(Choose(Child<QComboBox>(form, "ComboBoxGpio0"), "GPIO Default"));
+    for (const bool yes : {false, true}) {
+      Host().messages.clear();
+      Host().questions.clear();
+      Host().dialogs.clear();
+      Host().confirmAnswers = {yes};
+      Generate(form, folder, "Kestrin");
+      QCOMPARE(Host().questions.size(), size_t(1));
+      const std::string& question = Host().questions[0].text;
+      QVERIFY2(question.find("Generate replaces these files:\r\n    Kestrin.qpf\r\n    "
+                             "Kestrin.qsf") != std::string::npos,
+               question.c_str());
+      QVERIFY2(question.find("kept in brenvale-backup before they are replaced:\r\n    "
+                             "Kestrin.v\r\n") != std::string::npos,
+               question.c_str());
+      QVERIFY(Host().questions[0].detail.find("The top level gains") != std::string::npos);
+      if (!yes) {
+        QVERIFY(Host().messages.empty());
+        QCOMPARE(ReadAll(top), edited);
+      }
+    }
+    QCOMPARE(Host().Texts().size(), size_t(2));
+    QVERIFY(Host().Texts()[0].rfind("Kestrin.v differs from what Brenvale wrote; it is kept as ",
+                                    0) == 0);
+    QCOMPARE(Host().Texts()[1], kSuccessHead + PathText(folder + "/"));
+    QVERIFY(ReadAll(top) != edited);
+    QCOMPARE(ReadAll(Path(folder + "/brenvale-backup/20261212-090507/Kestrin.v")), edited);
+  }
+
   void kestrinRefusesABadPrefixBeforeAnyDialog() {
     BoardForm& form = Open(BoardId::Kestrin);
     QVERIFY(Choose(Child<QComboBox>(form, "ComboBoxGpio0"), "GPIO Default"));

@@ -19,6 +19,14 @@ class RecordingHost final : public Host {
   // Answers with the next queued path (confirm) or an empty text (cancel); cancels when the
   // queue is empty. The dialog as the front end set it up is recorded.
   bool RunFileDialog(FileDialog& dialog) override;
+  // Records the question and answers with the next queued answer, Yes when none is queued.
+  bool Confirm(const Message& question) override {
+    questions.push_back(question);
+    if (confirmAnswers.empty()) return true;
+    const bool answer = confirmAnswers.front();
+    confirmAnswers.pop_front();
+    return answer;
+  }
 
   // The message texts in order.
   std::vector<std::string> Texts() const;
@@ -29,6 +37,8 @@ class RecordingHost final : public Host {
   LocalDateTime now{2026, 12, 12, 9, 5, 7};
   std::deque<std::string> dialogAnswers;
   std::vector<FileDialog> dialogs;
+  std::vector<Message> questions;
+  std::deque<bool> confirmAnswers;
 };
 
 }  // namespace brenvale::test
