@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # How close a whole `brenvale-cli generate` of the full Orvel project comes to the floor of its
 # work: a minimal C program that writes the same five files aside, syncs and renames each; and
-# the same program doing what replacing the project all at once adds (a folder lock, every file
-# written before any rename, links to the old files, a synced folder).
+# the same program doing, call for call, what the program does to replace the project all at
+# once and keep the user's work (a folder lock, the repair check, the manifest and the old files
+# read and hashed, every file and the manifest written aside, a journal, the renames, the syncs
+# and the cleanup). Each run regenerates over the project of the run before.
 # Runs each RUNS times (default 50), one after the other, and prints the median wall and CPU
 # time of each and their ratios. A benchmark, never a test: the numbers depend on the machine.
 #   bench/startup.sh [RUNS] [BRENVALE_CLI]
@@ -33,8 +35,8 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%9.2f", a / (b > 0 ? b : 1) }
 printf 'median of %d runs                  wall (us)   CPU (us)\n' "$runs"
 printf 'brenvale-cli generate              %9d  %9d\n' "$cliWall" "$cliCpu"
 printf 'floor                              %9d  %9d\n' "$floorWall" "$floorCpu"
-printf 'floor, files replaced together     %9d  %9d\n' "$togetherWall" "$togetherCpu"
+printf 'floor, the program'"'"'s protocol       %9d  %9d\n' "$togetherWall" "$togetherCpu"
 printf 'ratio to the floor                 %s  %s\n' "$(ratio "$cliWall" "$floorWall")" \
   "$(ratio "$cliCpu" "$floorCpu")"
-printf 'ratio to the floor, together       %s  %s\n' "$(ratio "$cliWall" "$togetherWall")" \
+printf 'ratio to the protocol floor        %s  %s\n' "$(ratio "$cliWall" "$togetherWall")" \
   "$(ratio "$cliCpu" "$togetherCpu")"

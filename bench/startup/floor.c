@@ -2,18 +2,176 @@
  * disk. It writes the files given as arguments (each read from its source beforehand, so
  * that only writing is timed) aside in the target folder, syncs each, and renames each into
  * place.
- * With --together it does what replacing a project all at once adds: it locks the folder,
- * writes and syncs every file aside before any rename, keeps a link to each old file until
- * all are renamed, syncs the folder, then drops the links and unlocks.
+ * With --together it does what the program does to replace a project all at once and keep
+ * the user's work, call for call: it opens the folder once and locks it; looks for a journal
+ * an earlier run left and lists the state folder; reads the manifest and each file it is about
+ * to replace and hashes it (SHA-256) to tell the user's edits from its own files; writes and
+ * syncs every new file and the new manifest aside; writes and syncs a journal and syncs the
+ * state folder; renames each old file away and each new one into place; syncs both folders;
+ * renames the journal to its committed name and syncs; then removes the old files and the
+ * journal.
  * Usage: floor [--together] TARGET_FOLDER SOURCE_FILE...  */
+#include <dirent.h>
 #include <fcntl.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-enum { kMaxFiles = 16 };
+enum { kMaxFiles = 16, kMaxBytes = 1 << 20 };
+
+/* SHA-256 (FIPS 180-4), as the program hashes every file it writes and reads. */
+static const uint32_t kRound[64] = {
+    0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
+    0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
+    0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da,
+    0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
+    0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85,
+    0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070,
+    0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
+    0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
+
+static uint32_t Rotate(uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
+
+static void Block(uint32_t* h, const unsigned char* p) {
+  uint32_t w[64];
+  for (int i = 0; i < 16; ++i) {
+    w[i] = (uint32_t)p[4 * i] << 24 | (uint32_t)p[4 * i + 1] << 16 | (uint32_t)p[4 * i + 2] << 8 |
+           p[4 * i + 3];
+  }
+  for (int i = 16; i < 64; ++i) {
+    const uint32_t s0 = Rotate(w[i - 15], 7) ^ Rotate(w[i - 15], 18) ^ (w[i - 15] >> 3);
+    const uint32_t s1 = Rotate(w[i - 2], 17) ^ Rotate(w[i - 2], 19) ^ (w[i - 2] >> 10);
+    w[i] = w[i - 16] + s0 + w[i - 7] + s1;
+  }
+  uint32_t a = h[0], b = h[1], c = h[2], d = h[3], e = h[4], f = h[5], g = h[6], k = h[7];
+  for (int i = 0; i < 64; ++i) {
+    const uint32_t t1 = k + (Rotate(e, 6) ^ Rotate(e, 11) ^ Rotate(e, 25)) + ((e & f) ^ (~e & g)) +
+                        kRound[i] + w[i];
+    const uint32_t t2 = (Rotate(a, 2) ^ Rotate(a, 13) ^ Rotate(a, 22)) + ((a & b) ^ (a & c) ^ (b & c));
+    k = g, g = f, f = e, e = d + t1, d = c, c = b, b = a, a = t1 + t2;
+  }
+  h[0] += a, h[1] += b, h[2] += c, h[3] += d, h[4] += e, h[5] += f, h[6] += g, h[7] += k;
+}
+
+static void Sha256Hex(const unsigned char* data, size_t size, char* hex) {
+  uint32_t h[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
+                   0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+  size_t done = 0;
+  for (; size - done >= 64; done += 64) Block(h, data + done);
+  unsigned char tail[128] = {0};
+  const size_t left = size - done;
+  memcpy(tail, data + done, left);
+  tail[left] = 0x80;
+  const size_t end = left < 56 ? 64 : 128;
+  const uint64_t bits = (uint64_t)size * 8;
+  for (int i = 0; i < 8; ++i) tail[end - 1 - i] = (unsigned char)(bits >> (8 * i));
+  Block(h, tail);
+  if (end == 128) Block(h, tail + 64);
+  for (int i = 0; i < 8; ++i) sprintf(hex + 8 * i, "%08x", h[i]);
+}
+
+/* Reads a file of the folder whole, without following a link; -1 when there is none. */
+static long ReadAt(int dir, const char* name, unsigned char* bytes) {
+  const int fd = openat(dir, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return -1;
+  struct stat st;
+  long got = -1;
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxBytes) {
+    got = read(fd, bytes, (size_t)st.st_size);
+  }
+  close(fd);
+  return got;
+}
+
+static int WriteAt(int dir, const char* name, const void* bytes, size_t size) {
+  const int fd = openat(dir, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  const int ok = write(fd, bytes, size) == (ssize_t)size && fchmod(fd, 0644) == 0 &&
+                 fsync(fd) == 0;
+  return close(fd) == 0 && ok ? 0 : -1;
+}
+
+static int Together(const char* folder, int count, char names[][256], unsigned char** contents,
+                    const size_t* sizes) {
+  static unsigned char current[kMaxBytes];
+  static char manifest[1 << 16], journal[1 << 16];
+  char hashes[kMaxFiles + 1][65], staged[32], old[32];
+  const int dir = open(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (dir < 0 || flock(dir, LOCK_EX) != 0) return 1;
+  /* An earlier run's journal, and what it left on its way. */
+  struct stat st;
+  if (fstatat(dir, ".brenvale", &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (mkdirat(dir, ".brenvale", 0777) != 0 || fsync(dir) != 0) return 1;
+  }
+  const int state = openat(dir, ".brenvale", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (state < 0) return 1;
+  fstatat(state, "journal.committed", &st, AT_SYMLINK_NOFOLLOW);
+  fstatat(state, "journal", &st, AT_SYMLINK_NOFOLLOW);
+  DIR* listing = fdopendir(openat(state, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!listing) return 1;
+  while (readdir(listing)) {
+  }
+  closedir(listing);
+  /* The manifest, and each file about to be replaced, hashed. */
+  ReadAt(state, "manifest", current);
+  int existed[kMaxFiles + 1];
+  for (int i = 0; i < count; ++i) {
+    const long size = ReadAt(dir, names[i], current);
+    existed[i] = size >= 0;
+    if (existed[i]) Sha256Hex(current, (size_t)size, hashes[i]);
+    fstatat(dir, names[i], &st, AT_SYMLINK_NOFOLLOW);
+  }
+  fstatat(state, "manifest", &st, AT_SYMLINK_NOFOLLOW);
+  existed[count] = 1;
+  /* The new files and the new manifest, written aside. */
+  size_t length = 0;
+  for (int i = 0; i < count; ++i) {
+    Sha256Hex(contents[i], sizes[i], hashes[i]);
+    length += (size_t)snprintf(manifest + length, sizeof manifest - length, "file %s %s\n",
+                               hashes[i], names[i]);
+  }
+  Sha256Hex((const unsigned char*)manifest, length, hashes[count]);
+  for (int i = 0; i <= count; ++i) {
+    snprintf(staged, sizeof staged, "new-%d", i);
+    if (WriteAt(state, staged, i < count ? (const void*)contents[i] : manifest,
+                i < count ? sizes[i] : length) != 0) {
+      return 1;
+    }
+  }
+  /* The journal, synced with its folder. */
+  size_t journalLength = 0;
+  for (int i = 0; i <= count; ++i) {
+    journalLength += (size_t)snprintf(journal + journalLength, sizeof journal - journalLength,
+                                      "file project replaces drop %s %s\n", hashes[i],
+                                      i < count ? names[i] : "manifest");
+  }
+  if (WriteAt(state, "journal", journal, journalLength) != 0 || fsync(state) != 0) return 1;
+  /* Each old file away, each new file in its place, both folders synced. */
+  for (int i = 0; i <= count; ++i) {
+    const int home = i < count ? dir : state;
+    const char* name = i < count ? names[i] : "manifest";
+    snprintf(staged, sizeof staged, "new-%d", i);
+    snprintf(old, sizeof old, "old-%d", i);
+    if (existed[i] && renameat(home, name, state, old) != 0) existed[i] = 0;
+    if (renameat(state, staged, home, name) != 0) return 1;
+  }
+  if (fsync(dir) != 0 || fsync(state) != 0) return 1;
+  /* The point of no return, then what is left of the old files. */
+  if (renameat(state, "journal", state, "journal.committed") != 0 || fsync(state) != 0) return 1;
+  for (int i = 0; i <= count; ++i) {
+    snprintf(old, sizeof old, "old-%d", i);
+    if (existed[i]) unlinkat(state, old, 0);
+  }
+  unlinkat(state, "journal.committed", 0);
+  close(state);
+  flock(dir, LOCK_UN);
+  close(dir);
+  return 0;
+}
 
 int main(int argc, char** argv) {
   int first = 1;
@@ -21,38 +179,30 @@ int main(int argc, char** argv) {
   if (together) ++first;
   if (argc < first + 2 || argc - first - 1 > kMaxFiles) return 2;
   const char* folder = argv[first];
-  int lock = -1;
-  if (together) {
-    lock = open(folder, O_RDONLY | O_DIRECTORY);
-    if (lock < 0 || flock(lock, LOCK_EX) != 0) return 1;
-  }
-  static char temps[kMaxFiles][4096], targets[kMaxFiles][4096], backups[kMaxFiles][4200];
+  static char names[kMaxFiles][256];
+  static unsigned char* contents[kMaxFiles];
+  static size_t sizes[kMaxFiles];
   int count = 0;
   for (int i = first + 1; i < argc; ++i, ++count) {
     FILE* in = fopen(argv[i], "rb");
     if (!in) return 1;
-    static char bytes[1 << 20];
-    const size_t size = fread(bytes, 1, sizeof bytes, in);
+    contents[count] = malloc(kMaxBytes);
+    sizes[count] = fread(contents[count], 1, kMaxBytes, in);
     fclose(in);
     const char* name = strrchr(argv[i], '/') ? strrchr(argv[i], '/') + 1 : argv[i];
-    snprintf(temps[count], sizeof temps[count], "%s/.%s.XXXXXX", folder, name);
-    snprintf(targets[count], sizeof targets[count], "%s/%s", folder, name);
-    const int fd = mkstemp(temps[count]);
-    if (fd < 0 || write(fd, bytes, size) != (ssize_t)size || fsync(fd) != 0) return 1;
-    close(fd);
-    if (!together && rename(temps[count], targets[count]) != 0) return 1;
+    snprintf(names[count], sizeof names[count], "%s", name);
   }
-  if (!together) return 0;
+  if (together) return Together(folder, count, names, contents, sizes);
+  static char temp[4096], target[4096];
   for (int i = 0; i < count; ++i) {
-    snprintf(backups[i], sizeof backups[i], "%s.old", temps[i]);
-    link(targets[i], backups[i]); /* no old file on the first run */
-    if (rename(temps[i], targets[i]) != 0) return 1;
+    snprintf(temp, sizeof temp, "%s/.%s.XXXXXX", folder, names[i]);
+    snprintf(target, sizeof target, "%s/%s", folder, names[i]);
+    const int fd = mkstemp(temp);
+    if (fd < 0 || write(fd, contents[i], sizes[i]) != (ssize_t)sizes[i] || fsync(fd) != 0) {
+      return 1;
+    }
+    close(fd);
+    if (rename(temp, target) != 0) return 1;
   }
-  const int dir = open(folder, O_RDONLY | O_DIRECTORY);
-  if (dir < 0 || fsync(dir) != 0) return 1;
-  close(dir);
-  for (int i = 0; i < count; ++i) unlink(backups[i]);
-  flock(lock, LOCK_UN);
-  close(lock);
   return 0;
 }

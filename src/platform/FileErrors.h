@@ -13,6 +13,7 @@ enum class FileError {
   ReadOnly,         // the file is read-only
   DamagedJournal,   // the record of an interrupted replacement cannot be read
   UnsafeName,       // a file name the replacement cannot record
+  LockIsLink,       // a symbolic link stands in the place of a folder's lock file
 };
 
 const std::error_category& FileErrorCategory();

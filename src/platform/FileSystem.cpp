@@ -27,6 +27,9 @@ class FileErrorCategoryImpl final : public std::error_category {
         return "the record of an interrupted run (.brenvale/journal) is damaged";
       case FileError::UnsafeName:
         return "the file name holds a character that cannot be recorded";
+      case FileError::LockIsLink:
+        return "the folder's lock file .brenvale.lock is a symbolic link; Brenvale neither locks "
+               "nor deletes what a link leads to: remove the link";
     }
     return "unknown file error";
   }

@@ -158,10 +158,15 @@ class WindowsFile final : public WritableFile {
   Handle file_;
 };
 
+// The lock of a folder: a byte lock on its lock file, which is marked for deletion as the lock
+// goes (so that it goes with its last handle).
 class WindowsFolderLock final : public FolderLock {
  public:
   explicit WindowsFolderLock(Handle file) : file_(std::move(file)) {}
   ~WindowsFolderLock() override {
+    FILE_DISPOSITION_INFO remove{};
+    remove.DeleteFile = TRUE;
+    ::SetFileInformationByHandle(file_.get(), FileDispositionInfo, &remove, sizeof remove);
     OVERLAPPED at{};
     ::UnlockFileEx(file_.get(), 0, 1, 0, &at);
   }
@@ -169,6 +174,24 @@ class WindowsFolderLock final : public FolderLock {
  private:
   Handle file_;
 };
+
+// The full path of what a handle is open on, as the system names it ("\\?\" and the
+// UNC form taken off); empty when the system does not tell.
+std::wstring FinalPath(HANDLE handle) {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = ::GetFinalPathNameByHandleW(handle, path.data(),
+                                                     static_cast<DWORD>(path.size()),
+                                                     FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length == 0) return {};
+    const bool fits = length < path.size();
+    path.resize(length);
+    if (fits) break;
+  }
+  if (path.rfind(LR"(\\?\UNC\)", 0) == 0) return L"\\" + path.substr(7);
+  if (path.rfind(LR"(\\?\)", 0) == 0) return path.substr(4);
+  return path;
+}
 
 // Whether the last CreateFileW failed because the file is being deleted: another run's lock
 // file, gone once its last handle closes.
@@ -252,22 +275,22 @@ ReadOutcome ReadPath(const std::string& path, uint64_t maxBytes, bool followLink
   return ReadHandle(file.get(), maxBytes);
 }
 
-// The name of the lock file of a folder.
-constexpr char kLockFileName[] = ".brenvale.lock";
-
-std::unique_ptr<FolderLock> LockFolderAt(const std::string& folder, std::error_code* error) {
-  // Every run opens the folder's lock file and waits for its byte lock. The file goes with its
-  // last handle, even when a run is killed (only a crash of the whole system leaves one, which
-  // the next run simply takes over). A run that finds the file on its way out (the last holder
-  // closed it while others still had it open) waits until it is gone and makes a new one, so
-  // two runs never hold locks on different files. A link in the lock file's place is opened
-  // as itself, and refused: what it points to is never locked, nor deleted.
-  const std::wstring path = Wide(folder + kLockFileName);
+std::unique_ptr<FolderLock> LockFolderAt(HANDLE folder, const std::string& folderPath,
+                                         std::error_code* error) {
+  // Every run opens the folder's lock file and waits for its byte lock. The file is marked for
+  // deletion as a run lets the lock go, and goes with its last handle, even when a run is
+  // killed (only a crash of the whole system leaves one, which the next run simply takes
+  // over). A run that finds the file on its way out waits until it is gone and makes a new
+  // one, so two runs never hold locks on different files. What is opened must be the folder's
+  // own lock file, not what a link in its place leads to (which would be locked, then
+  // deleted): the path the system gives the open file must be the folder's and the name's.
+  const std::wstring path = Wide(folderPath + kLockFileName);
+  const std::wstring expected = FinalPath(folder) + L"\\" + Wide(kLockFileName);
   for (;;) {
     Handle file(::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, kShareAll,
                               nullptr, OPEN_ALWAYS,
                               FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY |
-                                  FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT,
+                                  FILE_FLAG_OPEN_REPARSE_POINT,
                               nullptr));
     if (!file.valid()) {
       if (OpenFailedOnDeletePending()) {
@@ -278,13 +301,10 @@ std::unique_ptr<FolderLock> LockFolderAt(const std::string& folder, std::error_c
       return nullptr;
     }
     const PathInfo info = InfoOf(file.get());
-    if (!info.regular) {
-      // Not deleted on close after all: the link stays as it was.
-      FILE_DISPOSITION_INFO keep{};
-      keep.DeleteFile = FALSE;
-      ::SetFileInformationByHandle(file.get(), FileDispositionInfo, &keep, sizeof keep);
-      *error = info.symlink ? MakeFileError(FileError::LinkInPlace)
-                            : MakeFileError(FileError::NotRegular);
+    if (!info.regular || ::CompareStringOrdinal(FinalPath(file.get()).c_str(), -1,
+                                                expected.c_str(), -1, TRUE) != CSTR_EQUAL) {
+      *error = info.symlink || info.regular ? MakeFileError(FileError::LockIsLink)
+                                            : MakeFileError(FileError::NotRegular);
       return nullptr;
     }
     OVERLAPPED at{};
@@ -429,7 +449,7 @@ class WindowsFolder final : public Folder {
   }
 
   std::unique_ptr<FolderLock> Lock(std::error_code* error) override {
-    return LockFolderAt(path_, error);
+    return LockFolderAt(handle_.get(), path_, error);
   }
 
  private:

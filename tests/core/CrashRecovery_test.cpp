@@ -243,8 +243,14 @@ TEST(CrashRecovery, AFirstGenerationIntoNewFoldersIsWholeOrAbsent) {
 // a quota): the run fails and says so, restores what it can and loses nothing; once the fault
 // is gone, the next run finds a whole project.
 TEST(CrashRecovery, ALastingFaultLosesNothingAndTheNextRunRepairs) {
+  // A quota, where the system has one.
+#ifdef EDQUOT
+  const std::errc quota = static_cast<std::errc>(EDQUOT);
+#else
+  const std::errc quota = std::errc::file_too_large;
+#endif
   const std::errc errors[] = {std::errc::no_space_on_device, std::errc::io_error,
-                              std::errc::permission_denied, static_cast<std::errc>(EDQUOT)};
+                              std::errc::permission_denied, quota};
   for (int call = 1;; ++call) {
     const std::errc error = errors[call % 4];
     const std::string context =

@@ -33,7 +33,9 @@ namespace {
 using test::Exists;
 using test::FaultyFiles;
 using test::FsPath;
+using test::IsSymlink;
 using test::ListDir;
+using test::MakeSymlink;
 using test::ReadFile;
 using test::TempDir;
 using test::WriteFile;
@@ -181,12 +183,6 @@ DWORD AttributesOf(const std::string& path) {
   return ::GetFileAttributesW(FsPath(path).wstring().c_str());
 }
 
-// The C++ library of MinGW knows no symbolic links on Windows.
-bool IsSymlink(const std::string& path) {
-  const DWORD attributes = AttributesOf(path);
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
-}
-
 // A folder, or a device name (which every folder has), in a target's place.
 TEST(FileReplacement, FoldersAndDevicesAreNeverReplaced) {
   TempDir dir;
@@ -259,48 +255,66 @@ TEST(FileReplacement, AFileHeldOpenElsewhereKeepsTheOldProjectWhole) {
   EXPECT_EQ(Take(dir.path()), oldProject);
 }
 
-#else
-
-bool IsSymlink(const std::string& path) { return std::filesystem::is_symlink(path); }
-
 #endif  // _WIN32
 
-// Makes a symbolic link; false when the system made none (Windows asks for a privilege or
-// developer mode, and Wine's call makes nothing).
-bool MakeSymlink(const std::string& target, const std::string& link) {
-#ifdef _WIN32
-  ::CreateSymbolicLinkW(FsPath(link).wstring().c_str(), FsPath(target).wstring().c_str(),
-                        SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
-#else
-  std::filesystem::create_symlink(target, link);
-#endif
-  return IsSymlink(link);
-}
-
 // A link in a file's place, planted by another user in a shared folder say, is never written
-// through: a settings file and a project file alike are refused, and what the link points at
-// keeps its bytes.
-TEST(FileReplacement, ALinkInAFilesPlaceIsRefusedAndItsTargetKeepsItsBytes) {
+// through: a settings file and a project file alike are refused (or, where the system shows
+// the link as the file it leads to, as under Wine, the link itself is replaced), and what the
+// link points at keeps its bytes.
+TEST(FileReplacement, ALinkInAFilesPlaceIsNeverWrittenThrough) {
   TempDir dir;
   WriteFile(dir / "victim", "precious");
   if (!MakeSymlink(dir / "victim", dir / "link.cfg")) {
     GTEST_SKIP() << "this system made no symbolic link";
   }
   const FileWriteResult saved = ReplaceFileAtomically(dir / "link.cfg", "new");
-  EXPECT_EQ(saved.failedAt, FileWriteResult::Stage::Refused);
-  EXPECT_NE(saved.error.find("symbolic link"), std::string::npos) << saved.error;
+  if (saved) {
+    EXPECT_FALSE(IsSymlink(dir / "link.cfg"));
+    EXPECT_EQ(ReadFile(dir / "link.cfg"), "new");
+  } else {
+    EXPECT_EQ(saved.failedAt, FileWriteResult::Stage::Refused);
+    EXPECT_NE(saved.error.find("symbolic link"), std::string::npos) << saved.error;
+    EXPECT_TRUE(IsSymlink(dir / "link.cfg"));
+  }
 
-  std::filesystem::create_directories(FsPath(dir / "p"));
-  ASSERT_TRUE(MakeSymlink(dir / "victim", dir / "p/Orvel.qsf"));
-  const GenerationOutcome generated = Generate(dir / "p/Orvel.qpf");
-  EXPECT_FALSE(generated.ok);
-  EXPECT_NE(generated.closing.detail.find(dir / "p/Orvel.qsf"), std::string::npos)
-      << generated.closing.detail;
   EXPECT_EQ(ReadFile(dir / "victim"), "precious");
-  EXPECT_TRUE(IsSymlink(dir / "link.cfg"));
-  EXPECT_TRUE(IsSymlink(dir / "p/Orvel.qsf"));
-  EXPECT_EQ(ListDir(dir / "p/"), std::vector<std::string>{"Orvel.qsf"});
+  std::filesystem::create_directories(FsPath(dir / "p"));
+  if (!MakeSymlink(dir / "victim", dir / "p/Orvel.qsf")) {
+    GTEST_SKIP() << "this system made no second symbolic link";
+  }
+  const GenerationOutcome generated = Generate(dir / "p/Orvel.qpf");
+  if (!generated.ok) {
+    EXPECT_NE(generated.closing.detail.find(dir / "p/Orvel.qsf"), std::string::npos)
+        << generated.closing.detail;
+    EXPECT_TRUE(IsSymlink(dir / "p/Orvel.qsf"));
+    EXPECT_EQ(ListDir(dir / "p/"), std::vector<std::string>{"Orvel.qsf"});
+  } else {
+    EXPECT_FALSE(IsSymlink(dir / "p/Orvel.qsf"));
+  }
+  EXPECT_EQ(ReadFile(dir / "victim"), "precious");
+#ifndef _WIN32
+  EXPECT_FALSE(saved) << "a link that the system shows is refused";
+  EXPECT_FALSE(generated.ok) << "a link that the system shows is refused";
+#endif
 }
+
+#ifdef _WIN32
+// A link in the place of a folder's lock file: the folder is not written, and what the link
+// leads to is neither locked nor deleted.
+TEST(FileReplacement, ALinkInTheLockFilesPlaceIsRefused) {
+  TempDir dir;
+  WriteFile(dir / "victim", "precious");
+  std::filesystem::create_directories(FsPath(dir / "f"));
+  if (!MakeSymlink(dir / "victim", dir / "f/.brenvale.lock")) {
+    GTEST_SKIP() << "this system made no symbolic link";
+  }
+  const FileWriteResult saved = ReplaceFileAtomically(dir / "f/s.cfg", "new");
+  EXPECT_FALSE(saved);
+  EXPECT_NE(saved.error.find(".brenvale.lock"), std::string::npos) << saved.error;
+  EXPECT_EQ(ReadFile(dir / "victim"), "precious");
+  EXPECT_FALSE(Exists(dir / "f/s.cfg"));
+}
+#endif
 
 // Runs that meet in one folder take turns: the folder ends with one run's whole project.
 TEST(FileReplacement, ConcurrentRunsEndWithOneWholeProject) {

@@ -30,6 +30,8 @@ GenerationOutcome Generate(const std::string& path, const std::string& prefix) {
   return test::Generate(board, path);
 }
 
+#ifndef _WIN32
+
 // Every file the folder's manifest names holds the bytes the manifest gives it: the folder
 // holds one run's whole project (or none).
 void ExpectOneRunsProject(const std::string& folder, const std::string& context) {
@@ -46,7 +48,6 @@ void ExpectOneRunsProject(const std::string& folder, const std::string& context)
   }
 }
 
-#ifndef _WIN32
 
 TEST(FolderRaces, ARunLandsInTheOneFolderItOpenedWhileItsPathIsRepointed) {
   TempDir dir;

@@ -31,8 +31,9 @@ int NumberOf(const char* name) {
 [[noreturn]] void Kill() {
 #ifdef _WIN32
   ::TerminateProcess(::GetCurrentProcess(), 137);
-#endif
+#else
   std::raise(SIGKILL);
+#endif
   std::abort();
 }
 

@@ -313,4 +313,96 @@ void ScopedEnvironment::Set(const std::string& name, const char* value) {
   SetVariable(name, value);
 }
 
+#ifdef _WIN32
+
+namespace {
+
+// The host's path of a Windows path, when running under Wine; empty otherwise.
+std::string HostPath(const std::string& path) {
+  using UnixName = char*(CDECL*)(const WCHAR*);
+  static const auto unixName = reinterpret_cast<UnixName>(reinterpret_cast<void*>(
+      ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+  if (!unixName) return {};
+  char* name = unixName(FsPath(NativePath(path)).wstring().c_str());
+  if (!name) return {};
+  std::string host = name;
+  ::HeapFree(::GetProcessHeap(), 0, name);
+  return host;
+}
+
+// Starts one of the host's programs under Wine, which can neither wait for it nor tell its
+// exit code: the caller looks for its effect.
+void RunOnHost(const std::wstring& program, const std::wstring& name,
+               const std::vector<std::string>& args) {
+  std::wstring line = name;
+  for (const std::string& arg : args) line += L" " + FsPath(arg).wstring();
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!::CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process)) {
+    return;
+  }
+  ::CloseHandle(process.hThread);
+  ::CloseHandle(process.hProcess);
+}
+
+// The full path the system gives what is open at a path, following links; empty without one.
+std::wstring FinalPathOf(const std::string& path) {
+  const HANDLE handle =
+      ::CreateFileW(FsPath(path).wstring().c_str(), FILE_READ_ATTRIBUTES,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return {};
+  std::wstring final(4096, L'\0');
+  final.resize(::GetFinalPathNameByHandleW(handle, final.data(), static_cast<DWORD>(final.size()),
+                                           FILE_NAME_NORMALIZED | VOLUME_NAME_DOS));
+  ::CloseHandle(handle);
+  return final;
+}
+
+}  // namespace
+
+bool IsSymlink(const std::string& given) {
+  const std::string path = NativePath(given);
+  const DWORD attributes = ::GetFileAttributesW(FsPath(path).wstring().c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+  if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return true;
+  // A link of the host's, which Wine shows as what it leads to: the file opened there has
+  // another name.
+  const std::string folder = ExtractFilePath(path);
+  const std::wstring expected =
+      FinalPathOf(folder.empty() ? "." : folder) + L"\\" + FsPath(ExtractFileName(path)).wstring();
+  const std::wstring final = FinalPathOf(path);
+  return !final.empty() &&
+         ::CompareStringOrdinal(final.c_str(), -1, expected.c_str(), -1, TRUE) != CSTR_EQUAL;
+}
+
+bool MakeSymlink(const std::string& target, const std::string& link) {
+  ::CreateSymbolicLinkW(FsPath(link).wstring().c_str(), FsPath(target).wstring().c_str(),
+                        SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+  if (IsSymlink(link)) return true;
+  const std::string hostTarget = HostPath(target);
+  const std::string hostLink = HostPath(link);
+  if (hostTarget.empty() || hostLink.empty()) return false;
+  RunOnHost(L"Z:\\usr\\bin\\ln", L"ln", {"-s", hostTarget, hostLink});
+  for (int wait = 0; wait < 500 && !IsSymlink(link); ++wait) ::Sleep(10);
+  return IsSymlink(link);
+}
+
+#else
+
+bool IsSymlink(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_symlink(path, error);
+}
+
+bool MakeSymlink(const std::string& target, const std::string& link) {
+  std::error_code error;
+  std::filesystem::create_symlink(target, link, error);
+  return !error && IsSymlink(link);
+}
+
+#endif
+
 }  // namespace brenvale::test

@@ -68,6 +68,13 @@ class ScopedEnvironment {
   std::map<std::string, std::optional<std::string> > saved_;
 };
 
+// Makes a symbolic link; false when the system made none (Windows asks for a privilege or
+// developer mode). Under Wine, whose own call makes none, the host makes a link of its own,
+// which Windows programs there see as the file it leads to.
+bool MakeSymlink(const std::string& target, const std::string& link);
+// Whether a symbolic link is at the path (under Wine, a link of the host's too).
+bool IsSymlink(const std::string& path);
+
 // The source tree's folder for test data.
 std::string SourcePath(const std::string& relative);
 
