@@ -11,6 +11,7 @@
 #include "model/AsciiText.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
+#include "platform/ShownText.h"
 #include "project/ProjectGeneration.h"
 #include "project/SettingsLoading.h"
 #include "settings/SettingsFile.h"
@@ -182,7 +183,7 @@ int Report(const Board& board, const GenerationOutcome& outcome, bool json) {
     const Problem& problem = *outcome.refusal;
     switch (problem.kind) {
       case Problem::Kind::Input:
-        throw UsageError{ConsoleText(problem.message)};
+        throw UsageError{problem.message};
       case Problem::Kind::Refused:
         Fail("nothing was written: " + problem.reason);
         return kExitFailure;
@@ -201,8 +202,8 @@ int Report(const Board& board, const GenerationOutcome& outcome, bool json) {
     return kExitOk;
   }
   CurrentHost().ShowAll(outcome.notices);
-  std::cout << ConsoleText(outcome.projectFolder.empty() ? std::string(".") + kPathSeparator
-                                                         : outcome.projectFolder)
+  std::cout << ShownText(outcome.projectFolder.empty() ? std::string(".") + kPathSeparator
+                                                       : outcome.projectFolder)
             << "\n";
   return kExitOk;
 }

@@ -7,6 +7,7 @@
 #include "generate/TimingWriter.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
+#include "platform/ShownText.h"
 
 namespace brenvale {
 namespace {
@@ -21,13 +22,15 @@ std::vector<Message> FailureMessages(const GeneratedFile& file, const FileWriteR
       std::string reason = result.error;
       if (!reason.empty() && reason[0] >= 'a' && reason[0] <= 'z') reason[0] -= 'a' - 'A';
       return {{MessageIcon::Error,
-               std::string("Cannot ") + verb + " file \"" + file.path + "\". " + reason + ".",
+               std::string("Cannot ") + verb + " file \"" + ShownText(file.path) + "\". " + reason +
+                   ".",
                {}},
-              {MessageIcon::Error, "Failed to create file " + ExtractFileName(file.path),
-               file.path + ": " + result.error}};
+              {MessageIcon::Error, "Failed to create file " + ShownText(ExtractFileName(file.path)),
+               ShownText(file.path) + ": " + result.error}};
     }
     case GeneratedFile::Role::SupportModule:
-      return {{MessageIcon::Error, "Failed to export verilog IP", file.path + ": " + result.error}};
+      return {{MessageIcon::Error, "Failed to export verilog IP",
+               ShownText(file.path) + ": " + result.error}};
     case GeneratedFile::Role::PinReport:
       return {};
   }
@@ -53,8 +56,9 @@ std::vector<GeneratedFile> ComposeProjectFiles(const BoardModel& model,
   for (const SupportModule& module : SupportModulesFor(model.Board())) {
     GeneratedFile file{Role::SupportModule, folder + module.fileName, {}, {}};
     if (!SupportModuleText(module, &file.bytes)) {
-      file.messages.push_back({MessageIcon::Error, "Failed to export verilog IP",
-                               file.path + ": the program carries no such support module"});
+      file.messages.push_back(
+          {MessageIcon::Error, "Failed to export verilog IP",
+           ShownText(file.path) + ": the program carries no such support module"});
     }
     files.push_back(std::move(file));
   }

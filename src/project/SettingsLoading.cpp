@@ -4,6 +4,7 @@
 
 #include "boards/BoardRegistry.h"
 #include "platform/AtomicFile.h"
+#include "platform/ShownText.h"
 #include "settings/SettingsFile.h"
 
 namespace brenvale {
@@ -42,7 +43,8 @@ std::optional<BoardId> BoardOfBytes(const std::string& bytes) {
 SettingsLoad Refusal(std::string text, const std::string& path, const std::string& why) {
   SettingsLoad load;
   load.status = SettingsLoad::Status::Refused;
-  load.message = {MessageIcon::Error, std::move(text), path + (why.empty() ? "" : ": " + why)};
+  load.message = {MessageIcon::Error, std::move(text),
+                  ShownText(path) + (why.empty() ? "" : ": " + why)};
   return load;
 }
 
@@ -67,9 +69,10 @@ SettingsLoad LoadBoardSettings(const std::string& path, Board& board) {
   const FileReadResult read = ReadSmallFile(path, LargestBlockSize());
   switch (read.status) {
     case FileReadResult::Status::Missing:
-      return {SettingsLoad::Status::Missing,
-              BoardId::None,
-              {MessageIcon::Error, "Failed to open file.", path + ": it does not exist"}};
+      return {
+          SettingsLoad::Status::Missing,
+          BoardId::None,
+          {MessageIcon::Error, "Failed to open file.", ShownText(path) + ": it does not exist"}};
     case FileReadResult::Status::NotAFile:
       return Refusal("Failed to open file.", path,
                      "it is a " + read.kind + ", not a settings file");
@@ -87,7 +90,7 @@ SettingsLoad LoadBoardSettings(const std::string& path, Board& board) {
     load.message = {MessageIcon::Error,
                     "The settings file holds settings of " + BoardText(*other) + ", not of " +
                         BoardText(board.Id()) + ".",
-                    path};
+                    ShownText(path)};
     return load;
   }
   const std::size_t size = board.Settings().BlockSize();
