@@ -50,8 +50,11 @@ BoardId ChooseBoard(const GenerateOptions& options, const BoardOffer& offer) {
   if (const std::optional<BoardId> id = BoardOfSettingsFile(options.settingsFile, &problem)) {
     return ResolveBoard(std::to_string(ToInt(*id)), offer).id;
   }
-  // A file that names no board is reported by the load, for the default board.
-  return offer.DefaultBoard();
+  // A damaged file is checked, and its fault reported, as a file of the board it is meant
+  // for, so the message names the damaged field; a file meant for no offered board is
+  // reported for the default board.
+  const std::optional<BoardId> meant = BoardMeantBySettingsFile(options.settingsFile);
+  return meant && offer.Admits(*meant) ? *meant : offer.DefaultBoard();
 }
 
 // Loads the settings file into the board; false (with the messages shown) when it cannot be
@@ -178,12 +181,30 @@ void PrintJson(const Board& board, const GenerationOutcome& outcome) {
   std::cout << Json(out) << "\n";
 }
 
-int Report(const Board& board, const GenerationOutcome& outcome, bool json) {
+// " (from the settings file <file>)" when a value the refusal quotes is the settings file's
+// (the options left it as the file holds it); empty otherwise.
+std::string SettingsFileNote(const Problem& problem, const std::string& file, const Board* loaded,
+                             const Board& board) {
+  if (!loaded) return {};
+  for (const std::string& field : problem.fields) {
+    const std::optional<FieldValue> before = loaded->Settings().Field(field);
+    const std::optional<FieldValue> now = board.Settings().Field(field);
+    if (before && now && before->text == now->text && before->number == now->number) {
+      return " (from the settings file " + file + ")";
+    }
+  }
+  return {};
+}
+
+// loaded: the board as the settings file left it, before the options; nullptr without one.
+int Report(const Board& board, const GenerationOutcome& outcome, const GenerateOptions& options,
+           const Board* loaded) {
   if (outcome.refusal) {
     const Problem& problem = *outcome.refusal;
     switch (problem.kind) {
       case Problem::Kind::Input:
-        throw UsageError{problem.message};
+        throw UsageError{problem.message +
+                         SettingsFileNote(problem, options.settingsFile, loaded, board)};
       case Problem::Kind::Refused:
         Fail("nothing was written: " + problem.reason);
         return kExitFailure;
@@ -197,7 +218,7 @@ int Report(const Board& board, const GenerationOutcome& outcome, bool json) {
     CurrentHost().Show(outcome.closing);
     return kExitFailure;
   }
-  if (json) {
+  if (options.json) {
     PrintJson(board, outcome);
     return kExitOk;
   }
@@ -215,13 +236,14 @@ int RunGenerate(const GenerateOptions& options, const BoardOffer& offer) {
   }
   // As a form does when it copies its controls into the block.
   board->Settings().StampOwnBoard();
+  const std::unique_ptr<Board> loaded = options.settingsFile.empty() ? nullptr : board->Clone();
   ApplyOptions(*board, options);
 
   GenerationRequest request;
   request.board = board.get();
   request.projectPath = options.output;
   if (std::string error; !GenerationTime(&request.now, &error)) throw UsageError{error};
-  return Report(*board, GenerateProject(request), options.json);
+  return Report(*board, GenerateProject(request), options, loaded.get());
 }
 
 }  // namespace

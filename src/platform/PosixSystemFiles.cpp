@@ -177,6 +177,13 @@ ReadOutcome ReadIfSmallRegularFile(const std::string& path, uint64_t maxBytes) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
     outcome.error = LastError();
+    // A socket (or a device without its driver) cannot be opened at all: say what it is.
+    struct stat st{};
+    if (outcome.error == std::errc::no_such_device_or_address && ::stat(path.c_str(), &st) == 0 &&
+        !S_ISREG(st.st_mode)) {
+      outcome.error.clear();
+      outcome.info = InfoOf(st);
+    }
     return outcome;
   }
   struct stat st{};

@@ -75,18 +75,25 @@ std::optional<Problem> CheckPrefix(const std::string& prefix, CardId card, Board
 
 std::optional<Problem> ValidateInputs(const Board& board, CheckScope scope,
                                       const std::string& projectPath) {
-  if (auto problem = CheckProjectName(board.Settings().ProjectName())) return problem;
+  if (auto problem = CheckProjectName(board.Settings().ProjectName())) {
+    problem->fields = {"ProjectName"};
+    return problem;
+  }
   const bool generating = scope == CheckScope::Generating;
   if (generating && !projectPath.empty()) {
     if (auto problem = CheckTopLevelName(projectPath)) return problem;
   }
-  for (const HeaderChoice& header : board.Headers()) {
+  const std::vector<HeaderChoice> headers = board.Headers();
+  for (const HeaderChoice& header : headers) {
     if (auto problem = CheckPrefix(header.prefix, header.card, board.Id(), header.label)) {
+      problem->fields = {header.prefixField};
       return problem;
     }
   }
   if (std::string conflict = board.PrefixConflict(); !conflict.empty()) {
-    return Input(std::move(conflict));
+    Problem problem = Input(std::move(conflict));
+    for (const HeaderChoice& header : headers) problem.fields.push_back(header.prefixField);
+    return problem;
   }
   if (!generating) return std::nullopt;
   if (std::string problem = board.LoadedBlockProblem(); !problem.empty()) {

@@ -4,7 +4,12 @@
 // SOURCE_DATE_EPOCH is refused, text from a file cannot drive the terminal, special files are
 // never replaced.
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -306,32 +311,53 @@ TEST(CliConventions, TextFromAFileCannotDriveOrForgeTheOutput) {
   }
 }
 
-// Nothing but a regular file is ever replaced: a folder, or on POSIX systems a FIFO, in the
-// output's place is refused, with a message, and stays as it was.
+// Nothing but a regular file is ever replaced or read: a folder, or on POSIX systems a FIFO
+// or a socket, in the file's place is refused, with a message that names what it is, and
+// stays as it was.
 TEST(CliConventions, SpecialFilesAreRefusedAtOnce) {
   TempDir dir;
-  std::vector<std::string> names = {"folder.cfg"};
+  struct Special {
+    std::string name;
+    const char* kind;
+  };
+  std::vector<Special> specials = {{"folder.cfg", "a folder"}};
   std::filesystem::create_directories(dir / "folder.cfg");
 #ifndef _WIN32
   ASSERT_EQ(::mkfifo((dir / "fifo.cfg").c_str(), 0644), 0);
-  names.push_back("fifo.cfg");
+  specials.push_back({"fifo.cfg", "a FIFO"});
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = dir / "socket.cfg";
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  socketPath.copy(address.sun_path, socketPath.size());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  specials.push_back({"socket.cfg", "a socket"});
 #endif
-  for (const std::string& name : names) {
+  for (const auto& [name, kind] : specials) {
     const RunResult init = Cli({"settings", "init", "--force", "-o", dir / name});
     EXPECT_EQ(init.exitCode, 1) << name;
-    EXPECT_NE(init.err.find("not a regular file"), std::string::npos) << init.err;
+    EXPECT_NE(init.err.find(std::string(kind) + ", not a regular file"), std::string::npos)
+        << init.err;
     const RunResult show = Cli({"settings", "show", dir / name});
     EXPECT_EQ(show.exitCode, 1) << name;
-    EXPECT_NE(show.err.find("not a settings file"), std::string::npos) << show.err;
+    EXPECT_NE(show.err.find(std::string(kind) + ", not a settings file"), std::string::npos)
+        << show.err;
     const RunResult generate = Cli({"generate", "--settings", dir / name, "-o", dir / "p/O.qpf"});
     EXPECT_EQ(generate.exitCode, 1) << name;
-    EXPECT_NE(generate.err.find("not a settings file"), std::string::npos) << generate.err;
+    EXPECT_NE(generate.err.find(std::string(kind) + ", not a settings file"), std::string::npos)
+        << generate.err;
   }
+#ifndef _WIN32
+  ::close(sock);
+#endif
   EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.cfg"));
 #ifndef _WIN32
   struct stat st {};
   ASSERT_EQ(::stat((dir / "fifo.cfg").c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  ASSERT_EQ(::lstat((dir / "socket.cfg").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISSOCK(st.st_mode));
 #endif
 }
 
