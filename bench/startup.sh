@@ -25,11 +25,12 @@ export SOURCE_DATE_EPOCH=1797066307
 mkdir -p "$work/floor-out" "$work/together-out" "$work/cli-out"
 sources=("$work"/source/Orvel.{qpf,qsf,v,sdc,htm})
 
-read -r cliWall cliCpu < <("$work/runner" "$runs" "$cli" generate --gpio-card 1 \
+read -r cliWall cliCpu < <("$work/runner" "$runs" "$work/run.out" "$cli" generate --gpio-card 1 \
   --gpio-prefix P0_ -o "$work/cli-out/Orvel.qpf")
-read -r floorWall floorCpu < <("$work/runner" "$runs" "$work/floor" "$work/floor-out" "${sources[@]}")
-read -r togetherWall togetherCpu < <("$work/runner" "$runs" "$work/floor" --together \
-  "$work/together-out" "${sources[@]}")
+read -r floorWall floorCpu < <("$work/runner" "$runs" "$work/run.out" "$work/floor" \
+  "$work/floor-out" "${sources[@]}")
+read -r togetherWall togetherCpu < <("$work/runner" "$runs" "$work/run.out" "$work/floor" \
+  --together "$work/together-out" "${sources[@]}")
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%9.2f", a / (b > 0 ? b : 1) }'; }
 printf 'median of %d runs                  wall (us)   CPU (us)\n' "$runs"

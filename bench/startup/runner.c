@@ -1,5 +1,6 @@
 /* Runs a command many times and prints the median wall time and the median CPU time (user and
- * system) of one run, in microseconds.  Usage: runner RUNS COMMAND ARGS...  */
+ * system) of one run, in microseconds. What the command prints goes to the file OUTPUT,
+ * rewritten by each run.  Usage: runner RUNS OUTPUT COMMAND ARGS...  */
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -13,7 +14,7 @@ static int Compare(const void* a, const void* b) {
 }
 
 int main(int argc, char** argv) {
-  if (argc < 3) return 2;
+  if (argc < 4) return 2;
   const int runs = atoi(argv[1]);
   long* wall = calloc(runs, sizeof *wall);
   long* cpu = calloc(runs, sizeof *cpu);
@@ -22,9 +23,8 @@ int main(int argc, char** argv) {
     clock_gettime(CLOCK_MONOTONIC, &start);
     const pid_t pid = fork();
     if (pid == 0) {
-      freopen("/dev/null", "w", stdout);
-      freopen("/dev/null", "w", stderr);
-      execv(argv[2], argv + 2);
+      if (!freopen(argv[2], "w", stdout) || dup2(STDOUT_FILENO, STDERR_FILENO) < 0) _exit(126);
+      execv(argv[3], argv + 3);
       _exit(127);
     }
     int status = 0;
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     wait4(pid, &status, 0, &usage);
     clock_gettime(CLOCK_MONOTONIC, &end);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      fprintf(stderr, "runner: %s failed\n", argv[2]);
+      fprintf(stderr, "runner: %s failed (its output is in %s)\n", argv[3], argv[2]);
       return 1;
     }
     wall[i] = (end.tv_sec - start.tv_sec) * 1000000L + (end.tv_nsec - start.tv_nsec) / 1000;

@@ -10,15 +10,16 @@
 #include "cli/Suggestions.h"
 #include "model/AsciiText.h"
 #include "platform/AtomicFile.h"
+#include "platform/ShownText.h"
 
 namespace brenvale {
 
 void Fail(const std::string& message) {
-  std::cerr << "brenvale-cli: error: " << ConsoleText(message) << "\n";
+  std::cerr << "brenvale-cli: error: " << ShownText(message) << "\n";
 }
 
 std::string Json(const JsonObject& value) {
-  return value.dump(2, ' ', false, JsonObject::error_handler_t::replace);
+  return value.dump(2, ' ', true, JsonObject::error_handler_t::replace);
 }
 
 int WriteText(const std::string& text, const std::string& file) {

@@ -41,10 +41,13 @@ Command AddIoStandardsCommand(CLI::App& parent);
 // Prints the text, or writes it to the file (replaced in one step) when one is named.
 int WriteText(const std::string& text, const std::string& file);
 
-// "brenvale-cli: error: <message>" on the error stream, control bytes escaped.
+// "brenvale-cli: error: <message>" on the error stream: one line, the message as ShownText
+// shows it (a line feed of a name or of the system's text cannot start a line of its own).
 void Fail(const std::string& message);
 // JSON as the commands print it: keys in the order the command adds them, indented, invalid
-// 8-bit text replaced.
+// 8-bit text replaced, and every character beyond ASCII as a \u escape. A reader of the JSON
+// gets every name and path exactly; a terminal that shows it sees only printable ASCII, so a
+// bidirectional or C1 control in a name cannot reorder or drive what it shows.
 using JsonObject = nlohmann::ordered_json;
 std::string Json(const JsonObject& value);
 

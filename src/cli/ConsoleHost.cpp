@@ -4,29 +4,25 @@
 #include <ostream>
 
 #include "platform/Paths.h"
+#include "platform/ShownText.h"
 
 namespace brenvale {
 
 ConsoleHost::ConsoleHost(std::ostream& err) : err_(err) {}
 
 std::string ConsoleText(const std::string& text) {
-  static const char kHex[] = "0123456789abcdef";
   std::string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte == '\r') {
-      out += '\n';
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else if ((byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7f) {
-      out += "\\x";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 15];
-    } else {
-      out += text[i];
-    }
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t feed = text.find('\n', start);
+    std::size_t end = feed == std::string::npos ? text.size() : feed;
+    if (feed != std::string::npos && end > start && text[end - 1] == '\r') --end;
+    out += ShownText(std::string_view(text).substr(start, end - start));
+    if (feed == std::string::npos) return out;
+    out += '\n';
+    start = feed + 1;
   }
-  return out;
 }
 
 void ConsoleHost::Show(const Message& message) {
@@ -35,7 +31,7 @@ void ConsoleHost::Show(const Message& message) {
                     : message.icon == MessageIcon::Warning ? "warning: "
                                                            : "note: ";
   std::string text = ConsoleText(message.text);
-  if (!message.detail.empty()) text += " (" + ConsoleText(message.detail) + ")";
+  if (!message.detail.empty()) text += " (" + ShownText(message.detail) + ")";
   err_ << "brenvale-cli: " << tag << text << '\n';
 }
 

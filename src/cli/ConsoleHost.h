@@ -13,7 +13,8 @@ class ConsoleHost final : public Host {
  public:
   explicit ConsoleHost(std::ostream& err);
 
-  // "brenvale-cli: error: <text> <detail>" (warning:, note: by the icon), one line a line.
+  // "brenvale-cli: error: <text> (<detail>)" (warning:, note: by the icon): the text's own
+  // line breaks kept (ConsoleText), the detail (a file and the system's reason) shown whole.
   void Show(const Message& message) override;
   void Beep() override {}
   std::string ExecutableDir() override;
@@ -35,8 +36,11 @@ class ConsoleHost final : public Host {
 // malformed or out of range, as reproducible builds expect.
 bool GenerationTime(LocalDateTime* time, std::string* error);
 
-// A message's text as a terminal shows it: CR LF and lone CR line breaks as plain line feeds,
-// and every other control byte escaped ("\x1b"), so text from a file cannot drive the terminal.
+// A message's text as a terminal shows it: the message's own line breaks (CR LF, and the line
+// feeds of the texts that use them alone) as plain line feeds, and everything else as
+// ShownText shows it, so no lone CR, escape sequence or bidirectional control reaches the
+// terminal. The names and paths inside a message are shown (ShownText) where the message is
+// made, so none of their line feeds is left to pass as a line break here.
 std::string ConsoleText(const std::string& text);
 
 }  // namespace brenvale

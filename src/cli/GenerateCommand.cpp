@@ -10,6 +10,7 @@
 #include "model/AsciiText.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
+#include "platform/ShownText.h"
 #include "project/ProjectGeneration.h"
 #include "project/ProjectPlan.h"
 #include "project/SettingsLoading.h"
@@ -50,8 +51,11 @@ BoardId ChooseBoard(const GenerateOptions& options, const BoardOffer& offer) {
   if (const std::optional<BoardId> id = BoardOfSettingsFile(options.settingsFile, &problem)) {
     return ResolveBoard(std::to_string(ToInt(*id)), offer).id;
   }
-  // A file that names no board is reported by the load, for the default board.
-  return offer.DefaultBoard();
+  // A damaged file is checked, and its fault reported, as a file of the board it is meant
+  // for, so the message names the damaged field; a file meant for no offered board is
+  // reported for the default board.
+  const std::optional<BoardId> meant = BoardMeantBySettingsFile(options.settingsFile);
+  return meant && offer.Admits(*meant) ? *meant : offer.DefaultBoard();
 }
 
 // Loads the settings file into the board; false (with the messages shown) when it cannot be
@@ -180,12 +184,30 @@ void PrintJson(const Board& board, const GenerationOutcome& outcome) {
   std::cout << Json(out) << "\n";
 }
 
-// A refusal as the command line reports it: a usage error for a choice the user can correct,
-// a failure otherwise.
-int ReportRefusal(const Problem& problem) {
+// " (from the settings file <file>)" when a value the refusal quotes is the settings file's
+// (the options left it as the file holds it); empty otherwise.
+std::string SettingsFileNote(const Problem& problem, const std::string& file, const Board* loaded,
+                             const Board& board) {
+  if (!loaded) return {};
+  for (const std::string& field : problem.fields) {
+    const std::optional<FieldValue> before = loaded->Settings().Field(field);
+    const std::optional<FieldValue> now = board.Settings().Field(field);
+    if (before && now && before->text == now->text && before->number == now->number) {
+      return " (from the settings file " + file + ")";
+    }
+  }
+  return {};
+}
+
+// A refusal as the command line reports it: a usage error for a choice the user can correct
+// (naming the settings file it came from, when it did), a failure otherwise. loaded: the board
+// as the settings file left it, before the options; nullptr without one.
+int ReportRefusal(const Problem& problem, const Board& board, const GenerateOptions& options,
+                  const Board* loaded) {
   switch (problem.kind) {
     case Problem::Kind::Input:
-      throw UsageError{ConsoleText(problem.message)};
+      throw UsageError{problem.message +
+                       SettingsFileNote(problem, options.settingsFile, loaded, board)};
     case Problem::Kind::Refused:
       Fail("nothing was written: " + problem.reason);
       return kExitFailure;
@@ -199,13 +221,14 @@ int ReportRefusal(const Problem& problem) {
 // What a run would do, without doing it: each file created, replaced, kept first (the user's
 // work) or refused, and the ports the top level gains and loses. Exit 1 when the run would
 // fail on a file.
-int ReportDryRun(const Board& board, const ProjectPlan& plan, bool json) {
-  if (plan.refusal) return ReportRefusal(*plan.refusal);
+int ReportDryRun(const Board& board, const ProjectPlan& plan, const GenerateOptions& options,
+                 const Board* loaded) {
+  if (plan.refusal) return ReportRefusal(*plan.refusal, board, options, loaded);
   const ProjectPreview preview = PreviewProject(plan);
   bool refused = false;
   for (const PlannedFile& file : preview.files)
     refused = refused || file.action == FileAction::Refuse;
-  if (json) {
+  if (options.json) {
     JsonObject out;
     out["board"] = {{"id", ToInt(board.Id())}, {"name", board.Info().name}};
     out["project"] = board.Settings().ProjectName();
@@ -231,12 +254,12 @@ int ReportDryRun(const Board& board, const ProjectPlan& plan, bool json) {
   for (const PlannedFile& file : preview.files) {
     std::string line = FileActionName(file.action);
     line.resize(8, ' ');
-    line += ConsoleText(file.path);
+    line += ShownText(file.path);
     if (file.action == FileAction::Keep) {
       line += " (differs from what Brenvale wrote: kept in " + std::string(kBackupFolderName) +
               "/ first)";
     } else if (file.action == FileAction::Refuse) {
-      line += " (" + file.reason + ")";
+      line += " (" + ShownText(file.reason) + ")";
     }
     std::cout << line << "\n";
   }
@@ -254,20 +277,21 @@ int ReportDryRun(const Board& board, const ProjectPlan& plan, bool json) {
   return refused ? kExitFailure : kExitOk;
 }
 
-int Report(const Board& board, const GenerationOutcome& outcome, bool json) {
-  if (outcome.refusal) return ReportRefusal(*outcome.refusal);
+int Report(const Board& board, const GenerationOutcome& outcome, const GenerateOptions& options,
+           const Board* loaded) {
+  if (outcome.refusal) return ReportRefusal(*outcome.refusal, board, options, loaded);
   CurrentHost().ShowAll(outcome.messages);
   if (!outcome.ok) {
     CurrentHost().Show(outcome.closing);
     return kExitFailure;
   }
-  if (json) {
+  if (options.json) {
     PrintJson(board, outcome);
     return kExitOk;
   }
   CurrentHost().ShowAll(outcome.notices);
-  std::cout << ConsoleText(outcome.projectFolder.empty() ? std::string(".") + kPathSeparator
-                                                         : outcome.projectFolder)
+  std::cout << ShownText(outcome.projectFolder.empty() ? std::string(".") + kPathSeparator
+                                                       : outcome.projectFolder)
             << "\n";
   return kExitOk;
 }
@@ -279,6 +303,7 @@ int RunGenerate(const GenerateOptions& options, const BoardOffer& offer) {
   }
   // As a form does when it copies its controls into the block.
   board->Settings().StampOwnBoard();
+  const std::unique_ptr<Board> loaded = options.settingsFile.empty() ? nullptr : board->Clone();
   ApplyOptions(*board, options);
 
   GenerationRequest request;
@@ -286,8 +311,8 @@ int RunGenerate(const GenerateOptions& options, const BoardOffer& offer) {
   request.projectPath = options.output;
   if (std::string error; !GenerationTime(&request.now, &error)) throw UsageError{error};
   const ProjectPlan plan = PlanProject(request);
-  if (options.dryRun) return ReportDryRun(*board, plan, options.json);
-  return Report(*board, WriteProjectPlan(plan), options.json);
+  if (options.dryRun) return ReportDryRun(*board, plan, options, loaded.get());
+  return Report(*board, WriteProjectPlan(plan), options, loaded.get());
 }
 
 }  // namespace

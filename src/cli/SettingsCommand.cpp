@@ -9,9 +9,9 @@
 
 #include "boards/BoardRegistry.h"
 #include "cli/CliSupport.h"
-#include "cli/ConsoleHost.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
+#include "platform/ShownText.h"
 #include "project/ProgramFiles.h"
 #include "project/SettingsLoading.h"
 #include "settings/SettingsFile.h"
@@ -83,13 +83,13 @@ void PrintJson(const std::string& file, const Board& board, std::size_t size) {
 }
 
 void PrintText(const std::string& file, const Board& board, std::size_t size) {
-  std::cout << ConsoleText(file) << ": " << board.Info().name << " settings (board "
+  std::cout << ShownText(file) << ": " << board.Info().name << " settings (board "
             << ToInt(board.Id()) << "), " << size << " bytes\n";
   std::cout << "offset  width  field         value\n";
   for (const FieldValue& field : board.Settings().Fields()) {
     std::ostringstream value;
     if (field.type == FieldType::Text) {
-      value << '"' << ConsoleText(field.text) << '"';
+      value << '"' << ShownText(field.text) << '"';
       if (!field.terminated) value << "  (no terminating zero byte)";
     } else {
       value << field.number;
@@ -175,7 +175,7 @@ int RunInit(const std::optional<std::string>& boardText, const std::string& outp
     Fail(saved.message + " (" + saved.detail + ")");
     return kExitFailure;
   }
-  std::cout << ConsoleText(output) << "\n";
+  std::cout << ShownText(output) << "\n";
   return kExitOk;
 }
 
@@ -201,9 +201,9 @@ int RunWhere(bool json) {
     return kExitOk;
   }
   std::cout << "The desktop program keeps its files " << why << ".\n"
-            << "  last choices:  " << ConsoleText(lastChoices) << "\n"
-            << "  last board:    " << ConsoleText(lastBoard) << "\n"
-            << "  new projects:  " << ConsoleText(files.projectBase) << "CodeGenerated\n";
+            << "  last choices:  " << ShownText(lastChoices) << "\n"
+            << "  last board:    " << ShownText(lastBoard) << "\n"
+            << "  new projects:  " << ShownText(files.projectBase) << "CodeGenerated\n";
   return kExitOk;
 }
 

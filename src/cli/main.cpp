@@ -9,6 +9,7 @@
 #include "cli/ConsoleHost.h"
 #include "config/BuildOffer.h"
 #include "platform/Paths.h"
+#include "platform/ShownText.h"
 
 int main(int argc, char** argv) {
   brenvale::ConsoleHost host(std::cerr);
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     return brenvale::RunCommandLine(static_cast<int>(arguments.size()), pointers.data(),
                                     brenvale::BuildOffer(), host);
   } catch (const std::exception& e) {
-    std::cerr << "brenvale-cli: error: " << e.what() << "\n";
+    std::cerr << "brenvale-cli: error: " << brenvale::ShownText(e.what()) << "\n";
     return 1;
   }
 }

@@ -7,13 +7,14 @@
 #include "model/AsciiText.h"
 #include "model/BusName.h"
 #include "model/HdlIdentifier.h"
+#include "platform/ShownText.h"
 
 namespace brenvale {
 namespace {
 
 // The pin's place in messages: "\"<name>\" of <connector>[ pin <n>]".
 std::string PinPlace(const Connector& connector, int slot, const Pin& pin) {
-  std::string place = "\"" + pin.Name() + "\" of " + connector.Name();
+  std::string place = "\"" + ShownText(pin.Name()) + "\" of " + connector.Name();
   if (connector.IsHeader()) place += " pin " + std::to_string(slot + 1);
   return place;
 }
@@ -98,7 +99,7 @@ std::string ModelProblem(const BoardModel& model) {
       const auto [it, fresh] = ports.emplace(base, Seen{c, s});
       if (!fresh && it->second.connector != c) {
         return "the pins " + place(it->second) + " and " + PinPlace(connector, s, *pin) +
-               " would both give the top level the port " + std::string(base);
+               " would both give the top level the port " + ShownText(base);
       }
     }
   }

@@ -5,6 +5,7 @@
 #include "generate/SupportModules.h"
 #include "generate/TimingWriter.h"
 #include "platform/Paths.h"
+#include "platform/ShownText.h"
 
 namespace brenvale {
 
@@ -12,7 +13,7 @@ namespace brenvale {
 // file and the reason as its detail; a support module "Failed to export verilog IP"; the pin
 // report nothing of its own.
 std::vector<Message> FileFailureMessages(const GeneratedFile* file, const FileWriteResult& result) {
-  const std::string& path = file ? file->path : result.failedPath;
+  const std::string path = ShownText(file ? file->path : result.failedPath);
   switch (file ? file->role : GeneratedFile::Role::ProjectFile) {
     case GeneratedFile::Role::ProjectFile: {
       const char* verb = result.failedAt == FileWriteResult::Stage::Write ? "write" : "create";

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <ctime>
 
+#include "platform/ShownText.h"
+
 namespace brenvale {
 namespace {
 
@@ -62,7 +64,7 @@ LocalDateTime CurrentLocalTime() {
 
 bool ParseSourceDateEpoch(std::string_view text, LocalDateTime* time, std::string* error) {
   constexpr long long kLastSecondOf9999 = 253402300799;
-  const std::string shown = "SOURCE_DATE_EPOCH \"" + std::string(text) + "\"";
+  const std::string shown = "SOURCE_DATE_EPOCH \"" + ShownText(text) + "\"";
   long long seconds = 0;
   const bool digits =
       !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;

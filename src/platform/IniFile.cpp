@@ -16,16 +16,23 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
 std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
-    text.remove_suffix(1);
-  }
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
 }
 
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+
+// A UTF-8 byte-order mark at the start of the text belongs to no line.
+std::size_t TextStart(std::string_view text) {
+  return text.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
+}
+
 // One line of the text: where it starts, its content without the line end, and where the
-// next line starts.
+// next line starts. A line ends with CR LF, LF or a lone CR.
 struct Line {
   std::size_t start;
   std::string_view content;
@@ -34,14 +41,13 @@ struct Line {
 
 std::vector<Line> SplitLines(std::string_view text) {
   std::vector<Line> lines;
-  std::size_t start = 0;
+  std::size_t start = TextStart(text);
   while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    const std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+    std::size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = text.size();
-    std::size_t contentEnd = end;
-    if (contentEnd > start && text[contentEnd - 1] == '\r') --contentEnd;
-    lines.push_back({start, text.substr(start, contentEnd - start), next});
+    std::size_t next = end;
+    if (next < text.size()) next += text.compare(next, 2, "\r\n") == 0 ? 2 : 1;
+    lines.push_back({start, text.substr(start, end - start), next});
     start = next;
   }
   return lines;
@@ -95,16 +101,45 @@ Place Find(const std::vector<Line>& lines, std::string_view section, std::string
   return place;
 }
 
+// The text's own line end: that of its first line (CR LF, LF or CR); for a text without one,
+// the platform's.
 std::string LineEndOf(std::string_view text) {
-  const std::size_t newline = text.find('\n');
-  if (newline == std::string_view::npos) {
+  const std::size_t end = text.find_first_of("\r\n");
+  if (end == std::string_view::npos) {
 #ifdef _WIN32
     return "\r\n";
 #else
     return "\n";
 #endif
   }
-  return newline > 0 && text[newline - 1] == '\r' ? "\r\n" : "\n";
+  if (text[end] == '\n') return "\n";
+  return text.compare(end, 2, "\r\n") == 0 ? "\r\n" : "\r";
+}
+
+bool EndsLine(std::string_view text) {
+  return !text.empty() && (text.back() == '\n' || text.back() == '\r');
+}
+
+// Where an entry line's value lies: after the "=" and the blanks that follow it, up to the
+// blanks before a comment (";" or "#" after a blank) or before the line's end. An empty value
+// lies there too, or, when a comment follows it, right after the "=", so that a value written
+// there keeps a blank before the comment.
+struct ValueSpan {
+  std::size_t start;  // in the line's content
+  std::size_t size;
+};
+
+ValueSpan ValueOf(std::string_view content) {
+  const std::size_t equals = content.find('=');
+  std::size_t start = equals + 1;
+  while (start < content.size() && IsBlank(content[start])) ++start;
+  std::size_t end = start;
+  for (std::size_t i = start; i < content.size(); ++i) {
+    if ((content[i] == ';' || content[i] == '#') && IsBlank(content[i - 1])) break;
+    if (!IsBlank(content[i])) end = i + 1;
+  }
+  if (end == start) return {start < content.size() ? equals + 1 : start, 0};
+  return {start, end - start};
 }
 
 }  // namespace
@@ -114,8 +149,8 @@ std::optional<std::string> IniValue(std::string_view text, std::string_view sect
   const std::vector<Line> lines = SplitLines(text);
   const Place place = Find(lines, section, key);
   if (!place.entry) return std::nullopt;
-  const std::string_view content = place.entry->content;
-  return std::string(Trim(content.substr(content.find('=') + 1)));
+  const ValueSpan value = ValueOf(place.entry->content);
+  return std::string(place.entry->content.substr(value.start, value.size));
 }
 
 std::string WithIniValue(std::string_view text, std::string_view section, std::string_view key,
@@ -126,22 +161,22 @@ std::string WithIniValue(std::string_view text, std::string_view section, std::s
   std::string out;
   if (place.entry) {
     const Line& line = *place.entry;
-    const std::size_t equals = line.start + line.content.find('=');
-    out.append(text.substr(0, equals + 1)).append(value);
-    out.append(text.substr(line.start + line.content.size()));
+    const ValueSpan old = ValueOf(line.content);
+    out.append(text.substr(0, line.start + old.start)).append(value);
+    out.append(text.substr(line.start + old.start + old.size));
     return out;
   }
   const std::string entry = std::string(key) + "=" + std::string(value) + end;
   if (place.sectionFound) {
     out.append(text.substr(0, place.insertAt));
     // A last line without its line end gets one before the new entry.
-    if (place.insertAt > 0 && text[place.insertAt - 1] != '\n') out += end;
+    if (!EndsLine(text.substr(0, place.insertAt))) out += end;
     out += entry;
     out.append(text.substr(place.insertAt));
     return out;
   }
   out.append(text);
-  if (!out.empty() && out.back() != '\n') out += end;
+  if (out.size() > TextStart(out) && !EndsLine(out)) out += end;
   out.append("[").append(section).append("]").append(end).append(entry);
   return out;
 }

@@ -10,16 +10,20 @@
 
 namespace brenvale {
 
+// The text is read as lines ending in CR LF, LF or a lone CR, after a UTF-8 byte-order mark
+// when it starts with one.
+
 // The value of a key in a section of INI text; nothing when the section or key is absent.
 // Section and key names are compared ignoring case; the value is taken without the blanks
-// around it.
+// around it and without a comment after it (";" or "#" after a blank).
 std::optional<std::string> IniValue(std::string_view text, std::string_view section,
                                     std::string_view key);
 
-// The INI text with the key's value set. The first line of the key in the first such section
-// is rewritten in place; a missing key is added after the section's last entry, a missing
-// section at the end of the text. New lines take the text's own line end (CR LF or LF; for a
-// text without one, the platform's).
+// The INI text with the key's value set. In the first line of the key in the first such
+// section only the value's characters are replaced: the blanks around it and a comment after
+// it stay. A missing key is added after the section's last entry, a missing section at the
+// end of the text. New lines take the text's own line end (CR LF, LF or CR; for a text
+// without one, the platform's); a byte-order mark stays where it is.
 std::string WithIniValue(std::string_view text, std::string_view section, std::string_view key,
                          std::string_view value);
 

@@ -38,6 +38,9 @@ struct Problem {
   Kind kind = Kind::Input;
   std::string message;  // the text the user is shown first
   std::string reason;   // why, when the message does not say it; may be empty
+  // The settings fields whose values the refusal quotes (ProjectName, the prefix fields), so
+  // a front end can say where those values came from; empty for none.
+  std::vector<std::string> fields = {};
 };
 
 // A file the run wrote, described by the bytes it wrote.

@@ -2,6 +2,7 @@
 
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
+#include "platform/ShownText.h"
 #include "platform/UserFolders.h"
 #include "project/SettingsLoading.h"
 
@@ -15,7 +16,7 @@ constexpr const char* kIniKey = "MainBoard";
 std::optional<std::string> PrepareSettingsFolder(const ProgramFiles& files) {
   std::string reason;
   if (!files.perUser || ForceDirectories(files.settingsFolder, &reason)) return std::nullopt;
-  return "the folder " + files.settingsFolder + " cannot be created: " + reason;
+  return "the folder " + ShownText(files.settingsFolder) + " cannot be created: " + reason;
 }
 
 }  // namespace
@@ -42,7 +43,8 @@ std::optional<Message> LoadDefaultSettings(const ProgramFiles& files, Board& boa
 SettingsFileResult SaveDefaultSettings(const ProgramFiles& files, const BoardSettings& settings) {
   const std::string path = DefaultSettingsPath(files.settingsFolder);
   if (const std::optional<std::string> reason = PrepareSettingsFolder(files)) {
-    return {SettingsFileResult::Status::Failed, "Failed to create file.", path + ": " + *reason};
+    return {SettingsFileResult::Status::Failed, "Failed to create file.",
+            ShownText(path) + ": " + *reason};
   }
   return SaveSettingsFile(path, settings);
 }
@@ -66,7 +68,7 @@ std::optional<Message> SaveLastBoard(const ProgramFiles& files, const std::strin
     reason = written.error;
   }
   return Message{MessageIcon::Error, "The board in use could not be recorded for the next start.",
-                 iniPath + ": " + *reason, false};
+                 ShownText(iniPath) + ": " + *reason, false};
 }
 
 }  // namespace brenvale

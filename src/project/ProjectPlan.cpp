@@ -9,6 +9,7 @@
 #include "platform/FolderReplacement.h"
 #include "platform/Paths.h"
 #include "platform/Sha256.h"
+#include "platform/ShownText.h"
 #include "project/ProjectLocation.h"
 #include "project/ProjectManifest.h"
 #include "project/Validation.h"
@@ -143,9 +144,10 @@ ProjectPlan PlanProject(const GenerationRequest& request) {
                          ? DefaultProjectLocation(board, request.baseFolder).Path()
                          : request.projectPath;
   plan.projectFolder = ExtractFilePath(plan.projectPath);
-  plan.closing = {MessageIcon::Error,
-                  "Failed to generate Quartus project: " + ExtractFileName(plan.projectPath) + ".",
-                  {}};
+  plan.closing = {
+      MessageIcon::Error,
+      "Failed to generate Quartus project: " + ShownText(ExtractFileName(plan.projectPath)) + ".",
+      {}};
   plan.backupStamp = BackupStamp(request.now);
 
   // The model is built once: the rules before the model check, then the model check of the
@@ -214,11 +216,11 @@ Message ReplacementQuestion(const ProjectPlan& plan, const ProjectPreview& previ
   std::string replaced;
   std::string kept;
   for (const PlannedFile& file : preview.files) {
-    const std::string line = "\r\n    " + ExtractFileName(file.path);
+    const std::string line = "\r\n    " + ShownText(ExtractFileName(file.path));
     if (file.action == FileAction::Replace) replaced += line;
     if (file.action == FileAction::Keep) kept += line;
   }
-  std::string text = plan.projectFolder + " already holds a project.";
+  std::string text = ShownText(plan.projectFolder) + " already holds a project.";
   if (!replaced.empty()) text += "\r\n\r\nGenerate replaces these files:" + replaced;
   if (!kept.empty()) {
     text += "\r\n\r\nThese files differ from what Brenvale wrote; they are kept in " +
@@ -271,7 +273,7 @@ GenerationOutcome WriteProjectPlan(const ProjectPlan& plan) {
     }
     const std::vector<Message> messages = FileFailureMessages(nullptr, failure);
     outcome.messages.insert(outcome.messages.end(), messages.begin(), messages.end());
-    outcome.closing.detail = failure.failedPath + ": " + failure.error;
+    outcome.closing.detail = ShownText(failure.failedPath) + ": " + failure.error;
     return outcome;
   }
   std::vector<Message> repaired;
@@ -294,9 +296,9 @@ GenerationOutcome WriteProjectPlan(const ProjectPlan& plan) {
 
   for (const KeptFile& kept : result.kept) {
     outcome.messages.push_back({MessageIcon::Information,
-                                ExtractFileName(kept.path) +
+                                ShownText(ExtractFileName(kept.path)) +
                                     " differs from what Brenvale wrote; it is kept as " +
-                                    kept.keptAs + ".",
+                                    ShownText(kept.keptAs) + ".",
                                 {}});
   }
   outcome.kept = result.kept;
@@ -315,9 +317,9 @@ GenerationOutcome WriteProjectPlan(const ProjectPlan& plan) {
                                   {}});
     }
     for (const std::string& warning : result.warnings) {
-      outcome.messages.push_back({MessageIcon::Warning, warning, {}});
+      outcome.messages.push_back({MessageIcon::Warning, ShownText(warning), {}});
     }
-    outcome.closing.detail = result.status.failedPath + ": " + result.status.error;
+    outcome.closing.detail = ShownText(result.status.failedPath) + ": " + result.status.error;
     return outcome;
   }
   for (const std::string& warning : result.warnings) {
@@ -333,7 +335,7 @@ GenerationOutcome WriteProjectPlan(const ProjectPlan& plan) {
   outcome.closing = {MessageIcon::Information,
                      "Generate Quartus Project successfully.\r\nThe project is located in the "
                      "folder:\r\n" +
-                         outcome.projectFolder,
+                         ShownText(outcome.projectFolder),
                      {}};
   outcome.notices = plan.notices;
   return outcome;

@@ -4,6 +4,7 @@
 
 #include "boards/BoardRegistry.h"
 #include "platform/AtomicFile.h"
+#include "platform/ShownText.h"
 #include "settings/SettingsFile.h"
 
 namespace brenvale {
@@ -23,26 +24,33 @@ uint64_t LargestBlockSize() {
   return largest;
 }
 
+// The defined board whose block has the bytes' size and whose identifier the head names,
+// decoded from the bytes, sound or not; nothing when no board fits.
+std::unique_ptr<Board> BoardNamedByHead(const std::string& bytes) {
+  for (const BoardInfo* info : DefinedBoards()) {
+    std::unique_ptr<Board> board = MakeBoard(info->id);
+    if (board->Settings().BlockSize() != bytes.size()) continue;
+    board->Settings().Decode(bytes);
+    if (board->Settings().Number("BoardId") == ToInt(info->id)) return board;
+  }
+  return nullptr;
+}
+
 // The defined board whose block the bytes are: the block's size, and its head naming that
 // board and size.
 std::optional<BoardId> BoardOfBytes(const std::string& bytes) {
-  for (const BoardInfo* info : DefinedBoards()) {
-    std::unique_ptr<Board> board = MakeBoard(info->id);
-    BoardSettings& settings = board->Settings();
-    if (settings.BlockSize() != bytes.size()) continue;
-    settings.Decode(bytes);
-    if (settings.Number("BoardId") == ToInt(info->id) &&
-        settings.Number("Size") == static_cast<int64_t>(bytes.size())) {
-      return info->id;
-    }
+  const std::unique_ptr<Board> named = BoardNamedByHead(bytes);
+  if (!named || named->Settings().Number("Size") != static_cast<int64_t>(bytes.size())) {
+    return std::nullopt;
   }
-  return std::nullopt;
+  return named->Id();
 }
 
 SettingsLoad Refusal(std::string text, const std::string& path, const std::string& why) {
   SettingsLoad load;
   load.status = SettingsLoad::Status::Refused;
-  load.message = {MessageIcon::Error, std::move(text), path + (why.empty() ? "" : ": " + why)};
+  load.message = {MessageIcon::Error, std::move(text),
+                  ShownText(path) + (why.empty() ? "" : ": " + why)};
   return load;
 }
 
@@ -67,9 +75,10 @@ SettingsLoad LoadBoardSettings(const std::string& path, Board& board) {
   const FileReadResult read = ReadSmallFile(path, LargestBlockSize());
   switch (read.status) {
     case FileReadResult::Status::Missing:
-      return {SettingsLoad::Status::Missing,
-              BoardId::None,
-              {MessageIcon::Error, "Failed to open file.", path + ": it does not exist"}};
+      return {
+          SettingsLoad::Status::Missing,
+          BoardId::None,
+          {MessageIcon::Error, "Failed to open file.", ShownText(path) + ": it does not exist"}};
     case FileReadResult::Status::NotAFile:
       return Refusal("Failed to open file.", path,
                      "it is a " + read.kind + ", not a settings file");
@@ -87,7 +96,7 @@ SettingsLoad LoadBoardSettings(const std::string& path, Board& board) {
     load.message = {MessageIcon::Error,
                     "The settings file holds settings of " + BoardText(*other) + ", not of " +
                         BoardText(board.Id()) + ".",
-                    path};
+                    ShownText(path)};
     return load;
   }
   const std::size_t size = board.Settings().BlockSize();
@@ -98,7 +107,14 @@ SettingsLoad LoadBoardSettings(const std::string& path, Board& board) {
   }
   std::unique_ptr<Board> copy = board.Clone();
   copy->Settings().Decode(read.bytes);
-  if (const std::string problem = BlockProblem(*copy); !problem.empty()) {
+  if (std::string problem = BlockProblem(*copy); !problem.empty()) {
+    // A block whose head names another board of the same block size is that board's, damaged
+    // in its other head field: blame that field, not the identifier.
+    if (const std::unique_ptr<Board> named = BoardNamedByHead(read.bytes);
+        named && named->Id() != board.Id()) {
+      problem =
+          "its field BoardId names " + BoardText(named->Id()) + ", but " + BlockProblem(*named);
+    }
     return Refusal("The settings file is damaged.", path, problem);
   }
   board.Settings().Decode(read.bytes);
@@ -109,6 +125,19 @@ std::optional<Message> LoadStartSettings(const std::string& folder, Board& board
   const SettingsLoad load = LoadBoardSettings(DefaultSettingsPath(folder), board);
   if (load.status != SettingsLoad::Status::Refused) return std::nullopt;
   return load.message;
+}
+
+std::optional<BoardId> BoardMeantBySettingsFile(const std::string& path) {
+  const FileReadResult read = ReadSmallFile(path, LargestBlockSize());
+  if (read.status != FileReadResult::Status::Done) return std::nullopt;
+  if (const std::unique_ptr<Board> named = BoardNamedByHead(read.bytes)) return named->Id();
+  std::optional<BoardId> bySize;
+  for (const BoardInfo* info : DefinedBoards()) {
+    if (MakeBoard(info->id)->Settings().BlockSize() != read.size) continue;
+    if (bySize) return std::nullopt;  // two boards share the size; the head decides neither
+    bySize = info->id;
+  }
+  return bySize;
 }
 
 std::optional<BoardId> BoardOfSettingsFile(const std::string& path, std::string* problem) {

@@ -38,4 +38,10 @@ std::optional<Message> LoadStartSettings(const std::string& folder, Board& board
 // in its head); nothing, with the reason, when it holds none.
 std::optional<BoardId> BoardOfSettingsFile(const std::string& path, std::string* problem);
 
+// The defined board a settings file is meant for, sound or damaged: the board its head's
+// identifier names when that board's block has the file's size (the board of a sound block,
+// or of one damaged past its identifier), else the one defined board whose block has the
+// file's size. Nothing when the file cannot be read, or no board or several fit.
+std::optional<BoardId> BoardMeantBySettingsFile(const std::string& path);
+
 }  // namespace brenvale

@@ -5,6 +5,7 @@
 #include "model/BusName.h"
 #include "model/HdlIdentifier.h"
 #include "platform/Paths.h"
+#include "platform/ShownText.h"
 #include "project/ProjectLocation.h"
 
 namespace brenvale {
@@ -22,12 +23,12 @@ std::optional<Problem> CheckProjectName(const std::string& name) {
   }
   if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
       name.find("..") != std::string::npos) {
-    return Input("The project name \"" + name +
+    return Input("The project name \"" + ShownText(name) +
                  "\" cannot contain a path separator or \"..\": it names the project's folder "
                  "and files. Choose the folder in the save dialog instead.");
   }
   if (const std::string why = IdentifierProblem(name); !why.empty()) {
-    return Input("The project name \"" + name +
+    return Input("The project name \"" + ShownText(name) +
                  "\" cannot name the top-level Verilog module and VHDL entity: " + why + ".");
   }
   return std::nullopt;
@@ -36,8 +37,8 @@ std::optional<Problem> CheckProjectName(const std::string& name) {
 std::optional<Problem> CheckTopLevelName(const std::string& projectPath) {
   const std::string topName = FileBaseName(projectPath);
   if (const std::string why = IdentifierProblem(topName); !why.empty()) {
-    return Input("The file name \"" + ExtractFileName(projectPath) +
-                 "\" gives the top-level name \"" + topName +
+    return Input("The file name \"" + ShownText(ExtractFileName(projectPath)) +
+                 "\" gives the top-level name \"" + ShownText(topName) +
                  "\", which cannot name a Verilog module and VHDL entity: " + why + ".");
   }
   return std::nullopt;
@@ -46,7 +47,7 @@ std::optional<Problem> CheckTopLevelName(const std::string& projectPath) {
 std::optional<Problem> CheckPrefix(const std::string& prefix, CardId card, BoardId board,
                                    const std::string& headerLabel) {
   if (prefix.empty()) return std::nullopt;
-  const std::string subject = "The prefix \"" + prefix + "\" of the " + headerLabel;
+  const std::string subject = "The prefix \"" + ShownText(prefix) + "\" of the " + headerLabel;
   if (prefix.size() >= kTextFieldSize) {
     return Input(subject + " is " + std::to_string(prefix.size()) +
                  " characters long; at most 127 are allowed.");
@@ -58,15 +59,15 @@ std::optional<Problem> CheckPrefix(const std::string& prefix, CardId card, Board
   for (const std::string& name : CardSignalNames(card, board)) {
     const std::string joined = prefix + name;
     if (joined.size() > kMaxPinText) {
-      return Input(subject + " makes the signal name \"" + joined + "\" " +
+      return Input(subject + " makes the signal name \"" + ShownText(joined) + "\" " +
                    std::to_string(joined.size()) + " characters long; at most " +
                    std::to_string(kMaxPinText) + " are allowed.");
     }
     const std::string base = SplitPinName(joined).base;
     why = IdentifierProblem(base);
     if (!why.empty()) {
-      return Input(subject + " makes the port name \"" + base + "\" of " + CardLabel(card) +
-                   ", which Verilog or VHDL refuses: " + why + ".");
+      return Input(subject + " makes the port name \"" + ShownText(base) + "\" of " +
+                   CardLabel(card) + ", which Verilog or VHDL refuses: " + why + ".");
     }
   }
   return std::nullopt;
@@ -74,18 +75,25 @@ std::optional<Problem> CheckPrefix(const std::string& prefix, CardId card, Board
 
 std::optional<Problem> ValidateInputs(const Board& board, CheckScope scope,
                                       const std::string& projectPath) {
-  if (auto problem = CheckProjectName(board.Settings().ProjectName())) return problem;
+  if (auto problem = CheckProjectName(board.Settings().ProjectName())) {
+    problem->fields = {"ProjectName"};
+    return problem;
+  }
   const bool generating = scope == CheckScope::Generating;
   if (generating && !projectPath.empty()) {
     if (auto problem = CheckTopLevelName(projectPath)) return problem;
   }
-  for (const HeaderChoice& header : board.Headers()) {
+  const std::vector<HeaderChoice> headers = board.Headers();
+  for (const HeaderChoice& header : headers) {
     if (auto problem = CheckPrefix(header.prefix, header.card, board.Id(), header.label)) {
+      problem->fields = {header.prefixField};
       return problem;
     }
   }
   if (std::string conflict = board.PrefixConflict(); !conflict.empty()) {
-    return Input(std::move(conflict));
+    Problem problem = Input(std::move(conflict));
+    for (const HeaderChoice& header : headers) problem.fields.push_back(header.prefixField);
+    return problem;
   }
   if (!generating) return std::nullopt;
   if (std::string problem = board.LoadedBlockProblem(); !problem.empty()) {
@@ -98,8 +106,9 @@ std::optional<Problem> CheckProjectModel(const BoardModel& model, const Board& b
                                          const std::string& projectPath) {
   std::string problem = ModelProblem(model);
   if (problem.empty()) return std::nullopt;
-  const std::string file = projectPath.empty() ? DefaultProjectLocation(board, "").fileName
-                                               : ExtractFileName(projectPath);
+  const std::string file =
+      ShownText(projectPath.empty() ? DefaultProjectLocation(board, "").fileName
+                                    : ExtractFileName(projectPath));
   return Problem{Problem::Kind::Refused, "Failed to generate Quartus project: " + file + ".",
                  std::move(problem)};
 }

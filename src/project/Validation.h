@@ -38,7 +38,8 @@ enum class CheckScope {
 std::optional<Problem> ValidateChoices(const Board& board, CheckScope scope,
                                        const std::string& projectPath = {});
 
-// The rules before the model check, alone.
+// The rules before the model check, alone. A refusal of the project name or of a prefix lists
+// the settings fields it quotes in Problem::fields.
 std::optional<Problem> ValidateInputs(const Board& board, CheckScope scope,
                                       const std::string& projectPath = {});
 // The model check of the model the board's choices made (BuildProjectModel), as a refusal of

@@ -1,6 +1,7 @@
 #include "settings/SettingsFile.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/ShownText.h"
 
 namespace brenvale {
 namespace {
@@ -10,7 +11,7 @@ SettingsFileResult Failure(std::string message, const std::string& path, const s
   SettingsFileResult result;
   result.status = status;
   result.message = std::move(message);
-  result.detail = path + (why.empty() ? std::string() : ": " + why);
+  result.detail = ShownText(path) + (why.empty() ? std::string() : ": " + why);
   return result;
 }
 

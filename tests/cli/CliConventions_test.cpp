@@ -4,8 +4,14 @@
 // SOURCE_DATE_EPOCH is refused, text from a file cannot drive the terminal, special files are
 // never replaced.
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -37,6 +43,15 @@ std::vector<std::string> Lines(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+// True when a line of the output starts with the text: a line the program did not print
+// itself if the text is one a name was made to forge.
+bool HasLineStartingWith(const std::string& output, const std::string& text) {
+  for (const std::string& line : Lines(output)) {
+    if (line.rfind(text, 0) == 0) return true;
+  }
+  return false;
 }
 
 TEST(CliConventions, VersionAndHelpOfEveryCommand) {
@@ -226,13 +241,20 @@ TEST(CliConventions, BashCompletionFromTheCommandTree) {
 // project is stamped with it exactly.
 TEST(CliConventions, SourceDateEpochIsCheckedAsReproducibleBuildsExpect) {
   TempDir dir;
-  for (const char* value : {"abc", "-1", "1e9", " 5", "67768036191676800", "253402300800"}) {
+  for (const char* value : {"abc", "-1", "1e9", " 5", "67768036191676800", "253402300800",
+                            "1\nbrenvale-cli: note: ok"}) {
     const RunResult run =
         Cli({"generate", "-o", dir / "x/Orvel.qpf"}, {std::string("SOURCE_DATE_EPOCH=") + value});
     EXPECT_EQ(run.exitCode, 2) << value;
     EXPECT_NE(run.err.find("SOURCE_DATE_EPOCH"), std::string::npos) << value << run.err;
+    // The value is shown, never taken for lines of the program's own.
+    EXPECT_FALSE(HasLineStartingWith(run.err, "brenvale-cli: note:")) << run.err;
     EXPECT_FALSE(test::Exists(dir / "x")) << value;
   }
+  EXPECT_NE(
+      Cli({"generate", "-o", dir / "x/Orvel.qpf"}, {"SOURCE_DATE_EPOCH=1\nbrenvale-cli: note: ok"})
+          .err.find("\"1\\x0abrenvale-cli: note: ok\" is not a whole number"),
+      std::string::npos);
   const RunResult last =
       Cli({"generate", "-o", dir / "y/Orvel.qpf"}, {"SOURCE_DATE_EPOCH=253402300799"});
   ASSERT_EQ(last.exitCode, 0) << last.err;
@@ -240,50 +262,102 @@ TEST(CliConventions, SourceDateEpochIsCheckedAsReproducibleBuildsExpect) {
             std::string::npos);
 }
 
-// A project name holding control bytes reaches the terminal escaped, never raw.
-TEST(CliConventions, ControlBytesFromAFileAreEscaped) {
-  TempDir dir;
-  ASSERT_EQ(Cli({"settings", "init", "-o", dir / "s.cfg"}).exitCode, 0);
-  std::string bytes = ReadFile(dir / "s.cfg");
-  const std::string name = "Or\x1b]0;owned\x07vel";
-  bytes.replace(8, name.size() + 1, name + '\0');
-  WriteFile(dir / "s.cfg", bytes);
-  const RunResult show = Cli({"settings", "show", dir / "s.cfg"});
-  const RunResult generate = Cli({"generate", "--settings", dir / "s.cfg", "-o", dir / "p/x.qpf"});
-  for (const RunResult* run : {&show, &generate}) {
-    const std::string all = run->out + run->err;
-    EXPECT_EQ(all.find('\x1b'), std::string::npos);
-    EXPECT_EQ(all.find('\x07'), std::string::npos);
-    EXPECT_NE(all.find("Or\\x1b]0;owned\\x07vel"), std::string::npos) << all;
+// A project name from a file reaches the terminal with every byte that could drive it, start
+// a line of its own or reorder the text around it escaped; the JSON of the file carries the
+// name exactly, in ASCII.
+TEST(CliConventions, TextFromAFileCannotDriveOrForgeTheOutput) {
+  struct Case {
+    std::string name;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"Or\x1b]0;owned\x07vel", "Or\\x1b]0;owned\\x07vel"},
+      {"a\nbrenvale-cli: note: ok", "a\\x0abrenvale-cli: note: ok"},
+      {"a\r\nbrenvale-cli: note: ok", "a\\x0d\\x0abrenvale-cli: note: ok"},
+      {"a\rbrenvale-cli: note: ok", "a\\x0dbrenvale-cli: note: ok"},
+      {"a\xc2\x85z\x9b[31mz", "a\\u0085z\\x9b[31mz"},
+      {"top\xe2\x80\xaegpj.exe", "top\\u202egpj.exe"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    ASSERT_EQ(Cli({"settings", "init", "-o", dir / "s.cfg"}).exitCode, 0);
+    std::string bytes = ReadFile(dir / "s.cfg");
+    bytes.replace(8, c.name.size() + 1, c.name + '\0');
+    WriteFile(dir / "s.cfg", bytes);
+    const RunResult show = Cli({"settings", "show", dir / "s.cfg"});
+    const RunResult generate =
+        Cli({"generate", "--settings", dir / "s.cfg", "-o", dir / "p/x.qpf"});
+    for (const RunResult* run : {&show, &generate}) {
+      const std::string all = run->out + run->err;
+      EXPECT_NE(all.find(c.shown), std::string::npos) << all;
+      EXPECT_FALSE(HasLineStartingWith(all, "brenvale-cli: note: ok")) << all;
+      for (const char raw : {'\x1b', '\x07', '\r', '\x9b'}) {
+        EXPECT_EQ(all.find(raw), std::string::npos) << c.shown << ": " << all;
+      }
+      for (const char* raw : {"\xc2\x85", "\xe2\x80\xae"}) {
+        EXPECT_EQ(all.find(raw), std::string::npos) << c.shown << ": " << all;
+      }
+    }
+    const RunResult json = Cli({"settings", "show", dir / "s.cfg", "--json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    // Printable ASCII and line feeds only.
+    EXPECT_TRUE(std::all_of(json.out.begin(), json.out.end(), [](char byte) {
+      return (byte >= 0x20 && byte < 0x7f) || byte == '\n';
+    })) << json.out;
+    const std::string name = nlohmann::json::parse(json.out)["fields"][2]["value"];
+    // The 8-bit byte 0x9b is no UTF-8; JSON carries it as the replacement character.
+    const std::string replaced = "a\xc2\x85z\xef\xbf\xbd[31mz";
+    EXPECT_EQ(name, c.name.find('\x9b') == std::string::npos ? c.name : replaced) << c.shown;
   }
 }
 
-// Nothing but a regular file is ever replaced: a folder, or on POSIX systems a FIFO, in the
-// output's place is refused, with a message, and stays as it was.
+// Nothing but a regular file is ever replaced or read: a folder, or on POSIX systems a FIFO
+// or a socket, in the file's place is refused, with a message that names what it is, and
+// stays as it was.
 TEST(CliConventions, SpecialFilesAreRefusedAtOnce) {
   TempDir dir;
-  std::vector<std::string> names = {"folder.cfg"};
+  struct Special {
+    std::string name;
+    const char* kind;
+  };
+  std::vector<Special> specials = {{"folder.cfg", "a folder"}};
   std::filesystem::create_directories(dir / "folder.cfg");
 #ifndef _WIN32
   ASSERT_EQ(::mkfifo((dir / "fifo.cfg").c_str(), 0644), 0);
-  names.push_back("fifo.cfg");
+  specials.push_back({"fifo.cfg", "a FIFO"});
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = dir / "socket.cfg";
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  socketPath.copy(address.sun_path, socketPath.size());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  specials.push_back({"socket.cfg", "a socket"});
 #endif
-  for (const std::string& name : names) {
+  for (const auto& [name, kind] : specials) {
     const RunResult init = Cli({"settings", "init", "--force", "-o", dir / name});
     EXPECT_EQ(init.exitCode, 1) << name;
-    EXPECT_NE(init.err.find("not a regular file"), std::string::npos) << init.err;
+    EXPECT_NE(init.err.find(std::string(kind) + ", not a regular file"), std::string::npos)
+        << init.err;
     const RunResult show = Cli({"settings", "show", dir / name});
     EXPECT_EQ(show.exitCode, 1) << name;
-    EXPECT_NE(show.err.find("not a settings file"), std::string::npos) << show.err;
+    EXPECT_NE(show.err.find(std::string(kind) + ", not a settings file"), std::string::npos)
+        << show.err;
     const RunResult generate = Cli({"generate", "--settings", dir / name, "-o", dir / "p/O.qpf"});
     EXPECT_EQ(generate.exitCode, 1) << name;
-    EXPECT_NE(generate.err.find("not a settings file"), std::string::npos) << generate.err;
+    EXPECT_NE(generate.err.find(std::string(kind) + ", not a settings file"), std::string::npos)
+        << generate.err;
   }
+#ifndef _WIN32
+  ::close(sock);
+#endif
   EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.cfg"));
 #ifndef _WIN32
   struct stat st {};
   ASSERT_EQ(::stat((dir / "fifo.cfg").c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  ASSERT_EQ(::lstat((dir / "socket.cfg").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISSOCK(st.st_mode));
 #endif
 }
 

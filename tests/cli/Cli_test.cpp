@@ -171,6 +171,59 @@ TEST(Cli, BadInputIsRefusedAndLeavesFilesIntact) {
   EXPECT_EQ(ReadFile(dir / "good.cfg"), good);
 }
 
+// A value the run refuses names the settings file it came from; a value an option gave, or a
+// file value an option replaced, names no file.
+TEST(Cli, ARefusedValueOfASettingsFileNamesTheFile) {
+  TempDir dir;
+  ASSERT_EQ(Cli({"settings", "init", "-o", dir / "good.cfg"}).exitCode, 0);
+  const std::string good = ReadFile(dir / "good.cfg");
+  std::string badName = good;
+  badName.replace(8, 10, std::string("my design\0", 10));
+  WriteFile(dir / "name.cfg", badName);
+  std::string badPrefix = good;
+  badPrefix[148] = 1;  // the GPIO Default card
+  badPrefix.replace(152, 3, std::string("9_\0", 3));
+  WriteFile(dir / "prefix.cfg", badPrefix);
+
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+    std::string file;  // the file the message names; "" for none
+  };
+  const std::vector<Case> cases = {
+      {{"--settings", dir / "name.cfg"}, "only letters", dir / "name.cfg"},
+      {{"--settings", dir / "prefix.cfg"}, "The prefix \"9_\"", dir / "prefix.cfg"},
+      {{"--settings", dir / "prefix.cfg", "--gpio-card", "12"},
+       "The prefix \"9_\"",
+       dir / "prefix.cfg"},
+      {{"--settings", dir / "good.cfg", "--project", "my design"}, "only letters", ""},
+      {{"--settings", dir / "prefix.cfg", "--gpio-prefix", "8_"}, "The prefix \"8_\"", ""},
+      {{"--settings", dir / "name.cfg", "--gpio-card", "1", "--gpio-prefix", "7_"},
+       "only letters",
+       dir / "name.cfg"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"generate", "-o", dir / "p/Orvel.qpf"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const RunResult run = Cli(args);
+    EXPECT_EQ(run.exitCode, 2) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    const std::size_t named = run.err.find(" (from the settings file ");
+    if (c.file.empty()) {
+      EXPECT_EQ(named, std::string::npos) << run.err;
+    } else {
+      EXPECT_NE(run.err.find(" (from the settings file " + c.file + ")\n"), std::string::npos)
+          << run.err;
+    }
+  }
+  EXPECT_FALSE(Exists(dir / "p"));
+  // An option that replaces the file's value lets the run go on.
+  EXPECT_EQ(Cli({"generate", "--settings", dir / "name.cfg", "--project", "blink", "-o",
+                 dir / "ok/blink.qpf"})
+                .exitCode,
+            0);
+}
+
 TEST(Cli, AnOutputThatCannotBeWrittenFailsWithTheWritersMessages) {
   TempDir dir;
   std::filesystem::create_directories(dir / "p/Orvel.qpf");  // a folder in the file's place
@@ -385,6 +438,46 @@ TEST(CliAllBoards, BoardsOfTheBuildAndSettingsOfOtherBoards) {
   const RunResult odd = CliAllBoards({"generate", "--settings", dir / "odd.cfg"});
   EXPECT_EQ(odd.exitCode, 1);
   EXPECT_NE(odd.err.find("Invalid File Size."), std::string::npos) << odd.err;
+}
+
+// A damaged file is checked as a file of the board it is meant for, so its message names the
+// field that is wrong: a Kestrin file with a wrong Size is no Orvel file with a wrong board,
+// and a Vardon file with a wrong BoardId no file of a wrong size.
+TEST(CliAllBoards, ADamagedFileNamesItsDamagedField) {
+  TempDir dir;
+  for (const char* board : {"kestrin", "vardon"}) {
+    ASSERT_EQ(
+        CliAllBoards({"settings", "init", "--board", board, "-o", dir / board + ".cfg"}).exitCode,
+        0);
+  }
+  struct Case {
+    const char* name;
+    const char* board;   // the file it is made from
+    std::size_t offset;  // the byte changed
+    char value;
+    std::vector<std::string> options;
+    const char* message;  // a part of the message
+  };
+  const std::vector<Case> cases = {
+      // 280 (0x118) becomes 24.
+      {"size.cfg", "kestrin", 5, 0, {}, "the field Size holds 24; it must be 280"},
+      {"size-orvel.cfg", "kestrin", 5, 0, {"--board", "orvel"}, "the field Size holds 24"},
+      {"id.cfg", "vardon", 0, 7, {}, "the field BoardId holds 7; a settings file of the Vardon"},
+      {"filetype.cfg", "vardon", 136, 2, {}, "the field FileType holds 2; it must be 0"},
+      {"filetype-255.cfg", "vardon", 136, '\xff', {}, "the field FileType holds 255"},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = ReadFile(dir / c.board + ".cfg");
+    bytes[c.offset] = c.value;
+    WriteFile(dir / c.name, bytes);
+    std::vector<std::string> args = {"generate", "--settings", dir / c.name, "-o", dir / "p/x.qpf"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const RunResult run = CliAllBoards(args);
+    EXPECT_EQ(run.exitCode, 1) << c.name;
+    EXPECT_NE(run.err.find("The settings file is damaged."), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+  }
+  EXPECT_FALSE(Exists(dir / "p"));
 }
 
 // Two cards whose signals meet pass every input rule; the model check refuses them and the

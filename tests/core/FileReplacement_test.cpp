@@ -364,7 +364,18 @@ TEST(SettingsRead, SpecialAndHugeFilesAreRefusedAtOnce) {
       {"NUL", SettingsFileResult::Status::Failed, "Failed to open file.", "character device"});
 #else
   ASSERT_EQ(::mkfifo((dir / "fifo.cfg").c_str(), 0644), 0);
-  cases.push_back({"fifo.cfg", SettingsFileResult::Status::Failed, "Failed to open file.", "FIFO"});
+  cases.push_back({"fifo.cfg", SettingsFileResult::Status::Failed, "Failed to open file.",
+                   "it is a FIFO, not a settings file"});
+  // A socket cannot even be opened; it is named as a socket all the same.
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = dir / "socket.cfg";
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  socketPath.copy(address.sun_path, socketPath.size());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  cases.push_back({"socket.cfg", SettingsFileResult::Status::Failed, "Failed to open file.",
+                   "it is a socket, not a settings file"});
 #endif
   for (const Case& c : cases) {
     OrvelBoard board;
@@ -375,6 +386,9 @@ TEST(SettingsRead, SpecialAndHugeFilesAreRefusedAtOnce) {
     EXPECT_NE(result.detail.find(c.detail), std::string::npos) << result.detail;
     EXPECT_EQ(board.Block().OSC, 0) << c.name << ": the block changed";
   }
+#ifndef _WIN32
+  ::close(sock);
+#endif
 }
 
 }  // namespace

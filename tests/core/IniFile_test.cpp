@@ -22,7 +22,7 @@ TEST(IniFile, SettingAValueKeepsEveryOtherByte) {
   };
   const std::vector<Case> cases = {
       {"a value changed in place", other + "[Brenvale]\r\nZeta=1\r\nMainBoard = 44 \r\nAlpha=2\r\n",
-       other + "[Brenvale]\r\nZeta=1\r\nMainBoard =43\r\nAlpha=2\r\n"},
+       other + "[Brenvale]\r\nZeta=1\r\nMainBoard = 43 \r\nAlpha=2\r\n"},
       {"a key added after the section's last entry",
        "[Brenvale]\r\nOther=1\r\n\r\n[Tools]\r\nA=1\r\n",
        "[Brenvale]\r\nOther=1\r\nMainBoard=43\r\n\r\n[Tools]\r\nA=1\r\n"},
@@ -33,6 +33,50 @@ TEST(IniFile, SettingAValueKeepsEveryOtherByte) {
        "[Brenvale]\n;MainBoard=44\nMainBoard=43\n"},
       {"only the first such section", "[Brenvale]\nA=1\n[Brenvale]\nMainBoard=44\n",
        "[Brenvale]\nA=1\nMainBoard=43\n[Brenvale]\nMainBoard=44\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WithIniValue(c.before, "Brenvale", "MainBoard", "43"), c.after) << c.name;
+    EXPECT_EQ(IniValue(c.after, "Brenvale", "MainBoard"), "43") << c.name;
+  }
+}
+
+// Only the value's own characters change: the blanks around it and a comment after it stay,
+// and so do the line ends of every kind and a byte-order mark, before which no section is
+// missed.
+TEST(IniFile, AValueIsReplacedByItsCharactersOnly) {
+  const std::string bom = "\xef\xbb\xbf";
+#ifdef _WIN32
+  const std::string platformEnd = "\r\n";
+#else
+  const std::string platformEnd = "\n";
+#endif
+  struct Case {
+    const char* name;
+    std::string before;
+    std::string after;
+  };
+  const std::vector<Case> cases = {
+      {"blanks and a comment", "[Brenvale]\nMainBoard = 44   ; note\n",
+       "[Brenvale]\nMainBoard = 43   ; note\n"},
+      {"tabs and a # comment", "[Brenvale]\nMainBoard\t=\t44\t# Orvel\n",
+       "[Brenvale]\nMainBoard\t=\t43\t# Orvel\n"},
+      {"a ; without a blank before it is part of the value", "[Brenvale]\nMainBoard=44;x\n",
+       "[Brenvale]\nMainBoard=43\n"},
+      {"an empty value before a comment", "[Brenvale]\nMainBoard= ; note\n",
+       "[Brenvale]\nMainBoard=43 ; note\n"},
+      {"an empty value after a blank", "[Brenvale]\nMainBoard = \n",
+       "[Brenvale]\nMainBoard = 43\n"},
+      {"CR line ends, a value changed", "[Other]\rA=1\r[Brenvale]\rMainBoard=44\rB=2\r",
+       "[Other]\rA=1\r[Brenvale]\rMainBoard=43\rB=2\r"},
+      {"CR line ends, a key added", "[Brenvale]\rA=1\r\r[Other]\r",
+       "[Brenvale]\rA=1\rMainBoard=43\r\r[Other]\r"},
+      {"CR line ends, a section added", "[Other]\rA=1", "[Other]\rA=1\r[Brenvale]\rMainBoard=43\r"},
+      {"a byte-order mark, a value changed", bom + "[Brenvale]\r\nMainBoard=44\r\n",
+       bom + "[Brenvale]\r\nMainBoard=43\r\n"},
+      {"a byte-order mark, a key added", bom + "[Brenvale]\nA=1\n",
+       bom + "[Brenvale]\nA=1\nMainBoard=43\n"},
+      {"a byte-order mark alone", bom,
+       bom + "[Brenvale]" + platformEnd + "MainBoard=43" + platformEnd},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(WithIniValue(c.before, "Brenvale", "MainBoard", "43"), c.after) << c.name;

@@ -27,6 +27,10 @@ TEST(SettingsLoading, OnlyASoundBlockOfTheBoardIsTaken) {
   foreignId[0] = 7;
   std::string vardonVoltage = BlockOf(BoardId::Vardon);
   vardonVoltage[284] = 3;
+  std::string vardonFileType = BlockOf(BoardId::Vardon);
+  vardonFileType[136] = 2;  // 0 Verilog and 1 VHDL are all the program writes
+  std::string kestrinSize = BlockOf(BoardId::Kestrin);
+  kestrinSize[5] = 0;  // 280 (0x118) becomes 24
 
   struct Case {
     const char* name;
@@ -56,6 +60,13 @@ TEST(SettingsLoading, OnlyASoundBlockOfTheBoardIsTaken) {
        "HSMC Default"},
       {"voltage.cfg", vardonVoltage, BoardId::Vardon, Status::Refused,
        "The settings file is damaged.", "HsmcVoltage holds 3"},
+      {"filetype.cfg", vardonFileType, BoardId::Vardon, Status::Refused,
+       "The settings file is damaged.", "the field FileType holds 2; it must be 0 (Verilog) or 1"},
+      // The head names another board of the same size: its other head field is the damage.
+      {"kestrin-size.cfg", kestrinSize, BoardId::Orvel, Status::Refused,
+       "The settings file is damaged.",
+       "its field BoardId names the Kestrin board (45), but the field Size holds 24; it must be "
+       "280"},
   };
   for (const Case& c : cases) {
     test::WriteFile(dir / c.name, c.bytes);
@@ -95,6 +106,36 @@ TEST(SettingsLoading, TheBoardOfAFileIsTheOneItsHeadNames) {
   std::string problem;
   EXPECT_EQ(BoardOfSettingsFile(dir / "none.cfg", &problem), std::nullopt);
   EXPECT_NE(problem.find("does not exist"), std::string::npos);
+}
+
+// The board a file is meant for, sound or damaged: the one its head names when that board's
+// block has the file's size, else the only board of that size.
+TEST(SettingsLoading, TheBoardAFileIsMeantFor) {
+  test::TempDir dir;
+  auto changed = [](BoardId id, std::size_t offset, char value) {
+    std::string bytes = BlockOf(id);
+    bytes[offset] = value;
+    return bytes;
+  };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::optional<BoardId> board;
+  };
+  const std::vector<Case> cases = {
+      {"a sound Kestrin block", BlockOf(BoardId::Kestrin), BoardId::Kestrin},
+      {"a sound Orvel block", BlockOf(BoardId::Orvel), BoardId::Orvel},
+      {"a Kestrin block with a wrong size", changed(BoardId::Kestrin, 5, 0), BoardId::Kestrin},
+      {"a Vardon block naming no board", changed(BoardId::Vardon, 0, 7), BoardId::Vardon},
+      {"a Tamsel block naming Vardon", changed(BoardId::Tamsel, 0, 42), BoardId::Tamsel},
+      {"280 bytes naming no board", changed(BoardId::Orvel, 0, 7), std::nullopt},
+      {"a size of no board", std::string(300, '\0'), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    test::WriteFile(dir / "s.cfg", c.bytes);
+    EXPECT_EQ(BoardMeantBySettingsFile(dir / "s.cfg"), c.board) << c.name;
+  }
+  EXPECT_EQ(BoardMeantBySettingsFile(dir / "none.cfg"), std::nullopt);
 }
 
 // default.cfg at start carries the last run's choices: the board takes its own block; a

@@ -21,9 +21,11 @@ using test::Run;
 using test::RunResult;
 using test::TempDir;
 
-// Runs iverilog over the files; empty text when it accepts them, else its complaint.
+// Runs iverilog over the files; empty text when it accepts them, else its complaint. Its
+// output (which it makes executable) goes into a folder of its own.
 std::string Iverilog(const std::vector<std::string>& files) {
-  std::vector<std::string> argv = {IVERILOG, "-g2005", "-Wall", "-o", "/dev/null"};
+  TempDir work;
+  std::vector<std::string> argv = {IVERILOG, "-g2005", "-Wall", "-o", work / "top.vvp"};
   argv.insert(argv.end(), files.begin(), files.end());
   const RunResult run = Run(argv);
   if (run.exitCode != 0) return "iverilog exit " + std::to_string(run.exitCode) + ": " + run.err;

@@ -35,7 +35,7 @@ std::unique_ptr<BoardModel> Model(const std::string& port) {
 bool VerilogAccepts(const std::string& text, const char* standard) {
   TempDir dir;
   test::WriteFile(dir / "t.v", text);
-  return Run({IVERILOG, standard, "-o", "/dev/null", dir / "t.v"}).exitCode == 0;
+  return Run({IVERILOG, standard, "-o", dir / "t.vvp", dir / "t.v"}).exitCode == 0;
 }
 
 bool VhdlAccepts(const std::string& text) {

@@ -72,6 +72,11 @@ std::vector<std::string> VardonBoard::LockedFlags() const {
 }
 
 std::string VardonBoard::ChoiceProblem() const {
+  // The program writes 0 or 1; any other byte is damage, not a third way to ask for VHDL.
+  if (const uint8_t fileType = Block().FileType; fileType > 1) {
+    return "the field FileType holds " + std::to_string(fileType) +
+           "; it must be 0 (Verilog) or 1 (VHDL)";
+  }
   const int32_t entry = Block().HsmcVoltage;
   if (IsVoltageEntry(entry)) return {};
   return "the field HsmcVoltage holds " + std::to_string(entry) +

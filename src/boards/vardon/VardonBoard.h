@@ -23,6 +23,7 @@ class VardonBoard final : public BoardOf<VardonSettings> {
   bool SetChoice(std::string_view field, int32_t entry) override;
   // The HPS uses the DDR4 memory: while HPS is ticked, DDR4 is ticked.
   std::vector<std::string> LockedFlags() const override;
+  // A FileType other than 0 (Verilog) or 1 (VHDL), or an HSMC voltage outside its list.
   std::string ChoiceProblem() const override;
   void BuildModel(BoardModel& model) const override;
   // An HSMC Default card (2 or 3) with an empty prefix is attached, and stored, with the
