@@ -5,7 +5,7 @@
 // one rename or delete the folder while it is open, and names its entries by path below it.
 // The POSIX notions map as follows: a file's "mode" is its attribute bits (hidden, system,
 // archive, ...), read-only is FILE_ATTRIBUTE_READONLY, a file renamed over another keeps the
-// other's attributes and, through ReplaceFileW, its security descriptor; a symbolic link or a
+// other's attributes (its security is the folder's, as a new file's); a symbolic link or a
 // junction is opened as itself, never followed, wherever a name is written; the folder lock is
 // a byte lock (LockFileEx) on a hidden file of the folder that is deleted when its last handle
 // closes.
@@ -180,9 +180,9 @@ class WindowsFolderLock final : public FolderLock {
 std::wstring FinalPath(HANDLE handle) {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
-    const DWORD length = ::GetFinalPathNameByHandleW(handle, path.data(),
-                                                     static_cast<DWORD>(path.size()),
-                                                     FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    const DWORD length =
+        ::GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()),
+                                    FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
     if (length == 0) return {};
     const bool fits = length < path.size();
     path.resize(length);
@@ -215,9 +215,30 @@ bool IsMissing(DWORD code) {
 
 // What is at a path, a final link itself. Something that cannot be opened (in use without
 // sharing, or not to be read) is still told by its folder entry.
-PathInfo InspectPath(const std::string& path) {
+// Whether an open handle is on the file at the expected path: a link the system does not show
+// as one (a host's link under Wine) opens the file it leads to, whose path is another.
+bool IsAt(HANDLE handle, const std::wstring& expected) {
+  if (expected.empty()) return true;
+  const std::wstring final = FinalPath(handle);
+  return final.empty() ||
+         ::CompareStringOrdinal(final.c_str(), -1, expected.c_str(), -1, TRUE) == CSTR_EQUAL;
+}
+
+// What an open handle is, a file opened through a link the system does not show as one
+// named a symbolic link.
+PathInfo InfoAt(HANDLE handle, const std::wstring& expected) {
+  PathInfo info = InfoOf(handle);
+  if (info.regular && !IsAt(handle, expected)) {
+    info.regular = false;
+    info.symlink = true;
+    info.kind = "symbolic link";
+  }
+  return info;
+}
+
+PathInfo InspectPath(const std::string& path, const std::wstring& expected = {}) {
   Handle handle = OpenForInfo(path, false);
-  if (handle.valid()) return InfoOf(handle.get());
+  if (handle.valid()) return InfoAt(handle.get(), expected);
   const DWORD code = ::GetLastError();
   PathInfo info;
   // A wildcard names no file.
@@ -259,7 +280,8 @@ ReadOutcome ReadHandle(HANDLE file, uint64_t maxBytes) {
   return outcome;
 }
 
-ReadOutcome ReadPath(const std::string& path, uint64_t maxBytes, bool followLinks) {
+ReadOutcome ReadPath(const std::string& path, uint64_t maxBytes, bool followLinks,
+                     const std::wstring& expected = {}) {
   DWORD flags = FILE_FLAG_BACKUP_SEMANTICS;
   if (!followLinks) flags |= FILE_FLAG_OPEN_REPARSE_POINT;
   Handle file(::CreateFileW(Wide(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
@@ -271,6 +293,11 @@ ReadOutcome ReadPath(const std::string& path, uint64_t maxBytes, bool followLink
       outcome.error = std::make_error_code(std::errc::no_such_file_or_directory);
     }
     return outcome;
+  }
+  if (!followLinks && !IsAt(file.get(), expected)) {
+    ReadOutcome link;
+    link.info = InfoAt(file.get(), expected);
+    return link;
   }
   return ReadHandle(file.get(), maxBytes);
 }
@@ -287,11 +314,9 @@ std::unique_ptr<FolderLock> LockFolderAt(HANDLE folder, const std::string& folde
   const std::wstring path = Wide(folderPath + kLockFileName);
   const std::wstring expected = FinalPath(folder) + L"\\" + Wide(kLockFileName);
   for (;;) {
-    Handle file(::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, kShareAll,
-                              nullptr, OPEN_ALWAYS,
-                              FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY |
-                                  FILE_FLAG_OPEN_REPARSE_POINT,
-                              nullptr));
+    Handle file(::CreateFileW(
+        path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, kShareAll, nullptr, OPEN_ALWAYS,
+        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     if (!file.valid()) {
       if (OpenFailedOnDeletePending()) {
         ::Sleep(1);
@@ -301,8 +326,8 @@ std::unique_ptr<FolderLock> LockFolderAt(HANDLE folder, const std::string& folde
       return nullptr;
     }
     const PathInfo info = InfoOf(file.get());
-    if (!info.regular || ::CompareStringOrdinal(FinalPath(file.get()).c_str(), -1,
-                                                expected.c_str(), -1, TRUE) != CSTR_EQUAL) {
+    if (!info.regular || ::CompareStringOrdinal(FinalPath(file.get()).c_str(), -1, expected.c_str(),
+                                                -1, TRUE) != CSTR_EQUAL) {
       *error = info.symlink || info.regular ? MakeFileError(FileError::LockIsLink)
                                             : MakeFileError(FileError::NotRegular);
       return nullptr;
@@ -336,14 +361,16 @@ Handle OpenFolderHandle(const std::string& path, bool followLinks) {
 class WindowsFolder final : public Folder {
  public:
   WindowsFolder(Handle handle, std::string path)
-      : handle_(std::move(handle)), path_(std::move(path)) {}
+      : handle_(std::move(handle)), path_(std::move(path)), finalPath_(FinalPath(handle_.get())) {}
 
   const std::string& Path() const override { return path_; }
 
-  PathInfo Inspect(const std::string& name) override { return InspectPath(At(name)); }
+  PathInfo Inspect(const std::string& name) override {
+    return InspectPath(At(name), Expected(name));
+  }
 
   ReadOutcome Read(const std::string& name, uint64_t maxBytes) override {
-    return ReadPath(At(name), maxBytes, false);
+    return ReadPath(At(name), maxBytes, false, Expected(name));
   }
 
   std::unique_ptr<WritableFile> Create(const std::string& name, std::error_code* error) override {
@@ -385,20 +412,10 @@ class WindowsFolder final : public Folder {
   std::error_code Rename(const std::string& from, Folder& to, const std::string& toName) override {
     const std::wstring source = Wide(At(from));
     const std::wstring target = Wide(static_cast<WindowsFolder&>(to).At(toName));
-    // Over an existing file, ReplaceFileW keeps what the file system holds of the replaced
-    // file beyond its bytes (its security descriptor, its creation time); on failure both
-    // files keep their names.
-    const DWORD attributes = ::GetFileAttributesW(target.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0 &&
-        (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-      if (::ReplaceFileW(target.c_str(), source.c_str(), nullptr,
-                         REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr,
-                         nullptr)) {
-        return {};
-      }
-      // The target went away meanwhile: a plain rename puts the file there.
-      if (::GetLastError() != ERROR_FILE_NOT_FOUND) return LastError();
-    }
+    // A plain rename over the entry: whatever the name held, a link too, is replaced as it
+    // stands, and nothing is written through it. (ReplaceFileW would keep the replaced file's
+    // security descriptor, but writes to what a link leads to where the link is not shown as
+    // one.) The new file has the security a new file of its folder gets.
     return ::MoveFileExW(source.c_str(), target.c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
                ? std::error_code()
@@ -454,9 +471,14 @@ class WindowsFolder final : public Folder {
 
  private:
   std::string At(const std::string& name) const { return path_ + name; }
+  // The path the system gives an entry of the folder; empty when it does not tell.
+  std::wstring Expected(const std::string& name) const {
+    return finalPath_.empty() ? std::wstring() : finalPath_ + L"\\" + Wide(name);
+  }
 
   Handle handle_;
   std::string path_;
+  std::wstring finalPath_;
 };
 
 class WindowsFileSystem final : public FileSystem {

@@ -349,10 +349,9 @@ void RunOnHost(const std::wstring& program, const std::wstring& name,
 
 // The full path the system gives what is open at a path, following links; empty without one.
 std::wstring FinalPathOf(const std::string& path) {
-  const HANDLE handle =
-      ::CreateFileW(FsPath(path).wstring().c_str(), FILE_READ_ATTRIBUTES,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  const HANDLE handle = ::CreateFileW(FsPath(path).wstring().c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return {};
   std::wstring final(4096, L'\0');
   final.resize(::GetFinalPathNameByHandleW(handle, final.data(), static_cast<DWORD>(final.size()),
