@@ -137,6 +137,20 @@ TEST(Regeneration, ADryRunWritesNothingAndTellsWhatARunWouldDo) {
   EXPECT_FALSE(Exists(dir / "new"));
 }
 
+// The plain command after an interrupted or failed one: the new project whole, the user's edit
+// kept, nothing on its way. The folder is removed then.
+void ExpectTheNextCommandRepairs(const std::string& folder, const Files& expected,
+                                 const std::string& edited, const std::string& context) {
+  const RunResult next = Cli(NewProject(folder));
+  ASSERT_EQ(next.exitCode, 0) << context << ": " << next.err;
+  EXPECT_EQ(ProjectFiles(folder), expected) << context;
+  const std::vector<std::string> copies = Backups(folder);
+  EXPECT_NE(std::find(copies.begin(), copies.end(), edited), copies.end())
+      << context << ": the user's edit is lost";
+  EXPECT_EQ(ListDir(folder + ".brenvale/"), std::vector<std::string>{"manifest"}) << context;
+  std::filesystem::remove_all(FsPath(folder));
+}
+
 // Starting a process costs a quarter of a second under Wine: there, every third call is taken.
 #ifdef _WIN32
 constexpr int kCallStep = 3;
@@ -161,14 +175,7 @@ TEST(Regeneration, AKillAtAnyFileCallIsRepairedByTheNextCommand) {
     if (killed.exitCode == 0) break;  // the run made fewer calls
     ++kills;
     const std::string context = "killed at call " + std::to_string(call);
-    const RunResult next = Cli(NewProject(folder));
-    ASSERT_EQ(next.exitCode, 0) << context << ": " << next.err;
-    EXPECT_EQ(ProjectFiles(folder), expected) << context;
-    const std::vector<std::string> copies = Backups(folder);
-    EXPECT_NE(std::find(copies.begin(), copies.end(), edited), copies.end())
-        << context << ": the user's edit is lost";
-    EXPECT_EQ(ListDir(folder + ".brenvale/"), std::vector<std::string>{"manifest"}) << context;
-    std::filesystem::remove_all(FsPath(folder));
+    ExpectTheNextCommandRepairs(folder, expected, edited, context);
     ASSERT_LT(call, 300) << "the run never finished";
   }
   EXPECT_GT(kills, 30 / kCallStep);
@@ -200,14 +207,7 @@ TEST(Regeneration, ALastingFaultFailsTheCommandAndTheNextOneRepairs) {
       EXPECT_NE(failed.err.find("No space left on device"), std::string::npos)
           << context << ": " << failed.err;
     }
-    const RunResult next = Cli(NewProject(folder));
-    ASSERT_EQ(next.exitCode, 0) << context << ": " << next.err;
-    EXPECT_EQ(ProjectFiles(folder), expected) << context;
-    const std::vector<std::string> copies = Backups(folder);
-    EXPECT_NE(std::find(copies.begin(), copies.end(), edited), copies.end())
-        << context << ": the user's edit is lost";
-    EXPECT_EQ(ListDir(folder + ".brenvale/"), std::vector<std::string>{"manifest"}) << context;
-    std::filesystem::remove_all(FsPath(folder));
+    ExpectTheNextCommandRepairs(folder, expected, edited, context);
     ASSERT_LT(call, 300) << "the run never finished";
   }
 }
