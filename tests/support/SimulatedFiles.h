@@ -10,6 +10,10 @@
 // that orders nothing else would. A test crashes it at any call, then checks what the next
 // run makes of it.
 //
+// It has no hard links, as a file system without them (or a folder where the system refuses
+// them to the user, such as a group's shared folder) has none: every test run on it shows that
+// no step of a replacement needs one.
+//
 // Paths are absolute, with "/" or "\" between their parts ("/sim/project/").
 #pragma once
 
