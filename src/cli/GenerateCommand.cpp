@@ -12,6 +12,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "project/ProjectGeneration.h"
+#include "project/ProjectLocation.h"
 #include "project/SettingsLoading.h"
 #include "settings/SettingsFile.h"
 
@@ -216,9 +217,14 @@ int RunGenerate(const GenerateOptions& options, const BoardOffer& offer) {
   board->Settings().StampOwnBoard();
   ApplyOptions(*board, options);
 
+  // -o names a project file or a folder for the project.
+  const NamedProject named = ResolveNamedProject(options.output, board->Settings().ProjectName(),
+                                                 options.project.has_value());
+  if (named.problem) throw UsageError{"-o: " + ConsoleText(named.problem->message)};
+
   GenerationRequest request;
   request.board = board.get();
-  request.projectPath = options.output;
+  request.projectPath = named.projectPath;
   if (std::string error; !GenerationTime(&request.now, &error)) throw UsageError{error};
   return Report(*board, GenerateProject(request), options.json);
 }
@@ -248,9 +254,12 @@ Command AddGenerateCommand(CLI::App& parent, const BoardOffer& offer) {
         ->type_name("NAME");
     generate
         ->add_option("-o,--output", o->output,
-                     "Project file (.qpf) (default: CodeGenerated/<BOARD>/<project>/<project>.qpf "
-                     "under the current folder)")
-        ->type_name("FILE");
+                     "Where the project goes: a project file NAME.qpf (every file is named "
+                     "NAME; --project, when given, must be NAME), or a folder for "
+                     "<project>.qpf and the rest: an existing folder, a path ending in /, or a "
+                     "new name without an extension; anything else is refused (default: "
+                     "CodeGenerated/<BOARD>/<project>/<project>.qpf under the current folder)")
+        ->type_name("PATH");
     generate
         ->add_option("--enable", o->enable,
                      "Tick peripheral groups, by the names the form, the files or the settings "

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "boards/orvel/OrvelBoard.h"
 #include "boards/tamsel/TamselBoard.h"
 #include "platform/Paths.h"
@@ -49,6 +51,58 @@ TEST(ProjectLocation, AFolderBelowAPlainFileCannotBeMade) {
   std::string reason;
   EXPECT_FALSE(PrepareProjectFolder(dir / "plain/sub/", &reason));
   EXPECT_FALSE(reason.empty());
+}
+
+// A path names a project file or a folder for the project; the table covers each form a user
+// types, against a folder that holds a subfolder, a project file and a plain file.
+TEST(ProjectLocation, APathTheUserNamesIsAProjectFileOrAFolder) {
+  using test::NativePath;
+  test::TempDir dir;
+  std::filesystem::create_directories(test::FsPath(dir / "old"));
+  std::filesystem::create_directories(test::FsPath(dir / "v1.2"));
+  test::WriteFile(dir / "top.qpf", "earlier");
+  test::WriteFile(dir / "README", "x");
+  const std::string sep(1, kPathSeparator);
+  struct Case {
+    std::string path;
+    bool namedByUser;
+    std::string projectPath;  // "" when refused or for the default location
+    const char* problem;      // a part of the refusal; nullptr when accepted
+  };
+  const Case cases[] = {
+      {"", false, "", nullptr},
+      {"", true, "", nullptr},
+      // Folders: existing (with or without the separator, with a dot in the name), or new.
+      {dir / "old", false, dir / "old" + sep + "blink.qpf", nullptr},
+      {dir / "old" + sep, true, dir / "old" + sep + "blink.qpf", nullptr},
+      {dir / "v1.2", false, dir / "v1.2" + sep + "blink.qpf", nullptr},
+      {dir / "new", true, dir / "new" + sep + "blink.qpf", nullptr},
+      {dir / "new.d" + sep, false, dir / "new.d" + sep + "blink.qpf", nullptr},
+      {dir / "a" + sep + "b" + sep, false, dir / "a" + sep + "b" + sep + "blink.qpf", nullptr},
+      // A project file is taken as it is; a project name given as well must agree with it.
+      {dir / "top.qpf", false, dir / "top.qpf", nullptr},
+      {dir / "new" + sep + "top.QPF", false, dir / "new" + sep + "top.QPF", nullptr},
+      {dir / "blink.qpf", true, dir / "blink.qpf", nullptr},
+      {dir / "top.qpf", true, "", "contradicts the project file \"top.qpf\""},
+      // Anything else is refused.
+      {dir / "x.txt", false, "", "neither a project file (.qpf) nor a folder"},
+      {dir / "x.qpf.txt", true, "", "neither a project file"},
+      {dir / "README", false, "", "is an existing file, neither"},
+  };
+  for (const Case& c : cases) {
+    const NamedProject named = ResolveNamedProject(c.path, "blink", c.namedByUser);
+    const std::string shown = c.path + (c.namedByUser ? " with a name" : "");
+    if (c.problem) {
+      ASSERT_TRUE(named.problem) << shown;
+      EXPECT_EQ(named.problem->kind, Problem::Kind::Input) << shown;
+      EXPECT_NE(named.problem->message.find(c.problem), std::string::npos)
+          << shown << ": " << named.problem->message;
+      continue;
+    }
+    EXPECT_FALSE(named.problem) << shown << ": " << named.problem->message;
+    EXPECT_EQ(named.projectPath, c.projectPath) << shown;
+  }
+  EXPECT_FALSE(test::Exists(dir / "new")) << "resolving makes no folder";
 }
 
 }  // namespace
