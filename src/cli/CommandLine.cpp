@@ -65,7 +65,13 @@ std::optional<int> CheckCommandWords(const CLI::App& app, int argc, char** argv)
   const CLI::App* node = &app;
   for (int i = 1; i < argc; ++i) {
     const std::string word = argv[i];
-    if (node == &app && (word == "-q" || word == "--quiet")) continue;  // the program's own flag
+    // Before the command only the program's own options come (-q, --version, --help).
+    if (node == &app && word.size() > 1 && word[0] == '-') {
+      if (app.get_option_no_throw(word)) continue;
+      return UsageFailure(
+          "unknown option \"" + word + "\" for brenvale-cli." + DidYouMean(word, OptionNames(app)),
+          app);
+    }
     if (word.empty() || word[0] == '-' || node->get_subcommands({}).empty()) return std::nullopt;
     const CLI::App* next = nullptr;
     for (const CLI::App* sub : node->get_subcommands({})) {
@@ -149,7 +155,10 @@ Command AddHelpCommand(CLI::App& app) {
       }
       target = next;
     }
-    std::cout << target->help();
+    // The help of the target itself: CLI11's own help() would show the help of the command
+    // that ran, which is this one.
+    std::cout << target->get_formatter()->make_help(target, target->get_name(),
+                                                    CLI::AppFormatMode::Normal);
     return kExitOk;
   };
   return {help, [] {}, run};
@@ -254,7 +263,10 @@ int RunCommandLine(int argc, char** argv, const BoardOffer& offer, ConsoleHost& 
                        "Print the version and exit");
   app.set_help_all_flag("--help-all", "Show the help of every command");
   bool quiet = false;
-  app.add_flag("-q,--quiet", quiet, "Print no notes (warnings and errors still show)");
+  app.add_flag("-q,--quiet", quiet,
+               "Print no notes (warnings and errors still show); before or after the command");
+  // An option no command knows is the program's own (-q after the command).
+  app.fallthrough();
   const std::vector<Command> commands = AddCommands(app, offer, argc, argv);
 
   try {

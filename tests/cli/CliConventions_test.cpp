@@ -65,6 +65,9 @@ TEST(CliConventions, VersionAndHelpOfEveryCommand) {
       EXPECT_EQ(Cli(viaHelp).out, help.out) << shown << ": help CMD is CMD --help";
     }
   }
+  // help alone is the program's help, as --help prints it.
+  EXPECT_EQ(Cli({"help"}).out, Cli({"--help"}).out);
+  EXPECT_NE(Cli({"help"}).out.find("Usage: brenvale-cli [OPTIONS] SUBCOMMAND"), std::string::npos);
   // Options with a default show it.
   const std::string cards = Cli({"cards", "--help"}).out;
   EXPECT_NE(cards.find("--kind KIND=gpio"), std::string::npos) << cards;
@@ -99,6 +102,10 @@ TEST(CliConventions, UsageErrorsSuggestTheClosestNames) {
        "brenvale-cli card-map"},
       {{"card-map", "GPIO Defalt"}, "Did you mean \"GPIO Default\"?", "brenvale-cli card-map"},
       {{"help", "generat"}, "Did you mean \"generate\"?", "brenvale-cli help"},
+      {{"--verison"},
+       "unknown option \"--verison\" for brenvale-cli. Did you mean \"--version\"?",
+       "brenvale-cli"},
+      {{"-q", "--hlep", "generate"}, "Did you mean \"--help\"?", "brenvale-cli"},
       {{}, "subcommand", "brenvale-cli"},
   };
   for (const Case& c : cases) {
@@ -196,13 +203,20 @@ TEST(CliConventions, QuietSilencesNotesOnly) {
       "generate", "--board", "vardon", "--hsmc-voltage", "3.3", "-o", dir / "v/Vardon.qpf"};
   std::vector<std::string> quiet = {"-q"};
   quiet.insert(quiet.end(), args.begin(), args.end());
+  // -q may come after the command, too.
+  std::vector<std::string> quietAfter = args;
+  quietAfter.insert(quietAfter.begin() + 1, "--quiet");
   const RunResult loud = Cli(args, {kEpoch}, BRENVALE_CLI_ALL_BOARDS);
-  const RunResult hushed = Cli(quiet, {kEpoch}, BRENVALE_CLI_ALL_BOARDS);
   ASSERT_EQ(loud.exitCode, 0) << loud.err;
-  ASSERT_EQ(hushed.exitCode, 0) << hushed.err;
   EXPECT_NE(loud.err.find("note: ===== HPS System warning"), std::string::npos);
-  EXPECT_EQ(hushed.err.find("note:"), std::string::npos) << hushed.err;
-  EXPECT_NE(hushed.err.find("warning: You have changed"), std::string::npos);
+  for (const std::vector<std::string>& hush : {quiet, quietAfter}) {
+    const RunResult hushed = Cli(hush, {kEpoch}, BRENVALE_CLI_ALL_BOARDS);
+    ASSERT_EQ(hushed.exitCode, 0) << hushed.err;
+    EXPECT_EQ(hushed.err.find("note:"), std::string::npos) << hushed.err;
+    EXPECT_NE(hushed.err.find("warning: You have changed"), std::string::npos);
+  }
+  const RunResult shown = Cli({"settings", "where", "-q"});
+  EXPECT_EQ(shown.exitCode, 0) << shown.err;
 }
 
 TEST(CliConventions, BashCompletionFromTheCommandTree) {
