@@ -269,23 +269,46 @@ Command AddGenerateCommand(CLI::App& parent, const BoardOffer& offer) {
     generate->add_option("--disable", o->disable, "Untick peripheral groups")
         ->type_name("GROUP")
         ->take_all();
-    generate->add_option("--gpio-card", o->gpioCard, "Card on the GPIO header: id or label")
-        ->type_name("CARD");
-    generate->add_option("--gpio-prefix", o->gpioPrefix, "Prefix of the GPIO card's signals")
-        ->type_name("PREFIX");
-    generate->add_option("--gpio1-card", o->gpio1Card, "Card on Tamsel's second GPIO header")
-        ->type_name("CARD");
-    generate->add_option("--gpio1-prefix", o->gpio1Prefix, "Prefix on Tamsel's second header")
-        ->type_name("PREFIX");
-    generate->add_option("--hsmc-card", o->hsmcCard, "Card on Vardon's HSMC header")
-        ->type_name("CARD");
-    generate->add_option("--hsmc-prefix", o->hsmcPrefix, "Prefix of the HSMC card's signals")
-        ->type_name("PREFIX");
-    generate
-        ->add_option("--hsmc-voltage", o->hsmcVoltage,
-                     "HSMC I/O voltage: 3.3, 2.5 or 1.8 (default: the settings', else 2.5)")
-        ->type_name("VOLTS");
-    generate->add_flag("--vhdl", o->vhdl, "Write the top level in VHDL (Vardon)");
+    // The options of a header or a choice that no offered board has are left out of the help
+    // and the completion; given all the same, they say that the board has no such header.
+    const OfferedFeatures features = FeaturesOf(offer);
+    const auto offeredIf = [](CLI::Option* option, bool offered) {
+      if (!offered) option->group("");
+    };
+    const auto header = [&features](HeaderNumber number) {
+      return features.headers.count(number) > 0;
+    };
+    offeredIf(
+        generate->add_option("--gpio-card", o->gpioCard, "Card on the GPIO header: id or label")
+            ->type_name("CARD"),
+        header(HeaderNumber::Gpio0));
+    offeredIf(
+        generate->add_option("--gpio-prefix", o->gpioPrefix, "Prefix of the GPIO card's signals")
+            ->type_name("PREFIX"),
+        header(HeaderNumber::Gpio0));
+    offeredIf(
+        generate->add_option("--gpio1-card", o->gpio1Card, "Card on Tamsel's second GPIO header")
+            ->type_name("CARD"),
+        header(HeaderNumber::Gpio1));
+    offeredIf(
+        generate->add_option("--gpio1-prefix", o->gpio1Prefix, "Prefix on Tamsel's second header")
+            ->type_name("PREFIX"),
+        header(HeaderNumber::Gpio1));
+    offeredIf(generate->add_option("--hsmc-card", o->hsmcCard, "Card on Vardon's HSMC header")
+                  ->type_name("CARD"),
+              header(HeaderNumber::Hsmc));
+    offeredIf(
+        generate->add_option("--hsmc-prefix", o->hsmcPrefix, "Prefix of the HSMC card's signals")
+            ->type_name("PREFIX"),
+        header(HeaderNumber::Hsmc));
+    offeredIf(generate
+                  ->add_option("--hsmc-voltage", o->hsmcVoltage,
+                               "HSMC I/O voltage: 3.3, 2.5 or 1.8 (default: the settings', else "
+                               "2.5)")
+                  ->type_name("VOLTS"),
+              features.choices.count("HsmcVoltage") > 0);
+    offeredIf(generate->add_flag("--vhdl", o->vhdl, "Write the top level in VHDL (Vardon)"),
+              features.vhdl);
     generate->add_flag("--json", o->json,
                        "Print JSON: {board: {id, name}, project, folder, files: [{path, size, "
                        "sha256}], notices: [{kind, text}]}");

@@ -74,6 +74,33 @@ TEST(CliConventions, VersionAndHelpOfEveryCommand) {
   EXPECT_NE(cards.find("--voltage-class VOLTS=3.3"), std::string::npos) << cards;
 }
 
+// The help and the completion offer the options of the headers and choices that the build's
+// boards have, and no others; such an option given all the same says why it does not apply.
+TEST(CliConventions, OptionsForWhatTheBuildsBoardsHave) {
+  const char* others[] = {"--gpio1-card",  "--gpio1-prefix", "--hsmc-card",
+                          "--hsmc-prefix", "--hsmc-voltage", "--vhdl"};
+  const std::string orvelHelp = Cli({"generate", "--help"}).out;
+  const std::string orvelCompletion = Cli({"completion", "bash"}).out;
+  const std::string allHelp = Cli({"generate", "--help"}, {kEpoch}, BRENVALE_CLI_ALL_BOARDS).out;
+  const std::string allCompletion =
+      Cli({"completion", "bash"}, {kEpoch}, BRENVALE_CLI_ALL_BOARDS).out;
+  for (const char* option : others) {
+    EXPECT_EQ(orvelHelp.find(option), std::string::npos) << option;
+    EXPECT_EQ(orvelCompletion.find(option), std::string::npos) << option;
+    EXPECT_NE(allHelp.find(option), std::string::npos) << option;
+    EXPECT_NE(allCompletion.find(option), std::string::npos) << option;
+  }
+  for (const char* option : {"--gpio-card", "--gpio-prefix"}) {
+    EXPECT_NE(orvelHelp.find(option), std::string::npos) << option;
+  }
+  const RunResult hsmc = Cli({"generate", "--hsmc-card", "2"});
+  EXPECT_EQ(hsmc.exitCode, 2);
+  EXPECT_NE(hsmc.err.find("--hsmc-card does not apply to the Orvel board, which has no such "
+                          "header"),
+            std::string::npos)
+      << hsmc.err;
+}
+
 // Every usage error: one line that says what is wrong (with the closest names when a name
 // was mistyped), one line that points at the help, nothing on stdout, exit 2.
 TEST(CliConventions, UsageErrorsSuggestTheClosestNames) {
@@ -223,7 +250,7 @@ TEST(CliConventions, BashCompletionFromTheCommandTree) {
   const RunResult script = Cli({"completion", "bash"});
   ASSERT_EQ(script.exitCode, 0);
   EXPECT_NE(script.out.find("complete -F _brenvale_cli brenvale-cli"), std::string::npos);
-  for (const char* word : {"generate", "card-map", "io-standards", "--hsmc-voltage", "--json"}) {
+  for (const char* word : {"generate", "card-map", "io-standards", "--gpio-card", "--json"}) {
     EXPECT_NE(script.out.find(word), std::string::npos) << word;
   }
   // The completion command itself is hidden from the help.

@@ -295,6 +295,16 @@ TEST(Cli, BoardsAndCardLists) {
   const RunResult boards = Cli({"boards"});
   EXPECT_EQ(boards.exitCode, 0);
   EXPECT_EQ(boards.out, "44\tOrvel\n");
+  // The whole catalogue says of each board what this build can do with it.
+  const std::string all = Cli({"boards", "--all"}).out;
+  for (const char* line :
+       {"\n42\tVardon\tdefined, not offered by this build\n", "\n44\tOrvel\toffered\n",
+        "\n45\tKestrin\tdefined, not offered", "\n30\t"}) {
+    EXPECT_NE(all.find(line), std::string::npos) << line << "\n" << all;
+  }
+  EXPECT_EQ(all.find("1\t"), 0u) << all;
+  EXPECT_NE(all.substr(0, all.find('\n')).find("\tcatalogued only, not defined"), std::string::npos)
+      << all;
 
   const RunResult cards = Cli({"cards"});
   ASSERT_EQ(cards.exitCode, 0);
