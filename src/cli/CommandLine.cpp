@@ -174,9 +174,7 @@ Command AddCompletionCommand(CLI::App& app, const BoardOffer& offer) {
   completion->add_option("-o,--output", *script, "Write the script to this file");
   auto run = [&app, &offer, shell, script] {
     if (*shell != "bash") return kExitUsage;  // the option's check allows bash alone
-    std::vector<std::string> boards;
-    for (BoardId id : offer.Boards()) boards.push_back(ToLowerAscii(FindBoardInfo(id)->name));
-    return WriteText(BashCompletion(app, boards), *script);
+    return WriteText(BashCompletion(app, offer), *script);
   };
   return {completion, [] {}, run};
 }

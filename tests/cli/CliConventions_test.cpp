@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -262,6 +263,77 @@ TEST(CliConventions, BashCompletionFromTheCommandTree) {
   EXPECT_EQ(syntax.exitCode, 0) << syntax.err;
 #endif
 }
+
+#ifndef _WIN32
+// What the completion script offers when the last of the words is being completed, one reply
+// a line, run in the folder.
+std::vector<std::string> Complete(const std::string& script, const std::vector<std::string>& words,
+                                  const std::string& folder) {
+  std::vector<std::string> argv = {"/bin/bash", "-c",
+                                   "source \"$0\"; COMP_WORDS=(brenvale-cli \"$@\"); "
+                                   "COMP_CWORD=$#; _brenvale_cli; "
+                                   "if ((${#COMPREPLY[@]})); then printf '%s\\n' "
+                                   "\"${COMPREPLY[@]}\"; fi",
+                                   script};
+  argv.insert(argv.end(), words.begin(), words.end());
+  const RunResult run = test::Run(argv, folder);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  return Lines(run.out);
+}
+
+// The completion completes values as well as names: the cards of each header, the boards, the
+// peripheral groups (every word after --enable), I/O standards, help topics and file names,
+// each reply one word however many spaces it holds.
+TEST(CliConventions, BashCompletionCompletesValues) {
+  TempDir dir;
+  WriteFile(dir / "c.bash", Cli({"completion", "bash"}).out);
+  WriteFile(dir / "all.bash", Cli({"completion", "bash"}, {kEpoch}, BRENVALE_CLI_ALL_BOARDS).out);
+  std::filesystem::create_directories(dir / "work/my settings");
+  WriteFile(dir / "work/my choices.cfg", "");
+  using Replies = std::vector<std::string>;
+  struct Case {
+    const char* script;
+    std::vector<std::string> words;
+    Replies replies;
+  };
+  const std::vector<Case> cases = {
+      {"c.bash", {"generate", "--gpio-card", "cam"}, {"Camera\\ Card"}},
+      {"c.bash",
+       {"generate", "--gpio-card", "\"Cap"},
+       {"\"Capacitive Touch Panel\"", "\"Capacitive Touch Panel 2\""}},
+      {"c.bash", {"generate", "--gpio-card", "MIPI"}, {"MIPI\\ Camera\\ \\(GPIO\\)"}},
+      {"c.bash", {"generate", "--board", ""}, {"orvel"}},
+      {"c.bash", {"generate", "--enable", "sd"}, {"SDRAM", "SDCARD"}},
+      {"c.bash", {"generate", "--disable", "sdram", "HD"}, {"HdmiTx"}},
+      {"c.bash", {"generate", "--project", ""}, {}},
+      {"c.bash", {"card-map", "1", "--io-standard", "3.3-V\\ LVC"}, {"3.3-V\\ LVCMOS"}},
+      {"c.bash", {"card-map", "zrk bl"}, {"ZRK\\ Bluetooth\\ SPP"}},
+      {"c.bash", {"cards", "--kind", "fmc-h"}, {"fmc-hpc"}},
+      {"c.bash", {"help", "se"}, {"settings"}},
+      {"c.bash", {"help", "settings", ""}, {"show", "init", "where"}},
+      {"c.bash", {"generate", "--settings", "my"}, {"my choices.cfg", "my settings"}},
+      {"c.bash", {"settings", "show", "my\\ c"}, {"my choices.cfg"}},
+      {"c.bash", {"settings", "show", "'my s"}, {"my settings"}},
+      {"c.bash", {"generate", "-o", "my"}, {"my choices.cfg", "my settings"}},
+      {"c.bash", {"generate", "--gp"}, {"--gpio-card", "--gpio-prefix"}},
+      {"all.bash", {"generate", "--board", ""}, {"vardon", "tamsel", "orvel", "kestrin"}},
+      {"all.bash",
+       {"generate", "--hsmc-card", "HSMC Breakout Adaptor with T"},
+       {"HSMC\\ Breakout\\ Adaptor\\ with\\ Two\\ Cameras"}},
+      {"all.bash", {"generate", "--hsmc-voltage", ""}, {"3.3", "2.5", "1.8"}},
+      {"all.bash", {"generate", "--gpio1-card", "risc"}, {"RISC-V"}},
+  };
+  for (const Case& c : cases) {
+    Replies replies = Complete(dir / c.script, c.words, dir / "work");
+    Replies expected = c.replies;
+    std::sort(replies.begin(), replies.end());
+    std::sort(expected.begin(), expected.end());
+    std::string typed;
+    for (const std::string& word : c.words) typed += " " + word;
+    EXPECT_EQ(replies, expected) << c.script << ":" << typed;
+  }
+}
+#endif
 
 // SOURCE_DATE_EPOCH: digits only, up to the year 9999; anything else is a usage error, and a
 // project is stamped with it exactly.
