@@ -1,6 +1,6 @@
 # Installing Brenvale like a desktop program: the programs, the desktop entry, the icon, the
-# AppStream metadata, the manual pages (made from the programs' own help, so they never drift)
-# and the bash completion; and a Debian package of all of it (cpack -G DEB).
+# AppStream metadata, the manual pages and the bash completion; and a Debian package of all of
+# it (cpack -G DEB).
 include(GNUInstallDirs)
 
 set(BRENVALE_APP_ID com.corvanta.Brenvale)
@@ -25,31 +25,21 @@ if(BUILD_GUI)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endif()
 
-# Manual pages from each program's --help and --version.
-find_program(HELP2MAN help2man)
-if(HELP2MAN AND NOT CMAKE_CROSSCOMPILING)
+# The manual pages: brenvale-cli's made from its own command tree (`brenvale-cli manual`), so it
+# never drifts from the options; the desktop program's written by hand.
+if(NOT CMAKE_CROSSCOMPILING)
   set(manuals ${CMAKE_BINARY_DIR}/man/brenvale-cli.1)
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/man/brenvale-cli.1
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-    COMMAND ${HELP2MAN} --no-info --help-option=--help-all --section=1
-            "--name=start a Quartus project for an FPGA development board"
-            --output=${CMAKE_BINARY_DIR}/man/brenvale-cli.1 $<TARGET_FILE:brenvale-cli>
+    COMMAND brenvale-cli manual -o ${CMAKE_BINARY_DIR}/man/brenvale-cli.1
     DEPENDS brenvale-cli
     COMMENT "Writing the manual page of brenvale-cli"
     VERBATIM)
   if(BUILD_GUI)
+    configure_file(${PROJECT_SOURCE_DIR}/resources/linux/brenvale.1.in
+                   ${CMAKE_BINARY_DIR}/man/brenvale.1 @ONLY)
     list(APPEND manuals ${CMAKE_BINARY_DIR}/man/brenvale.1)
-    add_custom_command(
-      OUTPUT ${CMAKE_BINARY_DIR}/man/brenvale.1
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-              ${HELP2MAN} --no-info --section=1
-              "--name=the desktop program that starts a Quartus project for an FPGA board"
-              --output=${CMAKE_BINARY_DIR}/man/brenvale.1 $<TARGET_FILE:brenvale>
-      DEPENDS brenvale
-      COMMENT "Writing the manual page of brenvale"
-      VERBATIM)
   endif()
   # Installed compressed, as the system's manual pages are.
   find_program(GZIP gzip REQUIRED)

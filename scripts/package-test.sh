@@ -45,8 +45,55 @@ desktop-file-validate "$prefix/share/applications/com.corvanta.Brenvale.desktop"
   fault "desktop-file-validate refused the desktop entry"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/com.corvanta.Brenvale.metainfo.xml" \
   >/dev/null || fault "appstreamcli refused the metainfo file"
-zcat "$prefix/share/man/man1/brenvale-cli.1.gz" | grep -q "generate" ||
-  fault "the manual page of brenvale-cli does not show its commands"
+
+# The manual pages: groff reads them without a warning; brenvale-cli's has the sections of a
+# real manual and names every option of every command; brenvale's names its options and no
+# option kept for tests.
+man_text() { groff -man -Tutf8 -P-cbou "$1" 2>/dev/null; }
+for page in brenvale brenvale-cli; do
+  zcat "$prefix/share/man/man1/$page.1.gz" >"$scratch/$page.1"
+  warnings="$(groff -man -Tutf8 -ww -z "$scratch/$page.1" 2>&1)"
+  [ -z "$warnings" ] || fault "groff warns about the manual page of $page: $warnings"
+done
+cli_page="$(man_text "$scratch/brenvale-cli.1")"
+for heading in NAME SYNOPSIS DESCRIPTION OPTIONS COMMANDS EXAMPLES "EXIT STATUS" ENVIRONMENT \
+  FILES "SEE ALSO"; do
+  grep -qx "$heading" <<<"$cli_page" || fault "the manual page of brenvale-cli has no $heading"
+done
+for command in generate "settings show" "settings init" "settings where" boards cards \
+  card-map io-standards help; do
+  grep -q "^   brenvale-cli $command " <<<"$cli_page" ||
+    fault "the manual page of brenvale-cli does not describe $command"
+done
+for option in $("$prefix/bin/brenvale-cli" --help-all | grep -o -- '--[a-z0-9-]*' | sort -u); do
+  grep -q -- "$option" <<<"$cli_page" ||
+    fault "the manual page of brenvale-cli does not name $option"
+done
+section() { sed -n "/^$1\$/,/^[A-Z][A-Z ]*\$/p" <<<"$cli_page"; }
+for status in 0 1 2; do
+  section "EXIT STATUS" | grep -qE "^ +$status +[A-Z]" ||
+    fault "the manual page of brenvale-cli does not say what exit status $status means"
+done
+for word in SOURCE_DATE_EPOCH XDG_CONFIG_HOME; do
+  section ENVIRONMENT | grep -q "$word" || fault "the manual page's ENVIRONMENT lacks $word"
+done
+for word in default.cfg brenvale.INI "$(printf '*.cfg')" Corvanta/Brenvale; do
+  section FILES | grep -qF "$word" || fault "the manual page's FILES lacks $word"
+done
+app_page="$(man_text "$scratch/brenvale.1")"
+for heading in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" ENVIRONMENT FILES; do
+  grep -qx "$heading" <<<"$app_page" || fault "the manual page of brenvale has no $heading"
+done
+app_help="$(env -i PATH=/usr/bin:/bin "$prefix/bin/brenvale" --help)"
+for option in $(grep -o -- '--[a-z0-9-]*' <<<"$app_help" | sort -u); do
+  grep -q -- "$option" <<<"$app_page" || fault "the manual page of brenvale does not name $option"
+done
+if grep -q -- "--screenshot" <<<"$app_help$app_page"; then
+  fault "brenvale documents --screenshot, an option kept for its tests"
+fi
+for word in default.cfg brenvale.INI .config/Corvanta/Brenvale; do
+  grep -qF "$word" <<<"$app_page" || fault "the manual page of brenvale does not name $word"
+done
 
 # An ordinary user with a home of their own; the unpacked prefix is read-only.
 home="$scratch/home"

@@ -12,6 +12,7 @@
 #include "cli/Completion.h"
 #include "cli/ConsoleHost.h"
 #include "cli/HelpFormatter.h"
+#include "cli/Manual.h"
 #include "cli/Suggestions.h"
 #include "config/Version.h"
 #include "model/AsciiText.h"
@@ -97,7 +98,7 @@ std::optional<int> CheckCommandWords(const CLI::App& app, int argc, char** argv)
 void DefineOptions(const std::vector<Command>& commands, int argc, char** argv) {
   std::vector<std::string> words(argv + 1, argv + argc);
   const bool everything = std::any_of(words.begin(), words.end(), [](const std::string& word) {
-    return word == "--help-all" || word == "completion";
+    return word == "--help-all" || word == "completion" || word == "manual";
   });
   for (const Command& command : commands) {
     // A command is named by its own word after its parent's.
@@ -179,6 +180,16 @@ Command AddCompletionCommand(CLI::App& app, const BoardOffer& offer) {
   return {completion, [] {}, run};
 }
 
+// manual [-o FILE]: the manual page of the whole tree (a hidden command).
+Command AddManualCommand(CLI::App& app) {
+  auto page = std::make_shared<std::string>();
+  CLI::App* manual = app.add_subcommand("manual", "Print the manual page (roff)");
+  manual->group("");
+  manual->add_option("-o,--output", *page, "Write the page to this file");
+  auto run = [&app, page] { return WriteText(ManualPage(app), *page); };
+  return {manual, [] {}, run};
+}
+
 // The settings command and its own commands.
 void AddSettings(CLI::App& app, const BoardOffer& offer, std::vector<Command>& commands) {
   CLI::App* settings = app.add_subcommand("settings", "Inspect or create settings files (.cfg)");
@@ -245,6 +256,7 @@ std::vector<Command> AddCommands(CLI::App& app, const BoardOffer& offer, int arg
   for (const CommandEntry& entry : kCommands) entry.add(app, offer, commands);
   commands.push_back(AddHelpCommand(app));
   commands.push_back(AddCompletionCommand(app, offer));
+  commands.push_back(AddManualCommand(app));
   return commands;
 }
 
