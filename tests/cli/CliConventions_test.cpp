@@ -335,6 +335,58 @@ TEST(CliConventions, BashCompletionCompletesValues) {
 }
 #endif
 
+// The manual page is made from the command tree: every command with its options, and the
+// sections of a real manual. Its examples run as written, in order, in an empty folder.
+TEST(CliConventions, ManualPageFromTheCommandTree) {
+  const RunResult manual = Cli({"manual"});
+  ASSERT_EQ(manual.exitCode, 0) << manual.err;
+  const std::string& page = manual.out;
+  for (const char* part :
+       {".TH BRENVALE\\-CLI 1", ".SH SYNOPSIS", ".SS \"\\fBbrenvale\\-cli generate\\fR",
+        ".SS \"\\fBbrenvale\\-cli settings show\\fR [\\fIOPTIONS\\fR] \\fIFILE\\fR\"",
+        "\\fB\\-\\-gpio\\-card\\fR \\fICARD\\fR", ".SH EXAMPLES", ".SH \"EXIT STATUS\"",
+        ".SH \"ENVIRONMENT\"", "SOURCE_DATE_EPOCH", ".SH \"FILES\"", "default.cfg"}) {
+    EXPECT_NE(page.find(part), std::string::npos) << part;
+  }
+  // Hidden commands stay out of it.
+  EXPECT_EQ(page.find("brenvale\\-cli completion"), std::string::npos);
+  EXPECT_EQ(page.find("brenvale\\-cli manual"), std::string::npos);
+#ifndef _WIN32
+  TempDir dir;
+  std::string script = "set -e\n";
+  bool example = false;
+  std::istringstream lines(page);
+  for (std::string line; std::getline(lines, line);) {
+    if (line == ".EX" || line == ".EE") {
+      example = line == ".EX";
+    } else if (example) {
+      // The example as the reader copies it from the page.
+      std::string shown;
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\\' && i + 1 < line.size()) {
+          shown += line[i + 1] == 'e' ? '\\' : line[i + 1];
+          ++i;
+        } else {
+          shown += line[i];
+        }
+      }
+      script += shown + "\n";
+    }
+  }
+  ASSERT_NE(script.find("brenvale-cli generate --project blink"), std::string::npos) << script;
+  WriteFile(dir / "examples.sh", script);
+  std::filesystem::create_directories(dir / "home");
+  std::filesystem::create_directories(dir / "work");
+  const std::string programs = std::filesystem::path(BRENVALE_CLI).parent_path().string();
+  const RunResult run = test::Run({"/bin/bash", dir / "examples.sh"}, dir / "work",
+                                  {"HOME=" + dir / "home", "PATH=" + programs + ":/usr/bin:/bin"});
+  EXPECT_EQ(run.exitCode, 0) << script << run.err;
+  EXPECT_TRUE(test::Exists(dir / "home/fpga/blink/blink.qpf"));
+  EXPECT_EQ(ReadFile(dir / "work/a/Orvel.qpf"), ReadFile(dir / "work/b/Orvel.qpf"));
+  EXPECT_TRUE(test::Exists(dir / "work/CodeGenerated/ORVEL/Orvel/Orvel.v"));
+#endif
+}
+
 // SOURCE_DATE_EPOCH: digits only, up to the year 9999; anything else is a usage error, and a
 // project is stamped with it exactly.
 TEST(CliConventions, SourceDateEpochIsCheckedAsReproducibleBuildsExpect) {
