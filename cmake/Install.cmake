@@ -56,21 +56,40 @@ if(NOT CMAKE_CROSSCOMPILING)
   install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
+# The package's documents, in Debian's forms: the machine-readable copyright file and the
+# changelog, compressed.
+if(NOT CMAKE_CROSSCOMPILING)
+  set(docdir ${CMAKE_INSTALL_DATADIR}/doc/brenvale)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/linux/copyright DESTINATION ${docdir})
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/doc/changelog.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/linux/changelog
+            ${CMAKE_BINARY_DIR}/doc/changelog
+    COMMAND ${GZIP} -9 -n -f ${CMAKE_BINARY_DIR}/doc/changelog
+    DEPENDS ${PROJECT_SOURCE_DIR}/resources/linux/changelog
+    VERBATIM)
+  add_custom_target(changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+  install(FILES ${CMAKE_BINARY_DIR}/doc/changelog.gz DESTINATION ${docdir})
+endif()
+
 # The Debian package: its dependencies are computed from the programs' libraries.
 set(CPACK_PACKAGE_NAME brenvale)
 set(CPACK_PACKAGE_VENDOR "Corvanta")
 set(CPACK_PACKAGE_CONTACT "Corvanta <brenvale@corvanta.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Start a Quartus project for an FPGA development board")
+# The extended description in lines that fit the 80 columns of Debian's policy (with the
+# space each line gets in the control file).
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-  "Brenvale writes a complete Quartus project for a development board: the project and "
-  "settings files with every pin's location and I/O standard, a Verilog or VHDL top level "
-  "whose ports are exactly the chosen signals, timing constraints and a pin report. It has a "
-  "desktop program and a command line, brenvale-cli.")
+  "Brenvale writes a complete Quartus project for a development board: the\n"
+  "project and settings files with every pin's location and I/O standard, a\n"
+  "Verilog or VHDL top level whose ports are exactly the chosen signals, timing\n"
+  "constraints and a pin report. It has a desktop program, brenvale, and a\n"
+  "command line, brenvale-cli.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_STRIP_FILES TRUE)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.corvanta.com/brenvale/")
 include(CPack)

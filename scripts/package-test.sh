@@ -35,12 +35,26 @@ grep -q "libqt6widgets6" <<<"$depends" || fault "Depends lacks the Qt 6 widgets:
 for file in bin/brenvale bin/brenvale-cli share/applications/com.corvanta.Brenvale.desktop \
   share/icons/hicolor/scalable/apps/com.corvanta.Brenvale.svg \
   share/metainfo/com.corvanta.Brenvale.metainfo.xml share/man/man1/brenvale.1.gz \
-  share/man/man1/brenvale-cli.1.gz share/bash-completion/completions/brenvale-cli; do
+  share/man/man1/brenvale-cli.1.gz share/bash-completion/completions/brenvale-cli \
+  share/doc/brenvale/copyright share/doc/brenvale/changelog.gz; do
   [ -f "$prefix/$file" ] || fault "the package has no $file"
 done
 for program in brenvale brenvale-cli; do
   if file "$prefix/bin/$program" | grep -q "not stripped"; then fault "$program is not stripped"; fi
 done
+# Debian's forms: a machine-readable copyright file, a changelog of this version, and a
+# description whose every line fits the policy's 80 columns.
+head -1 "$prefix/share/doc/brenvale/copyright" |
+  grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
+  fault "the copyright file is not in the machine-readable format"
+changelog_version="$(dpkg-parsechangelog -l <(zcat "$prefix/share/doc/brenvale/changelog.gz") \
+  -S Version 2>&1)"
+[ "$changelog_version" = "$(dpkg-deb -f "$deb" Version)" ] ||
+  fault "the changelog's latest version is $changelog_version, the package's $(dpkg-deb -f "$deb" Version)"
+long_lines="$(dpkg-deb -f "$deb" Description | awk '(NR == 1 ? 13 : 0) + length($0) > 80')"
+[ -z "$long_lines" ] || fault "the description has lines longer than 80 columns: $long_lines"
+[ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 2 ] ||
+  fault "the description is not broken into lines"
 desktop-file-validate "$prefix/share/applications/com.corvanta.Brenvale.desktop" ||
   fault "desktop-file-validate refused the desktop entry"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/com.corvanta.Brenvale.metainfo.xml" \
@@ -119,6 +133,9 @@ if "${as_user[@]}" "${user_env[@]}" "$prefix/bin/brenvale-cli" -q generate \
 else
   fault "the installed brenvale-cli could not generate a project"
 fi
+# The README's examples run as written with the installed program.
+"${as_user[@]}" "${user_env[@]}" "$root_dir/scripts/readme-examples.sh" "$prefix/bin" >/dev/null ||
+  fault "the README's examples do not run with the installed brenvale-cli"
 where="$("${as_user[@]}" "${user_env[@]}" "$prefix/bin/brenvale-cli" settings where --json)"
 grep -q "\"settings_folder\": \"$home/.config/Corvanta/Brenvale/\"" <<<"$where" ||
   fault "brenvale-cli settings where does not name the user's folder: $where"
