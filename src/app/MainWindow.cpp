@@ -47,6 +47,7 @@ void MainWindow::HostBoardForm(BoardId id) {
   hosted_->setWindowFlags(Qt::Widget);
   hosted_->move(0, 0);
   hosted_->show();
+  hosted_->FocusProjectName();
   const QSize size = hosted_->size();
   setFixedSize(size);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -60,6 +61,11 @@ BoardForm::BoardForm(std::unique_ptr<Board> board, const FormLayout& layout,
   connect(ui_->ButtonExit, &QPushButton::clicked, this, &BoardForm::ButtonExitClick);
   connect(ui_->ButtonMainBoardSelect, &QPushButton::clicked, this,
           &BoardForm::ButtonMainBoardSelectClick);
+
+  // Generate is the default button; Enter on a focused button presses that button.
+  for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
+  ui_->ButtonGen->setDefault(true);
+  FocusProjectName();
 
   files_ = LocateProgramFiles(CurrentHost().ExecutableDir());
   lastDir_ = files_.settingsFolder;
@@ -204,8 +210,11 @@ void BoardForm::ShowCardPins(const HeaderControl& control) {
 }
 
 bool BoardForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+  const bool click = event->type() == QEvent::MouseButtonRelease &&
+                     static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+  const int key =
+      event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : Qt::Key_unknown;
+  if (click || key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
     for (const HeaderControl& control : headers_) {
       if (control.image != watched) continue;
       ShowCardPins(control);
@@ -214,6 +223,18 @@ bool BoardForm::eventFilter(QObject* watched, QEvent* event) {
   }
   return QWidget::eventFilter(watched, event);
 }
+
+void BoardForm::keyPressEvent(QKeyEvent* event) {
+  // Enter that no control took is the default button's (a focused button takes its own).
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      ui_->ButtonGen->isEnabled()) {
+    ui_->ButtonGen->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void BoardForm::FocusProjectName() { ui_->EditProjectName->setFocus(Qt::OtherFocusReason); }
 
 // ---------------------------------------------------------------- the buttons
 

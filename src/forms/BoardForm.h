@@ -68,12 +68,17 @@ class BoardForm : public QWidget {
   void ButtonMainBoardSelectClick();
 
   BoardView* Picture() const;
+  // Gives the focus to the project name, where a user starts.
+  void FocusProjectName();
 
  protected:
   // Closing the form (by Exit) saves the widgets' choices as default.cfg.
   void closeEvent(QCloseEvent* event) override;
-  // A click on a header's card picture shows the card's pins (CardPinsDialog).
+  // A click on a header's card picture, or Space or Enter on it, shows the card's pins
+  // (CardPinsDialog).
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Enter that no control takes generates.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   struct FlagControl {
