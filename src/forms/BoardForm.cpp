@@ -1,5 +1,6 @@
 #include "forms/BoardForm.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyle>
 #include <algorithm>
 
 #include "forms/BoardView.h"
@@ -53,6 +55,8 @@ BoardForm::BoardForm(std::unique_ptr<Board> board, const FormLayout& layout,
   colours.setColor(QPalette::Window, QColor(235, 233, 237));
   setPalette(colours);
   ApplyLayout(layout, offer);
+  AddTextControl("ProjectName", ui_->EditProjectName);
+  for (const HeaderControl& header : headers_) AddTextControl(header.prefixField, header.prefix);
   if (owner) owner->setWindowTitle(windowTitle());
 
   connect(ui_->ButtonSave, &QPushButton::clicked, this, &BoardForm::ButtonSaveClick);
@@ -145,6 +149,7 @@ void BoardForm::ShowBoard() {
                                                                : QString());
   }
   UpdatePicturesAndHighlights();
+  MarkRefusedTexts();
 }
 
 void BoardForm::ShowRuleOutcome(const std::vector<HeaderChoice>& before) {
@@ -159,6 +164,37 @@ void BoardForm::ShowRuleOutcome(const std::vector<HeaderChoice>& before) {
     }
   }
   UpdatePicturesAndHighlights();
+  MarkRefusedTexts();
+}
+
+void BoardForm::AddTextControl(const std::string& field, QLineEdit* edit) {
+  QAction* mark = edit->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                  QLineEdit::TrailingPosition);
+  mark->setVisible(false);
+  texts_.push_back({field, edit, mark});
+  connect(edit, &QLineEdit::textEdited, this, &BoardForm::MarkRefusedTexts);
+}
+
+void BoardForm::MarkRefusedTexts() {
+  const std::unique_ptr<Board> typed = CollectedBoard();
+  for (const TextControl& text : texts_) {
+    const std::optional<Problem> problem = CheckTextField(*typed, text.field);
+    const QString reason =
+        problem ? QString::fromLocal8Bit(problem->message +
+                                         (problem->reason.empty() ? "" : " " + problem->reason))
+                : QString();
+    text.edit->setProperty("refused", problem.has_value());
+    text.edit->setToolTip(reason);
+    text.edit->setAccessibleDescription(reason);
+    text.mark->setToolTip(reason);
+    text.mark->setVisible(problem.has_value());
+    QPalette colours;
+    if (problem) {
+      colours = text.edit->palette();
+      colours.setColor(QPalette::Base, QColor(255, 228, 225));
+    }
+    text.edit->setPalette(colours);
+  }
 }
 
 void BoardForm::UpdatePicturesAndHighlights() {
@@ -192,6 +228,8 @@ void BoardForm::CheckBoxClick() {
 void BoardForm::ComboBoxHeaderChange() {
   CollectInto(*board_);
   UpdatePicturesAndHighlights();
+  // A prefix is checked with the card it goes before.
+  MarkRefusedTexts();
 }
 
 void BoardForm::ComboBoxChoiceChange(const ChoiceControl& control, int entry) {

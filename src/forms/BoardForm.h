@@ -20,6 +20,7 @@
 #include "project/Validation.h"
 #include "settings/SettingsFile.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -96,6 +97,13 @@ class BoardForm : public QWidget {
     QString shape;
     std::vector<CardId> offered;  // what the combo box lists, in order
   };
+  // A text field the core's rules check as the user types, with the mark that says it would
+  // be refused.
+  struct TextControl {
+    std::string field;
+    QLineEdit* edit;
+    QAction* mark;
+  };
   struct ChoiceControl {
     std::string field;
     QComboBox* combo;
@@ -120,6 +128,11 @@ class BoardForm : public QWidget {
   // a header the rule changed shows its new prefix.
   void ShowRuleOutcome(const std::vector<HeaderChoice>& before);
   void UpdatePicturesAndHighlights();
+  // Checks a text field the user types as it is typed.
+  void AddTextControl(const std::string& field, QLineEdit* edit);
+  // Marks each text field that would be refused, with the reason as its tooltip, and clears
+  // the mark of each that would pass.
+  void MarkRefusedTexts();
 
   // The widgets' events.
   void CheckBoxClick();
@@ -147,6 +160,7 @@ class BoardForm : public QWidget {
   std::vector<FlagControl> flags_;
   std::vector<HeaderControl> headers_;
   std::vector<ChoiceControl> choices_;
+  std::vector<TextControl> texts_;
   ProgramFiles files_;  // where default.cfg is and projects are proposed
   std::string lastDir_;
   // Each dialog keeps its own state (file name, filter) from one use to the next: the settings

@@ -51,7 +51,8 @@ void ExpectTextsFit(const QWidget& container) {
   for (const QWidget* widget : container.findChildren<QWidget*>()) {
     const auto* label = qobject_cast<const QLabel*>(widget);
     const auto* button = qobject_cast<const QAbstractButton*>(widget);
-    if ((!label || label->text().isEmpty()) && !button) continue;
+    // Captions only: a line edit's icon button has none.
+    if ((!label || label->text().isEmpty()) && (!button || button->text().isEmpty())) continue;
     const QSize needed = widget->sizeHint();
     const QString name =
         widget->objectName() + " \"" + (label ? label->text() : button->text()) + "\" needs " +
@@ -311,6 +312,27 @@ class BoardFormsTest : public QObject, public FormBench {
     Click(form, "ButtonSave");
     QVERIFY(Host().messages.empty());
     QCOMPARE(Host().dialogs.size(), size_t(1));
+  }
+
+  // Both prefixes of a conflict are marked as the second is typed, and unmarked together.
+  void tamselMarksBothPrefixesOfAConflict() {
+    BoardForm& form = Open(BoardId::Tamsel);
+    QVERIFY(Choose(Child<QComboBox>(form, "ComboBoxGpio0"), "Camera Card"));
+    QVERIFY(Choose(Child<QComboBox>(form, "ComboBoxGpio1"), "Camera Card"));
+    auto& prefix0 = Child<QLineEdit>(form, "EditPrefixGpio0");
+    auto& prefix1 = Child<QLineEdit>(form, "EditPrefixGpio1");
+    // Two empty prefixes on the same card clash already.
+    QVERIFY(prefix0.property("refused").toBool() && prefix1.property("refused").toBool());
+    QTest::keyClicks(&prefix0, "A_");
+    QVERIFY(!prefix0.property("refused").toBool() && !prefix1.property("refused").toBool());
+    QTest::keyClicks(&prefix1, "a_");
+    for (const QLineEdit* prefix : {&prefix0, &prefix1}) {
+      QVERIFY(prefix->property("refused").toBool());
+      QVERIFY2(prefix->toolTip().startsWith("GPIO-0 and GPIO-1 cannot have the same prefix name"),
+               qPrintable(prefix->toolTip()));
+    }
+    QVERIFY(!Child<QLineEdit>(form, "EditProjectName").property("refused").toBool());
+    QVERIFY(Host().messages.empty());
   }
 
   void tamselRefusesCardsWhosePortsClashBeforeTheDialog() {

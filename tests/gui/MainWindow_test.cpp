@@ -189,6 +189,44 @@ class MainWindowTest : public QObject, public MainWindowBench {
     QCOMPARE(block.Number("Gpio0Card"), int64_t(0));
   }
 
+  // A name or prefix that would be refused is marked at its field as it is typed, with the
+  // core's reason as its tooltip; nothing is shown in a box, and the mark goes when it passes.
+  void aRefusedNameOrPrefixIsMarkedAsItIsTyped() {
+    auto main = Start();
+    auto& name = In<QLineEdit>(*main, "EditProjectName");
+    auto& prefix = In<QLineEdit>(*main, "EditPrefixGpio0");
+    const auto marked = [](const QLineEdit& edit) { return edit.property("refused").toBool(); };
+    QVERIFY(!marked(name) && name.toolTip().isEmpty());
+    name.clear();
+    QTest::keyClicks(&name, "my design");
+    QVERIFY(marked(name));
+    QCOMPARE(name.toolTip(), QString::fromStdString(CheckProjectName("my design")->message));
+    QVERIFY(!marked(prefix));
+    QTest::keyClick(&name, Qt::Key_Backspace);
+    QTest::keyClicks(&name, "x");
+    QVERIFY(marked(name));
+    name.clear();
+    QTest::keyClicks(&name, "blink");
+    QVERIFY(!marked(name) && name.toolTip().isEmpty());
+    QVERIFY(name.palette().color(QPalette::Base) != QColor(255, 228, 225));
+
+    // A prefix is checked with the card it goes before: one that begins with a digit is refused
+    // for any card, and stays marked when the card changes.
+    QVERIFY(Choose(In<QComboBox>(*main, "ComboBoxGpio0"), "GPIO Default"));
+    QTest::keyClicks(&prefix, "9_");
+    QVERIFY(marked(prefix));
+    QCOMPARE(prefix.toolTip(),
+             QString::fromStdString(
+                 CheckPrefix("9_", 1, BoardId::Orvel, Form(*main).CurrentBoard().Headers()[0].label)
+                     ->message));
+    QVERIFY(Choose(In<QComboBox>(*main, "ComboBoxGpio0"), "Camera Card"));
+    QVERIFY(marked(prefix));
+    prefix.clear();
+    QTest::keyClicks(&prefix, "C_");
+    QVERIFY(!marked(prefix));
+    QVERIFY(Host().messages.empty());
+  }
+
   void aTopLevelNameFromTheChosenFileIsCheckedBeforeWriting() {
     for (const char* file : {"my.top.qpf", "1top.qpf"}) {
       auto main = Start();
