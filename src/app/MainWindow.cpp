@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -40,6 +41,10 @@ void MainWindow::HostBoardForm(BoardId id) {
         "The board " + std::to_string(ToInt(id)) + " has no configuration form in this program.",
         MessageIcon::Error, why.toStdString());
     return;
+  }
+  if (hosted_) lastChoices_[hosted_->Id()] = hosted_->CollectedBoard()->Settings().Encoded();
+  if (const auto kept = lastChoices_.find(id); kept != lastChoices_.end()) {
+    form->ShowChoices(kept->second);
   }
   ReleaseBoardForm();
   hosted_ = form;
@@ -84,6 +89,12 @@ void MainWindow::WriteIniSettings() {
           SaveLastBoard(files, IniPath(), offer_, currentBoard_)) {
     host.Show(*problem);
   }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Exit closes the form before the window; the close box reaches the window alone.
+  if (hosted_ && !hosted_->isHidden()) hosted_->close();
+  QWidget::closeEvent(event);
 }
 
 bool MainWindow::event(QEvent* e) {

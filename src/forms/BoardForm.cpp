@@ -152,6 +152,11 @@ void BoardForm::ShowBoard() {
   MarkRefusedTexts();
 }
 
+void BoardForm::ShowChoices(const std::string& block) {
+  board_->Settings().Decode(block);
+  ShowBoard();
+}
+
 void BoardForm::ShowRuleOutcome(const std::vector<HeaderChoice>& before) {
   ShowFlagsAndChoices();
   const std::vector<HeaderChoice> headers = board_->Headers();

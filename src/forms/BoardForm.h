@@ -60,6 +60,8 @@ class BoardForm : public QWidget {
   // Copies the form's block (a sound block of the board) into the widgets, with the board's flag
   // rules applied.
   void ShowBoard();
+  // Shows a block of this board that the form itself collected before (a sound one).
+  void ShowChoices(const std::string& block);
 
   // The buttons: Save Setting, Load Setting, Generate, Exit and Change Main Board.
   void ButtonSaveClick();

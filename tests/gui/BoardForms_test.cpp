@@ -206,6 +206,36 @@ class BoardFormsTest : public QObject, public FormBench {
     QVERIFY(Host().messages.empty());
   }
 
+  // Switching boards keeps each board's choices for the run: switching back shows them again,
+  // whatever boards came between.
+  void eachBoardKeepsItsChoicesWhenTheBoardChanges() {
+    MainWindow main(kAllBoards);
+    main.HostBoardForm(BoardId::Vardon);
+    auto in = [&main](const char* name) -> QWidget& {
+      return Child<QWidget>(*main.HostedForm(), name);
+    };
+    QVERIFY(Choose(static_cast<QComboBox&>(in("ComboBoxHsmcVol")), "3.3 V"));
+    QVERIFY(Choose(static_cast<QComboBox&>(in("ComboBoxHsmc")), "HSMC Breakout Adaptor"));
+    static_cast<QLineEdit&>(in("EditPrefixHsmc")).setText("B_");
+    static_cast<QLineEdit&>(in("EditProjectName")).setText("vproj");
+    main.HostBoardForm(BoardId::Orvel);
+    static_cast<QLineEdit&>(in("EditProjectName")).setText("oproj");
+    main.HostBoardForm(BoardId::Tamsel);
+    main.HostBoardForm(BoardId::Vardon);
+    QCOMPARE(static_cast<QComboBox&>(in("ComboBoxHsmcVol")).currentText(), QString("3.3 V"));
+    QCOMPARE(static_cast<QComboBox&>(in("ComboBoxHsmc")).currentText(),
+             QString("HSMC Breakout Adaptor"));
+    QCOMPARE(static_cast<QLineEdit&>(in("EditPrefixHsmc")).text(), QString("B_"));
+    QCOMPARE(static_cast<QLineEdit&>(in("EditProjectName")).text(), QString("vproj"));
+    QVERIFY(main.HostedForm()->Picture()->IsHighlightVisible("ShapeHsmc3V3"));
+    main.HostBoardForm(BoardId::Orvel);
+    QCOMPARE(static_cast<QLineEdit&>(in("EditProjectName")).text(), QString("oproj"));
+    // A board hosted for the first time starts from its defaults.
+    main.HostBoardForm(BoardId::Kestrin);
+    QCOMPARE(static_cast<QLineEdit&>(in("EditProjectName")).text(), QString("Kestrin"));
+    QVERIFY(Host().messages.empty());
+  }
+
   void changeMainBoardAsksTheOwnerForTheSelector() {
     const BoardForm& form = Open(BoardId::Tamsel);
     SelectorRequests requests;

@@ -78,13 +78,23 @@ class StartAndEndTest : public QObject, public MainWindowBench {
     QCOMPARE(ReadIniValue(MainWindow::IniPath(), "Brenvale", "MainBoard"), std::string("44"));
   }
 
-  void closingTheMainWindowWritesOnlyTheIniFile() {
+  // The close box keeps the choices as Exit does, once: the next start shows them.
+  void theCloseBoxKeepsTheChoicesAsExitDoes() {
     {
       auto main = Start();
-      main->close();
+      In<QLineEdit>(*main, "EditProjectName").setText("closed");
+      In<QCheckBox>(*main, "CheckBoxUART").setChecked(false);
+      main->show();
+      QVERIFY(main->close());
+      // The close box closed the hosted form, as Exit does.
+      QVERIFY(Form(*main).isHidden());
     }
-    QVERIFY(!QFile::exists(Path("default.cfg")));
+    QCOMPARE(ReadAll(Path("default.cfg")).size(), 280);
     QCOMPARE(QDir(Path("")).entryList({"*.INI"}).size(), 1);
+    auto next = Start();
+    QCOMPARE(In<QLineEdit>(*next, "EditProjectName").text(), QString("closed"));
+    QVERIFY(!In<QCheckBox>(*next, "CheckBoxUART").isChecked());
+    QVERIFY(Host().messages.empty());
   }
 
   void aSecondStartTakesTheSavedChoices() {
