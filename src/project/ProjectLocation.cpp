@@ -61,6 +61,23 @@ NamedProject ResolveNamedProject(const std::string& path, const std::string& pro
   return named;
 }
 
+ProposedFolder::ProposedFolder(const std::string& folder) {
+  std::vector<std::string> missing;
+  for (std::string path = WithTrailingSeparator(folder); !path.empty() && !DirectoryExists(path);
+       path = ParentFolder(path)) {
+    missing.insert(missing.begin(), path);
+  }
+  ForceDirectories(folder);
+  // A chain that failed part way made the folders above the failure.
+  for (const std::string& path : missing) {
+    if (DirectoryExists(path)) made_.push_back(path);
+  }
+}
+
+void ProposedFolder::RemoveUnused() {
+  while (!made_.empty() && RemoveEmptyFolder(made_.back())) made_.pop_back();
+}
+
 bool PrepareProjectFolder(const std::string& folder, std::string* reason) {
   return folder.empty() || DirectoryExists(folder) || ForceDirectories(folder, reason);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "boards/Board.h"
 #include "project/GenerationRequest.h"
@@ -38,6 +39,24 @@ struct NamedProject {
 };
 NamedProject ResolveNamedProject(const std::string& path, const std::string& projectName,
                                  bool namedByUser);
+
+// The folder proposed for a project before the user confirms it, made with every missing
+// parent. The folders it made are taken away again, while they are empty, when the user
+// cancels or puts the project elsewhere; a folder that was there before is never touched.
+class ProposedFolder {
+ public:
+  // Makes the folder and its missing parents; a folder that cannot be made is left to the
+  // generation to report.
+  explicit ProposedFolder(const std::string& folder);
+  // Removes the folders it made that are empty, the deepest first, and stops at the first that
+  // is not.
+  void RemoveUnused();
+  // The folders it made, the outermost first.
+  const std::vector<std::string>& Made() const { return made_; }
+
+ private:
+  std::vector<std::string> made_;
+};
 
 // Creates the folder with every missing parent. False, with the system's reason, when the
 // folder does not exist afterwards.

@@ -105,5 +105,48 @@ TEST(ProjectLocation, APathTheUserNamesIsAProjectFileOrAFolder) {
   EXPECT_FALSE(test::Exists(dir / "new")) << "resolving makes no folder";
 }
 
+// The proposed folder is made with its missing parents, and taken away again while unused:
+// only the folders it made, only while they are empty, the deepest first.
+TEST(ProjectLocation, AProposedFolderTakesAwayOnlyWhatItMadeWhileEmpty) {
+  using test::Exists;
+  struct Case {
+    const char* what;
+    std::vector<std::string> before;  // folders there before
+    std::size_t made;                 // how many folders the proposal makes
+    std::vector<std::string> use;     // what the user put there after the folder was made
+    std::vector<std::string> after;   // what is there after RemoveUnused, of p/, p/q/, p/q/r/
+  };
+  const std::vector<Case> cases = {
+      {"nothing there before", {}, 3, {}, {}},
+      {"the base there before", {"p/"}, 2, {}, {"p/"}},
+      {"all there before", {"p/q/r/"}, 0, {}, {"p/", "p/q/", "p/q/r/"}},
+      {"a project written into it", {}, 3, {"p/q/r/top.qpf"}, {"p/", "p/q/", "p/q/r/"}},
+      {"another folder beside it", {}, 3, {"p/q/other/"}, {"p/", "p/q/"}},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    for (const std::string& folder : c.before) {
+      std::filesystem::create_directories(test::FsPath(dir / folder));
+    }
+    ProposedFolder proposed(dir / test::NativePath("p/q/r/"));
+    EXPECT_TRUE(DirectoryExists(dir / "p/q/r")) << c.what;
+    EXPECT_EQ(proposed.Made().size(), c.made) << c.what;
+    for (const std::string& path : c.use) {
+      if (path.back() == '/') {
+        std::filesystem::create_directories(test::FsPath(dir / path));
+      } else {
+        test::WriteFile(dir / path, "x");
+      }
+    }
+    proposed.RemoveUnused();
+    std::vector<std::string> after;
+    for (const char* folder : {"p/", "p/q/", "p/q/r/"}) {
+      if (Exists(dir / folder)) after.push_back(folder);
+    }
+    EXPECT_EQ(after, c.after) << c.what;
+    EXPECT_TRUE(Exists(dir.path())) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace brenvale
