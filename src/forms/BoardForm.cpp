@@ -332,19 +332,25 @@ void BoardForm::ButtonGenClick() {
   Host& host = CurrentHost();
   const std::string& base = files_.projectBase;
   // The proposed folder is made before the dialog opens in it; a folder that cannot be made
-  // is reported by the generation.
+  // is reported by the generation. What this made goes again while the project does not use it.
   const ProjectLocation location = DefaultProjectLocation(*board_, base);
-  PrepareProjectFolder(location.folder);
+  ProposedFolder proposed(location.folder);
   projectDialog_.mode = FileDialog::Mode::Save;
   projectDialog_.filter = kProjectFilter;
   projectDialog_.filterIndex = 1;
   projectDialog_.defaultExt = kProjectExtension;
   projectDialog_.fileName = location.fileName;
   projectDialog_.initialDir = location.folder;
-  if (!host.RunFileDialog(projectDialog_)) return;
+  if (!host.RunFileDialog(projectDialog_)) {
+    proposed.RemoveUnused();
+    return;
+  }
   // The generation checks the chosen file's name too, and may store what a card rule
   // decided in the form's block.
-  ShowGeneration(GenerateProject({board_.get(), projectDialog_.fileName, base, host.Now()}));
+  const GenerationOutcome outcome =
+      GenerateProject({board_.get(), projectDialog_.fileName, base, host.Now()});
+  proposed.RemoveUnused();
+  ShowGeneration(outcome);
 }
 
 void BoardForm::ButtonExitClick() {

@@ -260,11 +260,32 @@ class MainWindowTest : public QObject, public MainWindowBench {
     }
   }
 
-  void cancellingTheProjectDialogStillLeavesTheProposedFolder() {
+  // The proposed folder is there while the dialog is open; Cancel takes away what this run
+  // made of it, and nothing that was there before.
+  void cancellingTheProjectDialogLeavesNoEmptyFolder() {
     auto main = Start();
+    bool existedDuringTheDialog = false;
+    Host().onDialog = [&](const FileDialog&) {
+      existedDuringTheDialog = QDir(Path("CodeGenerated/ORVEL/Orvel")).exists();
+    };
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonGen"), Qt::LeftButton);
-    QVERIFY(QDir(Path("CodeGenerated/ORVEL/Orvel")).exists());
+    QVERIFY(existedDuringTheDialog);
+    QVERIFY(!QDir(Path("CodeGenerated")).exists());
     QVERIFY(Host().messages.empty());
+
+    QVERIFY(QDir(Path("")).mkpath("CodeGenerated/ORVEL/earlier"));
+    QTest::mouseClick(&In<QPushButton>(*main, "ButtonGen"), Qt::LeftButton);
+    QCOMPARE(QDir(Path("CodeGenerated/ORVEL")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+             QStringList{"earlier"});
+  }
+
+  // A project put elsewhere leaves no empty proposed folder behind either.
+  void aProjectElsewhereLeavesNoEmptyProposedFolder() {
+    auto main = Start();
+    Host().dialogAnswers = {PathText("elsewhere/Orvel.qpf")};
+    QTest::mouseClick(&In<QPushButton>(*main, "ButtonGen"), Qt::LeftButton);
+    QVERIFY(QFile::exists(Path("elsewhere/Orvel.v")));
+    QVERIFY(!QDir(Path("CodeGenerated")).exists());
   }
 
   void aFailedGenerationIsReported() {
