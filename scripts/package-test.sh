@@ -47,8 +47,8 @@ done
 head -1 "$prefix/share/doc/brenvale/copyright" |
   grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
   fault "the copyright file is not in the machine-readable format"
-changelog_version="$(dpkg-parsechangelog -l <(zcat "$prefix/share/doc/brenvale/changelog.gz") \
-  -S Version 2>&1)"
+zcat "$prefix/share/doc/brenvale/changelog.gz" >"$scratch/changelog"
+changelog_version="$(dpkg-parsechangelog -l "$scratch/changelog" -S Version 2>&1 || true)"
 [ "$changelog_version" = "$(dpkg-deb -f "$deb" Version)" ] ||
   fault "the changelog's latest version is $changelog_version, the package's $(dpkg-deb -f "$deb" Version)"
 long_lines="$(dpkg-deb -f "$deb" Description | awk '(NR == 1 ? 13 : 0) + length($0) > 80')"

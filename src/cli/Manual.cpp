@@ -228,7 +228,7 @@ std::string ManualPage(const CLI::App& app) {
   out << ".\\\" The manual page of brenvale-cli, made by `brenvale-cli manual` from its command "
          "tree.\n"
       << ".TH BRENVALE\\-CLI 1 \"" << kReleaseDate << "\" \"Brenvale " << kVersion
-      << "\" \"User Commands\"\n.nh\n"
+      << "\" \"User Commands\"\n.nh\n.ad l\n"
       << ".SH NAME\nbrenvale\\-cli \\- start a Quartus project for an FPGA development board\n"
       << ".SH SYNOPSIS\n.B brenvale\\-cli\n[\\fB\\-q\\fR] \\fICOMMAND\\fR [\\fIOPTIONS\\fR] "
          "[\\fIARGUMENTS\\fR]\n.br\n.B brenvale\\-cli\n"
