@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <map>
 
@@ -60,6 +62,25 @@ void ExpectTextsFit(const QWidget& container) {
         QString::number(widget->width()) + " x " + QString::number(widget->height());
     QVERIFY2(needed.width() <= widget->width() && needed.height() <= widget->height(),
              qPrintable(name));
+  }
+}
+
+// Every entry of the container's drop-down lists fits the list's text field, so the chosen
+// entry shows whole.
+void ExpectEntriesFit(const QWidget& container, const QString& shown) {
+  for (const QComboBox* combo : container.findChildren<QComboBox*>()) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, combo);
+    for (int i = 0; i < combo->count(); ++i) {
+      const int needed = combo->fontMetrics().horizontalAdvance(combo->itemText(i));
+      QVERIFY2(
+          needed <= field.width(),
+          qPrintable(shown + ": " + combo->objectName() + " \"" + combo->itemText(i) + "\" needs " +
+                     QString::number(needed) + " px, has " + QString::number(field.width())));
+    }
   }
 }
 
@@ -172,6 +193,20 @@ class BoardFormsTest : public QObject, public FormBench {
   void everyTextFitsItsControl() {
     for (BoardId board : {BoardId::Kestrin, BoardId::Tamsel, BoardId::Vardon, BoardId::Orvel}) {
       ExpectTextsFit(Open(board));
+    }
+  }
+
+  void everyEntryFitsItsDropDownList() {
+    for (BoardId board : {BoardId::Kestrin, BoardId::Tamsel, BoardId::Vardon, BoardId::Orvel}) {
+      BoardForm& form = Open(board);
+      ExpectEntriesFit(form, QString::number(ToInt(board)));
+      // The HSMC cards follow the voltage.
+      if (auto* voltage = form.findChild<QComboBox*>("ComboBoxHsmcVol")) {
+        for (const QString entry : {"3.3 V", "1.8 V"}) {
+          QVERIFY(Choose(*voltage, entry));
+          ExpectEntriesFit(form, entry);
+        }
+      }
     }
   }
 
