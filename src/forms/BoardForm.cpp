@@ -310,6 +310,7 @@ void BoardForm::ButtonSaveClick() {
   const std::unique_ptr<Board> checked = CheckedChoices(CheckScope::Saving);
   if (!checked) return;
   Commit(*checked);
+  saveDialog_.fileName = ProposedSettingsFileName(*board_);
   if (!RunSettingsDialog(saveDialog_, FileDialog::Mode::Save)) return;
   ShowFileResult(SaveSettingsFile(saveDialog_.fileName, board_->Settings()));
 }

@@ -2,6 +2,7 @@
 
 #include "model/AsciiText.h"
 #include "platform/Paths.h"
+#include "settings/SettingsFile.h"
 
 namespace brenvale {
 namespace {
@@ -15,6 +16,10 @@ std::string_view Extension(std::string_view fileName) {
 }
 
 }  // namespace
+
+std::string ProposedSettingsFileName(const Board& board) {
+  return board.Settings().ProjectName() + "." + kSettingsExtension;
+}
 
 ProjectLocation DefaultProjectLocation(const Board& board, std::string_view baseFolder) {
   const std::string name = board.Settings().ProjectName();

@@ -21,6 +21,9 @@ struct ProjectLocation {
   std::string Path() const { return folder + fileName; }
 };
 
+// The file name Save Setting proposes: the project's name with the settings extension.
+std::string ProposedSettingsFileName(const Board& board);
+
 // <base>CodeGenerated/<board folder>/<project>/<project>.qpf, with the platform's separator;
 // an empty base is the current folder.
 ProjectLocation DefaultProjectLocation(const Board& board, std::string_view baseFolder);

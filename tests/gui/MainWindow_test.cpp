@@ -314,8 +314,9 @@ class MainWindowTest : public QObject, public MainWindowBench {
 
   // ---------------------------------------------------------------- the file dialogs
 
-  // The settings dialogs and the project dialog keep their own file names: Save Setting after
-  // Generate proposes no project file, and Generate after Save Setting no settings file.
+  // The settings dialogs and the project dialog keep their own file names: Save Setting
+  // proposes the project's name as its file's (never a project file), and Generate after Save
+  // Setting proposes no settings file.
   void theSettingsAndProjectDialogsKeepTheirOwnFiles() {
     auto main = Start();
     In<QLineEdit>(*main, "EditProjectName").setText("blink");
@@ -325,6 +326,7 @@ class MainWindowTest : public QObject, public MainWindowBench {
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonSave"), Qt::LeftButton);
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonLoad"), Qt::LeftButton);
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonGen"), Qt::LeftButton);
+    In<QLineEdit>(*main, "EditProjectName").setText("blink2");
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonSave"), Qt::LeftButton);
     const std::vector<FileDialog>& asked = Host().dialogs;
     QCOMPARE(asked.size(), size_t(5));
@@ -334,10 +336,10 @@ class MainWindowTest : public QObject, public MainWindowBench {
       std::string proposed;
     } expected[] = {
         {"Quartus Project File (*.qpf)|*.QPF", "qpf", "blink.qpf"},
-        {"Board Configuration Files (*.cfg)|*.CFG", "cfg", ""},
+        {"Board Configuration Files (*.cfg)|*.CFG", "cfg", "blink.cfg"},
         {"Board Configuration Files (*.cfg)|*.CFG", "cfg", ""},
         {"Quartus Project File (*.qpf)|*.QPF", "qpf", "blink.qpf"},
-        {"Board Configuration Files (*.cfg)|*.CFG", "cfg", PathText("mine.cfg")},
+        {"Board Configuration Files (*.cfg)|*.CFG", "cfg", "blink2.cfg"},
     };
     for (std::size_t i = 0; i < asked.size(); ++i) {
       QCOMPARE(asked[i].filter, std::string(expected[i].filter));
