@@ -63,7 +63,7 @@ appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/com.corvanta.B
 # The manual pages: groff reads them without a warning; brenvale-cli's has the sections of a
 # real manual and names every option of every command; brenvale's names its options and no
 # option kept for tests.
-man_text() { groff -man -Tutf8 -P-cbou "$1" 2>/dev/null; }
+man_text() { groff -man -Tutf8 -P-cbou "$1" 2>>"$scratch/groff.log"; }
 for page in brenvale brenvale-cli; do
   zcat "$prefix/share/man/man1/$page.1.gz" >"$scratch/$page.1"
   warnings="$(groff -man -Tutf8 -ww -z "$scratch/$page.1" 2>&1)"
@@ -134,8 +134,9 @@ else
   fault "the installed brenvale-cli could not generate a project"
 fi
 # The README's examples run as written with the installed program.
-"${as_user[@]}" "${user_env[@]}" "$root_dir/scripts/readme-examples.sh" "$prefix/bin" >/dev/null ||
-  fault "the README's examples do not run with the installed brenvale-cli"
+"${as_user[@]}" "${user_env[@]}" "$root_dir/scripts/readme-examples.sh" "$prefix/bin" \
+  >"$scratch/readme-examples.log" 2>&1 ||
+  fault "the README's examples do not run with the installed brenvale-cli: $(cat "$scratch/readme-examples.log")"
 where="$("${as_user[@]}" "${user_env[@]}" "$prefix/bin/brenvale-cli" settings where --json)"
 grep -q "\"settings_folder\": \"$home/.config/Corvanta/Brenvale/\"" <<<"$where" ||
   fault "brenvale-cli settings where does not name the user's folder: $where"
