@@ -198,10 +198,12 @@ TEST(Cli, OutputIsAProjectFileOrAFolder) {
     std::string folder;  // where the project's files are, for a success
     std::string files;   // their base name; or a part of the usage error
   };
+  // A folder named without its separator gets the system's.
+  const std::string separator = test::NativePath("/");
   const std::vector<Case> cases = {
-      {{"-o", dir / "existing"}, 0, dir / "existing/", "Orvel"},
+      {{"-o", dir / "existing"}, 0, dir / "existing" + separator, "Orvel"},
       {{"-o", dir / "slash/"}, 0, dir / "slash/", "Orvel"},
-      {{"-o", dir / "new", "--project", "blink"}, 0, dir / "new/", "blink"},
+      {{"-o", dir / "new", "--project", "blink"}, 0, dir / "new" + separator, "blink"},
       {{"--project", "blink", "-o", dir / "named/blink.qpf"}, 0, dir / "named/", "blink"},
       {{"-o", dir / "top/top.qpf"}, 0, dir / "top/", "top"},
       {{"-o", dir / "x.txt"}, 2, "", "-o: \"" + dir / "x.txt\" is neither a project file (.qpf)"},
