@@ -1,6 +1,6 @@
 # Installing Brenvale like a desktop program: the programs, the desktop entry, the icon, the
-# AppStream metadata, the manual pages (made from the programs' own help, so they never drift)
-# and the bash completion; and a Debian package of all of it (cpack -G DEB).
+# AppStream metadata, the manual pages and the bash completion; and a Debian package of all of
+# it (cpack -G DEB).
 include(GNUInstallDirs)
 
 set(BRENVALE_APP_ID com.corvanta.Brenvale)
@@ -25,31 +25,21 @@ if(BUILD_GUI)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endif()
 
-# Manual pages from each program's --help and --version.
-find_program(HELP2MAN help2man)
-if(HELP2MAN AND NOT CMAKE_CROSSCOMPILING)
+# The manual pages: brenvale-cli's made from its own command tree (`brenvale-cli manual`), so it
+# never drifts from the options; the desktop program's written by hand.
+if(NOT CMAKE_CROSSCOMPILING)
   set(manuals ${CMAKE_BINARY_DIR}/man/brenvale-cli.1)
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/man/brenvale-cli.1
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-    COMMAND ${HELP2MAN} --no-info --help-option=--help-all --section=1
-            "--name=start a Quartus project for an FPGA development board"
-            --output=${CMAKE_BINARY_DIR}/man/brenvale-cli.1 $<TARGET_FILE:brenvale-cli>
+    COMMAND brenvale-cli manual -o ${CMAKE_BINARY_DIR}/man/brenvale-cli.1
     DEPENDS brenvale-cli
     COMMENT "Writing the manual page of brenvale-cli"
     VERBATIM)
   if(BUILD_GUI)
+    configure_file(${PROJECT_SOURCE_DIR}/resources/linux/brenvale.1.in
+                   ${CMAKE_BINARY_DIR}/man/brenvale.1 @ONLY)
     list(APPEND manuals ${CMAKE_BINARY_DIR}/man/brenvale.1)
-    add_custom_command(
-      OUTPUT ${CMAKE_BINARY_DIR}/man/brenvale.1
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-              ${HELP2MAN} --no-info --section=1
-              "--name=the desktop program that starts a Quartus project for an FPGA board"
-              --output=${CMAKE_BINARY_DIR}/man/brenvale.1 $<TARGET_FILE:brenvale>
-      DEPENDS brenvale
-      COMMENT "Writing the manual page of brenvale"
-      VERBATIM)
   endif()
   # Installed compressed, as the system's manual pages are.
   find_program(GZIP gzip REQUIRED)
@@ -66,21 +56,40 @@ if(HELP2MAN AND NOT CMAKE_CROSSCOMPILING)
   install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
+# The package's documents, in Debian's forms: the machine-readable copyright file and the
+# changelog, compressed.
+if(NOT CMAKE_CROSSCOMPILING)
+  set(docdir ${CMAKE_INSTALL_DATADIR}/doc/brenvale)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/linux/copyright DESTINATION ${docdir})
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/doc/changelog.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/linux/changelog
+            ${CMAKE_BINARY_DIR}/doc/changelog
+    COMMAND ${GZIP} -9 -n -f ${CMAKE_BINARY_DIR}/doc/changelog
+    DEPENDS ${PROJECT_SOURCE_DIR}/resources/linux/changelog
+    VERBATIM)
+  add_custom_target(changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+  install(FILES ${CMAKE_BINARY_DIR}/doc/changelog.gz DESTINATION ${docdir})
+endif()
+
 # The Debian package: its dependencies are computed from the programs' libraries.
 set(CPACK_PACKAGE_NAME brenvale)
 set(CPACK_PACKAGE_VENDOR "Corvanta")
 set(CPACK_PACKAGE_CONTACT "Corvanta <brenvale@corvanta.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Start a Quartus project for an FPGA development board")
+# The extended description in lines that fit the 80 columns of Debian's policy (with the
+# space each line gets in the control file).
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-  "Brenvale writes a complete Quartus project for a development board: the project and "
-  "settings files with every pin's location and I/O standard, a Verilog or VHDL top level "
-  "whose ports are exactly the chosen signals, timing constraints and a pin report. It has a "
-  "desktop program and a command line, brenvale-cli.")
+  "Brenvale writes a complete Quartus project for a development board: the\n"
+  "project and settings files with every pin's location and I/O standard, a\n"
+  "Verilog or VHDL top level whose ports are exactly the chosen signals, timing\n"
+  "constraints and a pin report. It has a desktop program, brenvale, and a\n"
+  "command line, brenvale-cli.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_STRIP_FILES TRUE)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.corvanta.com/brenvale/")
 include(CPack)

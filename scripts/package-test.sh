@@ -35,18 +35,79 @@ grep -q "libqt6widgets6" <<<"$depends" || fault "Depends lacks the Qt 6 widgets:
 for file in bin/brenvale bin/brenvale-cli share/applications/com.corvanta.Brenvale.desktop \
   share/icons/hicolor/scalable/apps/com.corvanta.Brenvale.svg \
   share/metainfo/com.corvanta.Brenvale.metainfo.xml share/man/man1/brenvale.1.gz \
-  share/man/man1/brenvale-cli.1.gz share/bash-completion/completions/brenvale-cli; do
+  share/man/man1/brenvale-cli.1.gz share/bash-completion/completions/brenvale-cli \
+  share/doc/brenvale/copyright share/doc/brenvale/changelog.gz; do
   [ -f "$prefix/$file" ] || fault "the package has no $file"
 done
 for program in brenvale brenvale-cli; do
   if file "$prefix/bin/$program" | grep -q "not stripped"; then fault "$program is not stripped"; fi
 done
+# Debian's forms: a machine-readable copyright file, a changelog of this version, and a
+# description whose every line fits the policy's 80 columns.
+head -1 "$prefix/share/doc/brenvale/copyright" |
+  grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
+  fault "the copyright file is not in the machine-readable format"
+zcat "$prefix/share/doc/brenvale/changelog.gz" >"$scratch/changelog"
+changelog_version="$(dpkg-parsechangelog -l "$scratch/changelog" -S Version 2>&1 || true)"
+[ "$changelog_version" = "$(dpkg-deb -f "$deb" Version)" ] ||
+  fault "the changelog's latest version is $changelog_version, the package's $(dpkg-deb -f "$deb" Version)"
+long_lines="$(dpkg-deb -f "$deb" Description | awk '(NR == 1 ? 13 : 0) + length($0) > 80')"
+[ -z "$long_lines" ] || fault "the description has lines longer than 80 columns: $long_lines"
+[ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 2 ] ||
+  fault "the description is not broken into lines"
 desktop-file-validate "$prefix/share/applications/com.corvanta.Brenvale.desktop" ||
   fault "desktop-file-validate refused the desktop entry"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/com.corvanta.Brenvale.metainfo.xml" \
   >/dev/null || fault "appstreamcli refused the metainfo file"
-zcat "$prefix/share/man/man1/brenvale-cli.1.gz" | grep -q "generate" ||
-  fault "the manual page of brenvale-cli does not show its commands"
+
+# The manual pages: groff reads them without a warning; brenvale-cli's has the sections of a
+# real manual and names every option of every command; brenvale's names its options and no
+# option kept for tests.
+man_text() { groff -man -Tutf8 -P-cbou "$1" 2>>"$scratch/groff.log"; }
+for page in brenvale brenvale-cli; do
+  zcat "$prefix/share/man/man1/$page.1.gz" >"$scratch/$page.1"
+  warnings="$(groff -man -Tutf8 -ww -z "$scratch/$page.1" 2>&1)"
+  [ -z "$warnings" ] || fault "groff warns about the manual page of $page: $warnings"
+done
+cli_page="$(man_text "$scratch/brenvale-cli.1")"
+for heading in NAME SYNOPSIS DESCRIPTION OPTIONS COMMANDS EXAMPLES "EXIT STATUS" ENVIRONMENT \
+  FILES "SEE ALSO"; do
+  grep -qx "$heading" <<<"$cli_page" || fault "the manual page of brenvale-cli has no $heading"
+done
+for command in generate "settings show" "settings init" "settings where" boards cards \
+  card-map io-standards help; do
+  grep -q "^   brenvale-cli $command " <<<"$cli_page" ||
+    fault "the manual page of brenvale-cli does not describe $command"
+done
+for option in $("$prefix/bin/brenvale-cli" --help-all | grep -o -- '--[a-z0-9-]*' | sort -u); do
+  grep -q -- "$option" <<<"$cli_page" ||
+    fault "the manual page of brenvale-cli does not name $option"
+done
+section() { sed -n "/^$1\$/,/^[A-Z][A-Z ]*\$/p" <<<"$cli_page"; }
+for status in 0 1 2; do
+  section "EXIT STATUS" | grep -qE "^ +$status +[A-Z]" ||
+    fault "the manual page of brenvale-cli does not say what exit status $status means"
+done
+for word in SOURCE_DATE_EPOCH XDG_CONFIG_HOME; do
+  section ENVIRONMENT | grep -q "$word" || fault "the manual page's ENVIRONMENT lacks $word"
+done
+for word in default.cfg brenvale.INI "$(printf '*.cfg')" Corvanta/Brenvale; do
+  section FILES | grep -qF "$word" || fault "the manual page's FILES lacks $word"
+done
+app_page="$(man_text "$scratch/brenvale.1")"
+for heading in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" ENVIRONMENT FILES; do
+  grep -qx "$heading" <<<"$app_page" || fault "the manual page of brenvale has no $heading"
+done
+app_help="$(env -i PATH=/usr/bin:/bin "$prefix/bin/brenvale" --help)"
+for option in $(grep -o -- '--[a-z0-9-]*' <<<"$app_help" | sort -u); do
+  grep -q -- "$option" <<<"$app_page" || fault "the manual page of brenvale does not name $option"
+done
+if grep -q -- "--screenshot" <<<"$app_help$app_page"; then
+  fault "brenvale documents --screenshot, an option kept for its tests"
+fi
+for word in default.cfg brenvale.INI .config/Corvanta/Brenvale; do
+  grep -qF "$word" <<<"$app_page" || fault "the manual page of brenvale does not name $word"
+done
 
 # An ordinary user with a home of their own; the unpacked prefix is read-only.
 home="$scratch/home"
@@ -72,6 +133,10 @@ if "${as_user[@]}" "${user_env[@]}" "$prefix/bin/brenvale-cli" -q generate \
 else
   fault "the installed brenvale-cli could not generate a project"
 fi
+# The README's examples run as written with the installed program.
+"${as_user[@]}" "${user_env[@]}" "$root_dir/scripts/readme-examples.sh" "$prefix/bin" \
+  >"$scratch/readme-examples.log" 2>&1 ||
+  fault "the README's examples do not run with the installed brenvale-cli: $(cat "$scratch/readme-examples.log")"
 where="$("${as_user[@]}" "${user_env[@]}" "$prefix/bin/brenvale-cli" settings where --json)"
 grep -q "\"settings_folder\": \"$home/.config/Corvanta/Brenvale/\"" <<<"$where" ||
   fault "brenvale-cli settings where does not name the user's folder: $where"

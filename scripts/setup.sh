@@ -5,9 +5,9 @@
 #   scripts/setup.sh test    the above, and what the tests need (GoogleTest, Google Benchmark,
 #                            iverilog and ghdl, a virtual display, and the package, fuzz and
 #                            Windows steps')
-#   scripts/setup.sh package the Debian package and its checks: help2man for the manual pages,
-#                            dpkg-dev for the computed dependencies, the desktop entry's and
-#                            the AppStream file's validators
+#   scripts/setup.sh package the Debian package and its checks: dpkg-dev for the computed
+#                            dependencies and the changelog, groff to read the manual pages,
+#                            the desktop entry's and the AppStream file's validators
 #   scripts/setup.sh fuzz    the fuzzer's compiler (clang with libFuzzer)
 #   scripts/setup.sh windows the Windows cross build and its tests: the MinGW-w64 compiler,
 #                            GoogleTest's sources to build with it, and Wine to run the tests
@@ -17,7 +17,7 @@ set -euo pipefail
 build=(cmake ninja-build g++ libcli11-dev nlohmann-json3-dev libfmt-dev)
 gui=(qt6-base-dev qt6-svg-dev)
 fuzz=(clang)
-package=(help2man dpkg-dev file desktop-file-utils appstream)
+package=(dpkg-dev groff-base file desktop-file-utils appstream)
 tests=(libgtest-dev libbenchmark-dev iverilog ghdl xvfb xauth)
 windows=(g++-mingw-w64-x86-64-posix googletest wine wine64)
 

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -41,12 +42,17 @@ void MainWindow::HostBoardForm(BoardId id) {
         MessageIcon::Error, why.toStdString());
     return;
   }
+  if (hosted_) lastChoices_[hosted_->Id()] = hosted_->CollectedBoard()->Settings().Encoded();
+  if (const auto kept = lastChoices_.find(id); kept != lastChoices_.end()) {
+    form->ShowChoices(kept->second);
+  }
   ReleaseBoardForm();
   hosted_ = form;
   currentBoard_ = id;
   hosted_->setWindowFlags(Qt::Widget);
   hosted_->move(0, 0);
   hosted_->show();
+  hosted_->FocusProjectName();
   const QSize size = hosted_->size();
   setFixedSize(size);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -83,6 +89,12 @@ void MainWindow::WriteIniSettings() {
           SaveLastBoard(files, IniPath(), offer_, currentBoard_)) {
     host.Show(*problem);
   }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Exit closes the form before the window; the close box reaches the window alone.
+  if (hosted_ && !hosted_->isHidden()) hosted_->close();
+  QWidget::closeEvent(event);
 }
 
 bool MainWindow::event(QEvent* e) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QWidget>
+#include <map>
 #include <string>
 
 #include "boards/BoardCatalogue.h"
@@ -23,7 +24,8 @@ class MainWindow : public QWidget {
   ~MainWindow() override;
 
   // Hosts a new form of the board in place of the hosted one; a board without a form is
-  // reported and the hosted form stays.
+  // reported and the hosted form stays. The form shows the choices its board had when it was
+  // last hosted in this run (else default.cfg's, else the board's defaults).
   void HostBoardForm(BoardId id);
   void ReleaseBoardForm();
   // Runs the selector on the hosted board; OK hosts the chosen board's new form.
@@ -40,11 +42,15 @@ class MainWindow : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
+  // The close box keeps the choices as Exit does: it closes the hosted form first.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   BoardOffer offer_;
   BoardForm* hosted_ = nullptr;
   BoardId currentBoard_ = BoardId::None;
+  // Each board's choices as its form showed them when another board took its place.
+  std::map<BoardId, std::string> lastChoices_;
 };
 
 }  // namespace brenvale

@@ -4,8 +4,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStringList>
+#include <QTreeView>
+#include <algorithm>
 
 namespace brenvale {
 namespace {
@@ -14,6 +20,22 @@ QString MessageText(const std::string& text) {
   QString shown = QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
   shown.replace("\r\n", "\n");
   return shown;
+}
+
+// Widens the box's texts to their longest line, up to most of the screen's width, so that a
+// line (a path above all) is not wrapped into a narrow column.
+void FitTextLines(QMessageBox& box) {
+  const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+  const int limit = screen ? screen->availableGeometry().width() * 3 / 5 : 800;
+  for (const char* name : {"qt_msgbox_label", "qt_msgbox_informativelabel"}) {
+    auto* label = box.findChild<QLabel*>(name);
+    if (!label) continue;
+    int widest = 0;
+    for (const QString& line : label->text().split('\n')) {
+      widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    }
+    label->setMinimumWidth(std::min(widest + 2 * label->margin() + 4, limit));
+  }
 }
 
 }  // namespace
@@ -27,6 +49,7 @@ void QtHost::Show(const Message& message) {
   // User texts (names, prefixes, paths) are shown as they are, never as markup.
   box.setTextFormat(Qt::PlainText);
   if (!message.detail.empty()) box.setInformativeText(MessageText(message.detail));
+  FitTextLines(box);
   box.exec();
 }
 
@@ -82,6 +105,16 @@ bool QtHost::RunFileDialog(FileDialog& dialog) {
   if (!dialog.initialDir.empty()) qt.setDirectory(QString::fromStdString(dialog.initialDir));
   if (!dialog.fileName.empty()) {
     qt.selectFile(QFileInfo(QString::fromStdString(dialog.fileName)).fileName());
+  }
+  // The toolkit's own dialog shows a file's size, kind and date whole ("280 bytes"), in a
+  // dialog wide enough for them where the screen allows.
+  if (auto* details = qt.findChild<QTreeView*>("treeView")) {
+    const QScreen* screen = qt.screen() ? qt.screen() : QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() * 4 / 5 : 800;
+    qt.resize(std::max(qt.width(), std::min(800, room)), qt.height());
+    for (int column = 1; column < details->header()->count(); ++column) {
+      details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
   }
   if (qt.exec() != QDialog::Accepted || qt.selectedFiles().isEmpty()) return false;
   dialog.fileName = QDir::toNativeSeparators(qt.selectedFiles().front()).toStdString();

@@ -1,8 +1,10 @@
-// brenvale: the desktop program. Without a display, or with arguments, use brenvale-cli.
+// brenvale: the desktop program. Without a display it says so and points at brenvale-cli.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 
@@ -25,9 +27,55 @@ bool AsksForTextOnly(int argc, char** argv) {
   return false;
 }
 
-const QCommandLineOption kScreenshot(
-    "screenshot", "Save a picture of the main window to <file> once it is shown, then quit.",
-    "file");
+// Saves a picture of the main window to the file once it is shown, then quits: for the
+// README's pictures and the package test, so it stays out of the help.
+QCommandLineOption ScreenshotOption() {
+  QCommandLineOption option("screenshot", "Save a picture of the main window, then quit.", "file");
+  option.setFlags(QCommandLineOption::HiddenFromHelp);
+  return option;
+}
+const QCommandLineOption kScreenshot = ScreenshotOption();
+
+// What the toolkit reports while it opens the display; kept until it is known whether the
+// display can be used.
+QStringList& StartMessages() {
+  static QStringList messages;
+  return messages;
+}
+QtMessageHandler& ToolkitHandler() {
+  static QtMessageHandler handler = nullptr;
+  return handler;
+}
+
+// Without a display the toolkit cannot start and would abort the program: it says why and what
+// to do instead, and ends with the usage status.
+void OnStartMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type != QtFatalMsg) {
+    if (type != QtDebugMsg) StartMessages() << text;
+    return;
+  }
+  const QByteArray display = qgetenv("DISPLAY") + qgetenv("WAYLAND_DISPLAY");
+  const QString reason =
+      display.isEmpty()
+          ? QString("there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)")
+      : StartMessages().isEmpty() ? text.section('\n', 0, 0)
+                                  : StartMessages().front().trimmed();
+  const QByteArray message =
+      ("brenvale: cannot open its window: " + reason +
+       ".\nStart it in a desktop session, or use the command line, which needs no display: "
+       "brenvale-cli --help\n")
+          .toLocal8Bit();
+  std::fputs(message.constData(), stderr);
+  std::fflush(stderr);
+  std::_Exit(2);
+}
+
+// Hands what the toolkit reported while it started to the usual handler.
+void EndStart() {
+  qInstallMessageHandler(ToolkitHandler());
+  for (const QString& text : StartMessages()) qWarning("%s", qPrintable(text));
+  StartMessages().clear();
+}
 
 // The program's names and its options, for the application object that reads them.
 void Describe(QCommandLineParser& options) {
@@ -50,7 +98,9 @@ int main(int argc, char** argv) {
     options.process(text);  // prints the help or the version and ends the program
     return 0;
   }
+  ToolkitHandler() = qInstallMessageHandler(OnStartMessage);
   QApplication application(argc, argv);
+  EndStart();
   QCommandLineParser options;
   Describe(options);
   options.process(application);

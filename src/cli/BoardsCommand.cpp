@@ -34,6 +34,13 @@ std::vector<BoardRow> Rows(bool all, const BoardOffer& offer) {
   return rows;
 }
 
+// What the program can do with a board of the catalogue, in words.
+const char* Standing(BoardId id, const BoardOffer& offer) {
+  if (offer.Admits(id)) return "offered";
+  if (FindBoardInfo(id)) return "defined, not offered by this build";
+  return "catalogued only, not defined";
+}
+
 int RunBoards(const BoardsOptions& options, const BoardOffer& offer) {
   const std::vector<BoardRow> rows = Rows(options.all, offer);
   if (options.json) {
@@ -49,8 +56,9 @@ int RunBoards(const BoardsOptions& options, const BoardOffer& offer) {
     return kExitOk;
   }
   for (const BoardRow& row : rows) {
-    std::cout << ToInt(row.id) << "\t" << row.name
-              << (options.all && offer.Admits(row.id) ? "\toffered" : "") << "\n";
+    std::cout << ToInt(row.id) << "\t" << row.name;
+    if (options.all) std::cout << "\t" << Standing(row.id, offer);
+    std::cout << "\n";
   }
   return kExitOk;
 }
@@ -61,7 +69,9 @@ Command AddBoardsCommand(CLI::App& parent, const BoardOffer& offer) {
   auto o = std::make_shared<BoardsOptions>();
   CLI::App* boards = parent.add_subcommand("boards", "List the boards this build offers");
   auto define = [=, &offer] {
-    boards->add_flag("--all", o->all, "List every board of the catalogue");
+    boards->add_flag("--all", o->all,
+                     "List every board of the catalogue, each as offered (this build generates "
+                     "for it), defined (another build can) or catalogued only (no program can)");
     boards->add_flag("--json", o->json, "Print JSON: [{id, name, defined, offered, picture}]");
   };
   return {boards, define, [o, &offer] { return RunBoards(*o, offer); }};

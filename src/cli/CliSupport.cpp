@@ -42,6 +42,17 @@ std::string ResolveFlag(const Board& board, const std::string& text) {
                    " (or their captions and group names)"};
 }
 
+OfferedFeatures FeaturesOf(const BoardOffer& offer) {
+  OfferedFeatures features;
+  for (BoardId id : offer.Boards()) {
+    const std::unique_ptr<Board> board = MakeBoard(id);
+    for (const HeaderChoice& header : board->Headers()) features.headers.insert(header.number);
+    for (const ChoiceList& choice : board->Choices()) features.choices.insert(choice.field);
+    features.vhdl = features.vhdl || board->Info().offersVhdl;
+  }
+  return features;
+}
+
 std::string OfferedBoardsText(const BoardOffer& offer) {
   std::string text;
   for (BoardId id : offer.Boards()) {

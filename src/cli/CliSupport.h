@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,15 @@ void Fail(const std::string& message);
 // bidirectional or C1 control in a name cannot reorder or drive what it shows.
 using JsonObject = nlohmann::ordered_json;
 std::string Json(const JsonObject& value);
+
+// What the boards of an offer have between them: their expansion headers, their one-of
+// choices (by block field) and whether any of them writes VHDL.
+struct OfferedFeatures {
+  std::set<HeaderNumber> headers;
+  std::set<std::string> choices;
+  bool vhdl = false;
+};
+OfferedFeatures FeaturesOf(const BoardOffer& offer);
 
 // "Vardon (42), Orvel (44)": the boards of the offer.
 std::string OfferedBoardsText(const BoardOffer& offer);

@@ -12,6 +12,7 @@
 #include "cli/Completion.h"
 #include "cli/ConsoleHost.h"
 #include "cli/HelpFormatter.h"
+#include "cli/Manual.h"
 #include "cli/Suggestions.h"
 #include "config/Version.h"
 #include "model/AsciiText.h"
@@ -65,7 +66,13 @@ std::optional<int> CheckCommandWords(const CLI::App& app, int argc, char** argv)
   const CLI::App* node = &app;
   for (int i = 1; i < argc; ++i) {
     const std::string word = argv[i];
-    if (node == &app && (word == "-q" || word == "--quiet")) continue;  // the program's own flag
+    // Before the command only the program's own options come (-q, --version, --help).
+    if (node == &app && word.size() > 1 && word[0] == '-') {
+      if (app.get_option_no_throw(word)) continue;
+      return UsageFailure(
+          "unknown option \"" + word + "\" for brenvale-cli." + DidYouMean(word, OptionNames(app)),
+          app);
+    }
     if (word.empty() || word[0] == '-' || node->get_subcommands({}).empty()) return std::nullopt;
     const CLI::App* next = nullptr;
     for (const CLI::App* sub : node->get_subcommands({})) {
@@ -91,7 +98,7 @@ std::optional<int> CheckCommandWords(const CLI::App& app, int argc, char** argv)
 void DefineOptions(const std::vector<Command>& commands, int argc, char** argv) {
   std::vector<std::string> words(argv + 1, argv + argc);
   const bool everything = std::any_of(words.begin(), words.end(), [](const std::string& word) {
-    return word == "--help-all" || word == "completion";
+    return word == "--help-all" || word == "completion" || word == "manual";
   });
   for (const Command& command : commands) {
     // A command is named by its own word after its parent's.
@@ -149,7 +156,10 @@ Command AddHelpCommand(CLI::App& app) {
       }
       target = next;
     }
-    std::cout << target->help();
+    // The help of the target itself: CLI11's own help() would show the help of the command
+    // that ran, which is this one.
+    std::cout << target->get_formatter()->make_help(target, target->get_name(),
+                                                    CLI::AppFormatMode::Normal);
     return kExitOk;
   };
   return {help, [] {}, run};
@@ -165,11 +175,19 @@ Command AddCompletionCommand(CLI::App& app, const BoardOffer& offer) {
   completion->add_option("-o,--output", *script, "Write the script to this file");
   auto run = [&app, &offer, shell, script] {
     if (*shell != "bash") return kExitUsage;  // the option's check allows bash alone
-    std::vector<std::string> boards;
-    for (BoardId id : offer.Boards()) boards.push_back(ToLowerAscii(FindBoardInfo(id)->name));
-    return WriteText(BashCompletion(app, boards), *script);
+    return WriteText(BashCompletion(app, offer), *script);
   };
   return {completion, [] {}, run};
+}
+
+// manual [-o FILE]: the manual page of the whole tree (a hidden command).
+Command AddManualCommand(CLI::App& app) {
+  auto page = std::make_shared<std::string>();
+  CLI::App* manual = app.add_subcommand("manual", "Print the manual page (roff)");
+  manual->group("");
+  manual->add_option("-o,--output", *page, "Write the page to this file");
+  auto run = [&app, page] { return WriteText(ManualPage(app), *page); };
+  return {manual, [] {}, run};
 }
 
 // The settings command and its own commands.
@@ -238,6 +256,7 @@ std::vector<Command> AddCommands(CLI::App& app, const BoardOffer& offer, int arg
   for (const CommandEntry& entry : kCommands) entry.add(app, offer, commands);
   commands.push_back(AddHelpCommand(app));
   commands.push_back(AddCompletionCommand(app, offer));
+  commands.push_back(AddManualCommand(app));
   return commands;
 }
 
@@ -254,7 +273,10 @@ int RunCommandLine(int argc, char** argv, const BoardOffer& offer, ConsoleHost& 
                        "Print the version and exit");
   app.set_help_all_flag("--help-all", "Show the help of every command");
   bool quiet = false;
-  app.add_flag("-q,--quiet", quiet, "Print no notes (warnings and errors still show)");
+  app.add_flag("-q,--quiet", quiet,
+               "Print no notes (warnings and errors still show); before or after the command");
+  // An option no command knows is the program's own (-q after the command).
+  app.fallthrough();
   const std::vector<Command> commands = AddCommands(app, offer, argc, argv);
 
   try {

@@ -4,11 +4,15 @@
 
 #include <CLI/CLI.hpp>
 #include <string>
-#include <vector>
+
+#include "boards/BoardCatalogue.h"
 
 namespace brenvale {
 
-// The script for the tree under app; boards are the names --board completes to.
-std::string BashCompletion(const CLI::App& app, const std::vector<std::string>& boards);
+// The script for the tree under app. It completes the commands and options of each command,
+// the help topics, file names (whole, spaces and all) where an option or argument takes a file
+// or a folder, and the values the offered boards take: boards, the cards of each header,
+// peripheral groups, I/O standards, header kinds and voltages.
+std::string BashCompletion(const CLI::App& app, const BoardOffer& offer);
 
 }  // namespace brenvale

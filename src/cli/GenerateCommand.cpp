@@ -12,6 +12,7 @@
 #include "platform/Paths.h"
 #include "platform/ShownText.h"
 #include "project/ProjectGeneration.h"
+#include "project/ProjectLocation.h"
 #include "project/ProjectPlan.h"
 #include "project/SettingsLoading.h"
 #include "settings/SettingsFile.h"
@@ -306,9 +307,14 @@ int RunGenerate(const GenerateOptions& options, const BoardOffer& offer) {
   const std::unique_ptr<Board> loaded = options.settingsFile.empty() ? nullptr : board->Clone();
   ApplyOptions(*board, options);
 
+  // -o names a project file or a folder for the project.
+  const NamedProject named = ResolveNamedProject(options.output, board->Settings().ProjectName(),
+                                                 options.project.has_value());
+  if (named.problem) throw UsageError{"-o: " + ConsoleText(named.problem->message)};
+
   GenerationRequest request;
   request.board = board.get();
-  request.projectPath = options.output;
+  request.projectPath = named.projectPath;
   if (std::string error; !GenerationTime(&request.now, &error)) throw UsageError{error};
   const ProjectPlan plan = PlanProject(request);
   if (options.dryRun) return ReportDryRun(*board, plan, options, loaded.get());
@@ -340,9 +346,12 @@ Command AddGenerateCommand(CLI::App& parent, const BoardOffer& offer) {
         ->type_name("NAME");
     generate
         ->add_option("-o,--output", o->output,
-                     "Project file (.qpf) (default: CodeGenerated/<BOARD>/<project>/<project>.qpf "
-                     "under the current folder)")
-        ->type_name("FILE");
+                     "Where the project goes: a project file NAME.qpf (every file is named "
+                     "NAME; --project, when given, must be NAME), or a folder for "
+                     "<project>.qpf and the rest: an existing folder, a path ending in /, or a "
+                     "new name without an extension; anything else is refused (default: "
+                     "CodeGenerated/<BOARD>/<project>/<project>.qpf under the current folder)")
+        ->type_name("PATH");
     generate
         ->add_option("--enable", o->enable,
                      "Tick peripheral groups, by the names the form, the files or the settings "
@@ -352,23 +361,46 @@ Command AddGenerateCommand(CLI::App& parent, const BoardOffer& offer) {
     generate->add_option("--disable", o->disable, "Untick peripheral groups")
         ->type_name("GROUP")
         ->take_all();
-    generate->add_option("--gpio-card", o->gpioCard, "Card on the GPIO header: id or label")
-        ->type_name("CARD");
-    generate->add_option("--gpio-prefix", o->gpioPrefix, "Prefix of the GPIO card's signals")
-        ->type_name("PREFIX");
-    generate->add_option("--gpio1-card", o->gpio1Card, "Card on Tamsel's second GPIO header")
-        ->type_name("CARD");
-    generate->add_option("--gpio1-prefix", o->gpio1Prefix, "Prefix on Tamsel's second header")
-        ->type_name("PREFIX");
-    generate->add_option("--hsmc-card", o->hsmcCard, "Card on Vardon's HSMC header")
-        ->type_name("CARD");
-    generate->add_option("--hsmc-prefix", o->hsmcPrefix, "Prefix of the HSMC card's signals")
-        ->type_name("PREFIX");
-    generate
-        ->add_option("--hsmc-voltage", o->hsmcVoltage,
-                     "HSMC I/O voltage: 3.3, 2.5 or 1.8 (default: the settings', else 2.5)")
-        ->type_name("VOLTS");
-    generate->add_flag("--vhdl", o->vhdl, "Write the top level in VHDL (Vardon)");
+    // The options of a header or a choice that no offered board has are left out of the help
+    // and the completion; given all the same, they say that the board has no such header.
+    const OfferedFeatures features = FeaturesOf(offer);
+    const auto offeredIf = [](CLI::Option* option, bool offered) {
+      if (!offered) option->group("");
+    };
+    const auto header = [&features](HeaderNumber number) {
+      return features.headers.count(number) > 0;
+    };
+    offeredIf(
+        generate->add_option("--gpio-card", o->gpioCard, "Card on the GPIO header: id or label")
+            ->type_name("CARD"),
+        header(HeaderNumber::Gpio0));
+    offeredIf(
+        generate->add_option("--gpio-prefix", o->gpioPrefix, "Prefix of the GPIO card's signals")
+            ->type_name("PREFIX"),
+        header(HeaderNumber::Gpio0));
+    offeredIf(
+        generate->add_option("--gpio1-card", o->gpio1Card, "Card on Tamsel's second GPIO header")
+            ->type_name("CARD"),
+        header(HeaderNumber::Gpio1));
+    offeredIf(
+        generate->add_option("--gpio1-prefix", o->gpio1Prefix, "Prefix on Tamsel's second header")
+            ->type_name("PREFIX"),
+        header(HeaderNumber::Gpio1));
+    offeredIf(generate->add_option("--hsmc-card", o->hsmcCard, "Card on Vardon's HSMC header")
+                  ->type_name("CARD"),
+              header(HeaderNumber::Hsmc));
+    offeredIf(
+        generate->add_option("--hsmc-prefix", o->hsmcPrefix, "Prefix of the HSMC card's signals")
+            ->type_name("PREFIX"),
+        header(HeaderNumber::Hsmc));
+    offeredIf(generate
+                  ->add_option("--hsmc-voltage", o->hsmcVoltage,
+                               "HSMC I/O voltage: 3.3, 2.5 or 1.8 (default: the settings', else "
+                               "2.5)")
+                  ->type_name("VOLTS"),
+              features.choices.count("HsmcVoltage") > 0);
+    offeredIf(generate->add_flag("--vhdl", o->vhdl, "Write the top level in VHDL (Vardon)"),
+              features.vhdl);
     generate->add_flag("--dry-run", o->dryRun,
                        "Write nothing: list each file the run would create, replace or keep "
                        "(a file that differs from what Brenvale wrote is kept in "

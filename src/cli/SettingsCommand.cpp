@@ -224,7 +224,7 @@ std::vector<Command> AddSettingsCommands(CLI::App& settings, const BoardOffer& o
   auto show = std::make_shared<ShowOptions>();
   CLI::App* showApp = settings.add_subcommand("show", "Decode a settings file field by field");
   auto defineShow = [=] {
-    showApp->add_option("file", show->file, "The .cfg file")->required();
+    showApp->add_option("file", show->file, "The .cfg file")->required()->type_name("FILE");
     showApp
         ->add_option("--board", show->board,
                      "Decode as this board's block (default: the board its head names)")
@@ -238,7 +238,9 @@ std::vector<Command> AddSettingsCommands(CLI::App& settings, const BoardOffer& o
   auto init = std::make_shared<InitOptions>();
   CLI::App* initApp = settings.add_subcommand("init", "Write a board's default settings file");
   auto defineInit = [=] {
-    initApp->add_option("-o,--output", init->output, "File to write")->capture_default_str();
+    initApp->add_option("-o,--output", init->output, "File to write")
+        ->type_name("FILE")
+        ->capture_default_str();
     initApp->add_option("--board", init->board, "Board, by name or number (default: orvel)")
         ->type_name("BOARD");
     initApp->add_flag("--force", init->force, "Replace an existing regular file");

@@ -1,12 +1,15 @@
 #include "forms/BoardForm.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyle>
 #include <algorithm>
 
 #include "forms/BoardView.h"
@@ -53,6 +56,8 @@ BoardForm::BoardForm(std::unique_ptr<Board> board, const FormLayout& layout,
   colours.setColor(QPalette::Window, QColor(235, 233, 237));
   setPalette(colours);
   ApplyLayout(layout, offer);
+  AddTextControl("ProjectName", ui_->EditProjectName);
+  for (const HeaderControl& header : headers_) AddTextControl(header.prefixField, header.prefix);
   if (owner) owner->setWindowTitle(windowTitle());
 
   connect(ui_->ButtonSave, &QPushButton::clicked, this, &BoardForm::ButtonSaveClick);
@@ -61,6 +66,11 @@ BoardForm::BoardForm(std::unique_ptr<Board> board, const FormLayout& layout,
   connect(ui_->ButtonExit, &QPushButton::clicked, this, &BoardForm::ButtonExitClick);
   connect(ui_->ButtonMainBoardSelect, &QPushButton::clicked, this,
           &BoardForm::ButtonMainBoardSelectClick);
+
+  // Generate is the default button; Enter on a focused button presses that button.
+  for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
+  ui_->ButtonGen->setDefault(true);
+  FocusProjectName();
 
   files_ = LocateProgramFiles(CurrentHost().ExecutableDir());
   lastDir_ = files_.settingsFolder;
@@ -140,6 +150,12 @@ void BoardForm::ShowBoard() {
                                                                : QString());
   }
   UpdatePicturesAndHighlights();
+  MarkRefusedTexts();
+}
+
+void BoardForm::ShowChoices(const std::string& block) {
+  board_->Settings().Decode(block);
+  ShowBoard();
 }
 
 void BoardForm::ShowRuleOutcome(const std::vector<HeaderChoice>& before) {
@@ -154,6 +170,37 @@ void BoardForm::ShowRuleOutcome(const std::vector<HeaderChoice>& before) {
     }
   }
   UpdatePicturesAndHighlights();
+  MarkRefusedTexts();
+}
+
+void BoardForm::AddTextControl(const std::string& field, QLineEdit* edit) {
+  QAction* mark = edit->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                  QLineEdit::TrailingPosition);
+  mark->setVisible(false);
+  texts_.push_back({field, edit, mark});
+  connect(edit, &QLineEdit::textEdited, this, &BoardForm::MarkRefusedTexts);
+}
+
+void BoardForm::MarkRefusedTexts() {
+  const std::unique_ptr<Board> typed = CollectedBoard();
+  for (const TextControl& text : texts_) {
+    const std::optional<Problem> problem = CheckTextField(*typed, text.field);
+    const QString reason =
+        problem ? QString::fromLocal8Bit(problem->message +
+                                         (problem->reason.empty() ? "" : " " + problem->reason))
+                : QString();
+    text.edit->setProperty("refused", problem.has_value());
+    text.edit->setToolTip(reason);
+    text.edit->setAccessibleDescription(reason);
+    text.mark->setToolTip(reason);
+    text.mark->setVisible(problem.has_value());
+    QPalette colours;
+    if (problem) {
+      colours = text.edit->palette();
+      colours.setColor(QPalette::Base, QColor(255, 228, 225));
+    }
+    text.edit->setPalette(colours);
+  }
 }
 
 void BoardForm::UpdatePicturesAndHighlights() {
@@ -187,6 +234,8 @@ void BoardForm::CheckBoxClick() {
 void BoardForm::ComboBoxHeaderChange() {
   CollectInto(*board_);
   UpdatePicturesAndHighlights();
+  // A prefix is checked with the card it goes before.
+  MarkRefusedTexts();
 }
 
 void BoardForm::ComboBoxChoiceChange(const ChoiceControl& control, int entry) {
@@ -205,8 +254,11 @@ void BoardForm::ShowCardPins(const HeaderControl& control) {
 }
 
 bool BoardForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+  const bool click = event->type() == QEvent::MouseButtonRelease &&
+                     static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+  const int key =
+      event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : Qt::Key_unknown;
+  if (click || key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
     for (const HeaderControl& control : headers_) {
       if (control.image != watched) continue;
       ShowCardPins(control);
@@ -215,6 +267,18 @@ bool BoardForm::eventFilter(QObject* watched, QEvent* event) {
   }
   return QWidget::eventFilter(watched, event);
 }
+
+void BoardForm::keyPressEvent(QKeyEvent* event) {
+  // Enter that no control took is the default button's (a focused button takes its own).
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      ui_->ButtonGen->isEnabled()) {
+    ui_->ButtonGen->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void BoardForm::FocusProjectName() { ui_->EditProjectName->setFocus(Qt::OtherFocusReason); }
 
 // ---------------------------------------------------------------- the buttons
 
@@ -247,6 +311,7 @@ void BoardForm::ButtonSaveClick() {
   const std::unique_ptr<Board> checked = CheckedChoices(CheckScope::Saving);
   if (!checked) return;
   Commit(*checked);
+  saveDialog_.fileName = ProposedSettingsFileName(*board_);
   if (!RunSettingsDialog(saveDialog_, FileDialog::Mode::Save)) return;
   ShowFileResult(SaveSettingsFile(saveDialog_.fileName, board_->Settings()));
 }
@@ -269,9 +334,9 @@ void BoardForm::ButtonGenClick() {
   Host& host = CurrentHost();
   const std::string& base = files_.projectBase;
   // The proposed folder is made before the dialog opens in it; a folder that cannot be made
-  // is reported by the generation.
+  // is reported by the generation. What this made goes again while the project does not use it.
   const ProjectLocation location = DefaultProjectLocation(*board_, base);
-  PrepareProjectFolder(location.folder);
+  ProposedFolder proposed(location.folder);
   projectDialog_.mode = FileDialog::Mode::Save;
   projectDialog_.filter = kProjectFilter;
   projectDialog_.filterIndex = 1;
@@ -280,7 +345,10 @@ void BoardForm::ButtonGenClick() {
   projectDialog_.initialDir = location.folder;
   // The files a generation would replace are listed below, all of them, not just the .qpf.
   projectDialog_.confirmOverwrite = false;
-  if (!host.RunFileDialog(projectDialog_)) return;
+  if (!host.RunFileDialog(projectDialog_)) {
+    proposed.RemoveUnused();
+    return;
+  }
   // The plan checks the chosen file's name too, and may store what a card rule decided in the
   // form's block.
   const ProjectPlan plan = PlanProject({board_.get(), projectDialog_.fileName, base, host.Now()});
@@ -291,10 +359,13 @@ void BoardForm::ButtonGenClick() {
                     [](const auto& file) { return file.action == FileAction::Refuse; });
     // A file the write would refuse: the write says which and why, with nothing to confirm.
     if (preview.Replaces() && !refused && !host.Confirm(ReplacementQuestion(plan, preview))) {
+      proposed.RemoveUnused();
       return;
     }
   }
-  ShowGeneration(WriteProjectPlan(plan));
+  const GenerationOutcome outcome = WriteProjectPlan(plan);
+  proposed.RemoveUnused();
+  ShowGeneration(outcome);
 }
 
 void BoardForm::ButtonExitClick() {

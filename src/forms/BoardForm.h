@@ -20,6 +20,7 @@
 #include "project/Validation.h"
 #include "settings/SettingsFile.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -59,6 +60,8 @@ class BoardForm : public QWidget {
   // Copies the form's block (a sound block of the board) into the widgets, with the board's flag
   // rules applied.
   void ShowBoard();
+  // Shows a block of this board that the form itself collected before (a sound one).
+  void ShowChoices(const std::string& block);
 
   // The buttons: Save Setting, Load Setting, Generate, Exit and Change Main Board.
   void ButtonSaveClick();
@@ -68,12 +71,17 @@ class BoardForm : public QWidget {
   void ButtonMainBoardSelectClick();
 
   BoardView* Picture() const;
+  // Gives the focus to the project name, where a user starts.
+  void FocusProjectName();
 
  protected:
   // Closing the form (by Exit) saves the widgets' choices as default.cfg.
   void closeEvent(QCloseEvent* event) override;
-  // A click on a header's card picture shows the card's pins (CardPinsDialog).
+  // A click on a header's card picture, or Space or Enter on it, shows the card's pins
+  // (CardPinsDialog).
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Enter that no control takes generates.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   struct FlagControl {
@@ -90,6 +98,13 @@ class BoardForm : public QWidget {
     QLineEdit* prefix;
     QString shape;
     std::vector<CardId> offered;  // what the combo box lists, in order
+  };
+  // A text field the core's rules check as the user types, with the mark that says it would
+  // be refused.
+  struct TextControl {
+    std::string field;
+    QLineEdit* edit;
+    QAction* mark;
   };
   struct ChoiceControl {
     std::string field;
@@ -115,6 +130,11 @@ class BoardForm : public QWidget {
   // a header the rule changed shows its new prefix.
   void ShowRuleOutcome(const std::vector<HeaderChoice>& before);
   void UpdatePicturesAndHighlights();
+  // Checks a text field the user types as it is typed.
+  void AddTextControl(const std::string& field, QLineEdit* edit);
+  // Marks each text field that would be refused, with the reason as its tooltip, and clears
+  // the mark of each that would pass.
+  void MarkRefusedTexts();
 
   // The widgets' events.
   void CheckBoxClick();
@@ -142,6 +162,7 @@ class BoardForm : public QWidget {
   std::vector<FlagControl> flags_;
   std::vector<HeaderControl> headers_;
   std::vector<ChoiceControl> choices_;
+  std::vector<TextControl> texts_;
   ProgramFiles files_;  // where default.cfg is and projects are proposed
   std::string lastDir_;
   // Each dialog keeps its own state (file name, filter) from one use to the next: the settings

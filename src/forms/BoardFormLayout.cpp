@@ -105,10 +105,13 @@ void BoardForm::AddHeader(const HeaderRow& row) {
   QGroupBox* group = ui_->GroupBox1;
   NewLabel(group, row.label, CaptionOf(*board_, header->cardField), true);
   QComboBox* combo = NewComboBox(group, row.combo);
-  auto* image = Place(new QLabel(group), row.image);
+  auto* image = Place(new CardPictureLabel(group), row.image);
   image->setScaledContents(false);
-  // The card's picture opens the card's pins.
-  image->setCursor(Qt::PointingHandCursor);
+  // The card's picture opens the card's pins, by the mouse or the keyboard.
+  const QString headerName = QString::fromStdString(header->label);
+  image->setAccessibleName("Pins of the card on the " + headerName);
+  image->setToolTip("Show the pins of the card on the " + headerName +
+                    " (click, or Space when it has the focus)");
   image->installEventFilter(this);
   NewLabel(group, row.prefixLabel, CaptionOf(*board_, header->prefixField));
   auto* prefix = Place(new QLineEdit(group), row.prefix);

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QSvgRenderer>
 
 // The resources are compiled into the forms library; a static library's resources are
@@ -39,6 +41,21 @@ bool LoadPicture(QLabel* image, const QString& resourceName, QSize size) {
   image->setPixmap(pixmap);
   image->setProperty("pictureName", resourceName);
   return true;
+}
+
+CardPictureLabel::CardPictureLabel(QWidget* parent) : QLabel(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setCursor(Qt::PointingHandCursor);
+}
+
+void CardPictureLabel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  QStylePainter painter(this);
+  QStyleOptionFocusRect frame;
+  frame.initFrom(this);
+  frame.rect = rect().adjusted(1, 1, -1, -1);
+  painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
 }
 
 void LoadCardPicture(QLabel* image, CardId cardId) {

@@ -130,6 +130,16 @@ bool ForceDirectories(const std::string& path, std::string* reason) {
   return false;
 }
 
+bool RemoveEmptyFolder(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path folder = FsPath(path);
+  if (!std::filesystem::is_directory(std::filesystem::symlink_status(folder, ec)) ||
+      !std::filesystem::is_empty(folder, ec) || ec) {
+    return false;
+  }
+  return std::filesystem::remove(folder, ec) && !ec;
+}
+
 bool CanCreateFilesIn(const std::string& folder) {
   if (!DirectoryExists(folder)) return false;
 #ifdef _WIN32

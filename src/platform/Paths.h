@@ -42,6 +42,8 @@ bool DirectoryExists(const std::string& path);
 // Creates the folder and every missing parent; true when the folder exists afterwards. On
 // failure *reason, when given, holds the system's reason.
 bool ForceDirectories(const std::string& path, std::string* reason = nullptr);
+// Removes the folder when it is an empty folder; true when it was removed.
+bool RemoveEmptyFolder(const std::string& path);
 // Whether the current user can create files in the folder, which must exist.
 bool CanCreateFilesIn(const std::string& folder);
 // The folder that holds a folder, with its trailing separator ("" for a top folder or a bare

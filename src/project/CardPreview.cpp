@@ -71,10 +71,13 @@ std::string PreviewSummary(const CardPreview& preview) {
     for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
     return text;
   };
-  std::string line = "Shares no FPGA pin with: " +
-                     (preview.freeGroups.empty() ? std::string("none") : list(preview.freeGroups));
-  if (!preview.sharingGroups.empty()) line += ". Shares pins with: " + list(preview.sharingGroups);
-  return line;
+  std::string line = preview.freeGroups.empty()
+                         ? std::string("No on-board peripheral can be used beside this card")
+                         : "Can be used beside this card: " + list(preview.freeGroups);
+  if (!preview.sharingGroups.empty()) {
+    line += ". Cannot be used with it, as they share its FPGA pins: " + list(preview.sharingGroups);
+  }
+  return line + ".";
 }
 
 }  // namespace brenvale

@@ -1,6 +1,6 @@
 // What a daughter card does to a header's pins before the user chooses it: every header pin
 // with the signal it would carry as generated (prefix applied, the board's card rules
-// followed), and which on-board peripherals share no FPGA pin with it.
+// followed), and which on-board peripherals can be used beside it (they share no FPGA pin).
 #pragma once
 
 #include <string>
@@ -32,8 +32,9 @@ struct CardPreview {
 CardPreview PreviewCard(const Board& board, HeaderNumber header, CardId card,
                         const std::string& prefix);
 
-// The line a front end shows below the rows: "Shares no FPGA pin with: CLOCK, KEY, ..." (and
-// the groups it shares pins with, when there are any).
+// The line a front end shows below the rows: which on-board peripherals can be used beside
+// the card ("Can be used beside this card: CLOCK, KEY, ..."), and which cannot because they
+// share its FPGA pins, when there are any.
 std::string PreviewSummary(const CardPreview& preview);
 
 }  // namespace brenvale

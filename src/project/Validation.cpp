@@ -73,6 +73,20 @@ std::optional<Problem> CheckPrefix(const std::string& prefix, CardId card, Board
   return std::nullopt;
 }
 
+std::optional<Problem> CheckTextField(const Board& board, const std::string& field) {
+  if (field == "ProjectName") return CheckProjectName(board.Settings().ProjectName());
+  for (const HeaderChoice& header : board.Headers()) {
+    if (header.prefixField != field) continue;
+    if (auto problem = CheckPrefix(header.prefix, header.card, board.Id(), header.label)) {
+      return problem;
+    }
+    if (std::string conflict = board.PrefixConflict(); !conflict.empty()) {
+      return Input(std::move(conflict));
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<Problem> ValidateInputs(const Board& board, CheckScope scope,
                                       const std::string& projectPath) {
   if (auto problem = CheckProjectName(board.Settings().ProjectName())) {

@@ -29,6 +29,12 @@ std::optional<Problem> CheckTopLevelName(const std::string& projectPath);
 std::optional<Problem> CheckPrefix(const std::string& prefix, CardId card, BoardId board,
                                    const std::string& headerLabel);
 
+// The rule a text field of the block breaks as it stands, for a front end that says so while
+// the user types: the project name ("ProjectName"), or a header's prefix (by its prefix field),
+// with the card the header carries and its conflicts with the other headers' prefixes. Nothing
+// when the field passes, or names no such field.
+std::optional<Problem> CheckTextField(const Board& board, const std::string& field);
+
 enum class CheckScope {
   Saving,      // the project name, the prefixes and their conflicts
   Generating,  // every rule; with a project path, the top-level name too

@@ -80,10 +80,40 @@ TEST(CliConventions, VersionAndHelpOfEveryCommand) {
       EXPECT_EQ(Cli(viaHelp).out, help.out) << shown << ": help CMD is CMD --help";
     }
   }
+  // help alone is the program's help, as --help prints it.
+  EXPECT_EQ(Cli({"help"}).out, Cli({"--help"}).out);
+  EXPECT_NE(Cli({"help"}).out.find("Usage: brenvale-cli [OPTIONS] SUBCOMMAND"), std::string::npos);
   // Options with a default show it.
   const std::string cards = Cli({"cards", "--help"}).out;
   EXPECT_NE(cards.find("--kind KIND=gpio"), std::string::npos) << cards;
   EXPECT_NE(cards.find("--voltage-class VOLTS=3.3"), std::string::npos) << cards;
+}
+
+// The help and the completion offer the options of the headers and choices that the build's
+// boards have, and no others; such an option given all the same says why it does not apply.
+TEST(CliConventions, OptionsForWhatTheBuildsBoardsHave) {
+  const char* others[] = {"--gpio1-card",  "--gpio1-prefix", "--hsmc-card",
+                          "--hsmc-prefix", "--hsmc-voltage", "--vhdl"};
+  const std::string orvelHelp = Cli({"generate", "--help"}).out;
+  const std::string orvelCompletion = Cli({"completion", "bash"}).out;
+  const std::string allHelp = Cli({"generate", "--help"}, {kEpoch}, BRENVALE_CLI_ALL_BOARDS).out;
+  const std::string allCompletion =
+      Cli({"completion", "bash"}, {kEpoch}, BRENVALE_CLI_ALL_BOARDS).out;
+  for (const char* option : others) {
+    EXPECT_EQ(orvelHelp.find(option), std::string::npos) << option;
+    EXPECT_EQ(orvelCompletion.find(option), std::string::npos) << option;
+    EXPECT_NE(allHelp.find(option), std::string::npos) << option;
+    EXPECT_NE(allCompletion.find(option), std::string::npos) << option;
+  }
+  for (const char* option : {"--gpio-card", "--gpio-prefix"}) {
+    EXPECT_NE(orvelHelp.find(option), std::string::npos) << option;
+  }
+  const RunResult hsmc = Cli({"generate", "--hsmc-card", "2"});
+  EXPECT_EQ(hsmc.exitCode, 2);
+  EXPECT_NE(hsmc.err.find("--hsmc-card does not apply to the Orvel board, which has no such "
+                          "header"),
+            std::string::npos)
+      << hsmc.err;
 }
 
 // Every usage error: one line that says what is wrong (with the closest names when a name
@@ -114,6 +144,10 @@ TEST(CliConventions, UsageErrorsSuggestTheClosestNames) {
        "brenvale-cli card-map"},
       {{"card-map", "GPIO Defalt"}, "Did you mean \"GPIO Default\"?", "brenvale-cli card-map"},
       {{"help", "generat"}, "Did you mean \"generate\"?", "brenvale-cli help"},
+      {{"--verison"},
+       "unknown option \"--verison\" for brenvale-cli. Did you mean \"--version\"?",
+       "brenvale-cli"},
+      {{"-q", "--hlep", "generate"}, "Did you mean \"--help\"?", "brenvale-cli"},
       {{}, "subcommand", "brenvale-cli"},
   };
   for (const Case& c : cases) {
@@ -211,20 +245,27 @@ TEST(CliConventions, QuietSilencesNotesOnly) {
       "generate", "--board", "vardon", "--hsmc-voltage", "3.3", "-o", dir / "v/Vardon.qpf"};
   std::vector<std::string> quiet = {"-q"};
   quiet.insert(quiet.end(), args.begin(), args.end());
+  // -q may come after the command, too.
+  std::vector<std::string> quietAfter = args;
+  quietAfter.insert(quietAfter.begin() + 1, "--quiet");
   const RunResult loud = Cli(args, {kEpoch}, BRENVALE_CLI_ALL_BOARDS);
-  const RunResult hushed = Cli(quiet, {kEpoch}, BRENVALE_CLI_ALL_BOARDS);
   ASSERT_EQ(loud.exitCode, 0) << loud.err;
-  ASSERT_EQ(hushed.exitCode, 0) << hushed.err;
   EXPECT_NE(loud.err.find("note: ===== HPS System warning"), std::string::npos);
-  EXPECT_EQ(hushed.err.find("note:"), std::string::npos) << hushed.err;
-  EXPECT_NE(hushed.err.find("warning: You have changed"), std::string::npos);
+  for (const std::vector<std::string>& hush : {quiet, quietAfter}) {
+    const RunResult hushed = Cli(hush, {kEpoch}, BRENVALE_CLI_ALL_BOARDS);
+    ASSERT_EQ(hushed.exitCode, 0) << hushed.err;
+    EXPECT_EQ(hushed.err.find("note:"), std::string::npos) << hushed.err;
+    EXPECT_NE(hushed.err.find("warning: You have changed"), std::string::npos);
+  }
+  const RunResult shown = Cli({"settings", "where", "-q"});
+  EXPECT_EQ(shown.exitCode, 0) << shown.err;
 }
 
 TEST(CliConventions, BashCompletionFromTheCommandTree) {
   const RunResult script = Cli({"completion", "bash"});
   ASSERT_EQ(script.exitCode, 0);
   EXPECT_NE(script.out.find("complete -F _brenvale_cli brenvale-cli"), std::string::npos);
-  for (const char* word : {"generate", "card-map", "io-standards", "--hsmc-voltage", "--json"}) {
+  for (const char* word : {"generate", "card-map", "io-standards", "--gpio-card", "--json"}) {
     EXPECT_NE(script.out.find(word), std::string::npos) << word;
   }
   // The completion command itself is hidden from the help.
@@ -234,6 +275,129 @@ TEST(CliConventions, BashCompletionFromTheCommandTree) {
   WriteFile(dir / "c.bash", script.out);
   const RunResult syntax = test::Run({"/bin/bash", "-n", dir / "c.bash"});
   EXPECT_EQ(syntax.exitCode, 0) << syntax.err;
+#endif
+}
+
+#ifndef _WIN32
+// What the completion script offers when the last of the words is being completed, one reply
+// a line, run in the folder.
+std::vector<std::string> Complete(const std::string& script, const std::vector<std::string>& words,
+                                  const std::string& folder) {
+  std::vector<std::string> argv = {"/bin/bash", "-c",
+                                   "source \"$0\"; COMP_WORDS=(brenvale-cli \"$@\"); "
+                                   "COMP_CWORD=$#; _brenvale_cli; "
+                                   "if ((${#COMPREPLY[@]})); then printf '%s\\n' "
+                                   "\"${COMPREPLY[@]}\"; fi",
+                                   script};
+  argv.insert(argv.end(), words.begin(), words.end());
+  const RunResult run = test::Run(argv, folder);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  return Lines(run.out);
+}
+
+// The completion completes values as well as names: the cards of each header, the boards, the
+// peripheral groups (every word after --enable), I/O standards, help topics and file names,
+// each reply one word however many spaces it holds.
+TEST(CliConventions, BashCompletionCompletesValues) {
+  TempDir dir;
+  WriteFile(dir / "c.bash", Cli({"completion", "bash"}).out);
+  WriteFile(dir / "all.bash", Cli({"completion", "bash"}, {kEpoch}, BRENVALE_CLI_ALL_BOARDS).out);
+  std::filesystem::create_directories(dir / "work/my settings");
+  WriteFile(dir / "work/my choices.cfg", "");
+  using Replies = std::vector<std::string>;
+  struct Case {
+    const char* script;
+    std::vector<std::string> words;
+    Replies replies;
+  };
+  const std::vector<Case> cases = {
+      {"c.bash", {"generate", "--gpio-card", "cam"}, {"Camera\\ Card"}},
+      {"c.bash",
+       {"generate", "--gpio-card", "\"Cap"},
+       {"\"Capacitive Touch Panel\"", "\"Capacitive Touch Panel 2\""}},
+      {"c.bash", {"generate", "--gpio-card", "MIPI"}, {"MIPI\\ Camera\\ \\(GPIO\\)"}},
+      {"c.bash", {"generate", "--board", ""}, {"orvel"}},
+      {"c.bash", {"generate", "--enable", "sd"}, {"SDRAM", "SDCARD"}},
+      {"c.bash", {"generate", "--disable", "sdram", "HD"}, {"HdmiTx"}},
+      {"c.bash", {"generate", "--project", ""}, {}},
+      {"c.bash", {"card-map", "1", "--io-standard", "3.3-V\\ LVC"}, {"3.3-V\\ LVCMOS"}},
+      {"c.bash", {"card-map", "zrk bl"}, {"ZRK\\ Bluetooth\\ SPP"}},
+      {"c.bash", {"cards", "--kind", "fmc-h"}, {"fmc-hpc"}},
+      {"c.bash", {"help", "se"}, {"settings"}},
+      {"c.bash", {"help", "settings", ""}, {"show", "init", "where"}},
+      {"c.bash", {"generate", "--settings", "my"}, {"my choices.cfg", "my settings"}},
+      {"c.bash", {"settings", "show", "my\\ c"}, {"my choices.cfg"}},
+      {"c.bash", {"settings", "show", "'my s"}, {"my settings"}},
+      {"c.bash", {"generate", "-o", "my"}, {"my choices.cfg", "my settings"}},
+      {"c.bash", {"generate", "--gp"}, {"--gpio-card", "--gpio-prefix"}},
+      {"all.bash", {"generate", "--board", ""}, {"vardon", "tamsel", "orvel", "kestrin"}},
+      {"all.bash",
+       {"generate", "--hsmc-card", "HSMC Breakout Adaptor with T"},
+       {"HSMC\\ Breakout\\ Adaptor\\ with\\ Two\\ Cameras"}},
+      {"all.bash", {"generate", "--hsmc-voltage", ""}, {"3.3", "2.5", "1.8"}},
+      {"all.bash", {"generate", "--gpio1-card", "risc"}, {"RISC-V"}},
+  };
+  for (const Case& c : cases) {
+    Replies replies = Complete(dir / c.script, c.words, dir / "work");
+    Replies expected = c.replies;
+    std::sort(replies.begin(), replies.end());
+    std::sort(expected.begin(), expected.end());
+    std::string typed;
+    for (const std::string& word : c.words) typed += " " + word;
+    EXPECT_EQ(replies, expected) << c.script << ":" << typed;
+  }
+}
+#endif
+
+// The manual page is made from the command tree: every command with its options, and the
+// sections of a real manual. Its examples run as written, in order, in an empty folder.
+TEST(CliConventions, ManualPageFromTheCommandTree) {
+  const RunResult manual = Cli({"manual"});
+  ASSERT_EQ(manual.exitCode, 0) << manual.err;
+  const std::string& page = manual.out;
+  for (const char* part :
+       {".TH BRENVALE\\-CLI 1", ".SH SYNOPSIS", ".SS \"\\fBbrenvale\\-cli generate\\fR",
+        ".SS \"\\fBbrenvale\\-cli settings show\\fR [\\fIOPTIONS\\fR] \\fIFILE\\fR\"",
+        "\\fB\\-\\-gpio\\-card\\fR \\fICARD\\fR", ".SH EXAMPLES", ".SH \"EXIT STATUS\"",
+        ".SH \"ENVIRONMENT\"", "SOURCE_DATE_EPOCH", ".SH \"FILES\"", "default.cfg"}) {
+    EXPECT_NE(page.find(part), std::string::npos) << part;
+  }
+  // Hidden commands stay out of it.
+  EXPECT_EQ(page.find("brenvale\\-cli completion"), std::string::npos);
+  EXPECT_EQ(page.find("brenvale\\-cli manual"), std::string::npos);
+#ifndef _WIN32
+  TempDir dir;
+  std::string script = "set -e\n";
+  bool example = false;
+  std::istringstream lines(page);
+  for (std::string line; std::getline(lines, line);) {
+    if (line == ".EX" || line == ".EE") {
+      example = line == ".EX";
+    } else if (example) {
+      // The example as the reader copies it from the page.
+      std::string shown;
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\\' && i + 1 < line.size()) {
+          shown += line[i + 1] == 'e' ? '\\' : line[i + 1];
+          ++i;
+        } else {
+          shown += line[i];
+        }
+      }
+      script += shown + "\n";
+    }
+  }
+  ASSERT_NE(script.find("brenvale-cli generate --project blink"), std::string::npos) << script;
+  WriteFile(dir / "examples.sh", script);
+  std::filesystem::create_directories(dir / "home");
+  std::filesystem::create_directories(dir / "work");
+  const std::string programs = std::filesystem::path(BRENVALE_CLI).parent_path().string();
+  const RunResult run = test::Run({"/bin/bash", dir / "examples.sh"}, dir / "work",
+                                  {"HOME=" + dir / "home", "PATH=" + programs + ":/usr/bin:/bin"});
+  EXPECT_EQ(run.exitCode, 0) << script << run.err;
+  EXPECT_TRUE(test::Exists(dir / "home/fpga/blink/blink.qpf"));
+  EXPECT_EQ(ReadFile(dir / "work/a/Orvel.qpf"), ReadFile(dir / "work/b/Orvel.qpf"));
+  EXPECT_TRUE(test::Exists(dir / "work/CodeGenerated/ORVEL/Orvel/Orvel.v"));
 #endif
 }
 

@@ -135,11 +135,11 @@ TEST(Cli, BadInputIsRefusedAndLeavesFilesIntact) {
       {{"generate", "--settings", dir / "missing.cfg", "-o", out}, 1, "does not exist"},
       {{"generate", "--settings", dir / "unterminated.cfg", "-o", out}, 1, "ProjectName"},
       {{"generate", "--settings", dir / "foreign.cfg", "-o", out}, 1, "HSMC Default"},
-      {{"generate", "--project", "", "-o", out}, 2, "Project Name cannot be empty."},
-      {{"generate", "--project", "a/b", "-o", out}, 2, "path separator"},
-      {{"generate", "--project", "..", "-o", out}, 2, "path separator"},
-      {{"generate", "--project", "my design", "-o", out}, 2, "only letters"},
-      {{"generate", "--project", std::string(128, 'a'), "-o", out}, 2, "at most 127"},
+      {{"generate", "--project", "", "-o", dir / "keep/"}, 2, "Project Name cannot be empty."},
+      {{"generate", "--project", "a/b", "-o", dir / "keep/"}, 2, "path separator"},
+      {{"generate", "--project", "..", "-o", dir / "keep/"}, 2, "path separator"},
+      {{"generate", "--project", "my design", "-o", dir / "keep/"}, 2, "only letters"},
+      {{"generate", "--project", std::string(128, 'a'), "-o", dir / "keep/"}, 2, "at most 127"},
       {{"generate", "-o", dir / "keep/my-top.qpf"}, 2, "top-level name"},
       {{"generate", "-o", dir / "keep/my.top.qpf"}, 2, "gives the top-level name \"my.top\""},
       {{"generate", "-o", dir / "keep/1top.qpf"}, 2, "gives the top-level name \"1top\""},
@@ -226,17 +226,65 @@ TEST(Cli, ARefusedValueOfASettingsFileNamesTheFile) {
 
 TEST(Cli, AnOutputThatCannotBeWrittenFailsWithTheWritersMessages) {
   TempDir dir;
-  std::filesystem::create_directories(dir / "p/Orvel.qpf");  // a folder in the file's place
+  std::filesystem::create_directories(dir / "p/Orvel.v");  // a folder in a file's place
   const RunResult run = Cli({"generate", "-o", dir / "p/Orvel.qpf"});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.err.find("Failed to create file Orvel.qpf"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Failed to create file Orvel.v"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("Failed to generate Quartus project: Orvel.qpf."), std::string::npos);
-  EXPECT_EQ(ListDir(dir / "p"), std::vector<std::string>{"Orvel.qpf"});
+  EXPECT_EQ(ListDir(dir / "p"), std::vector<std::string>{"Orvel.v"});
   // The closing message carries the file and the system's reason on its own line.
   EXPECT_NE(run.err.find("brenvale-cli: error: Failed to generate Quartus project: Orvel.qpf. (" +
-                         dir / "p/Orvel.qpf: "),
+                         dir / "p/Orvel.v: "),
             std::string::npos)
       << run.err;
+}
+
+// -o names a project file or a folder: an existing folder, a path ending in "/" and a new name
+// without an extension are folders that get <project>.qpf; a .qpf file names the project, and
+// --project must agree with it; any other name is a usage error that writes nothing.
+TEST(Cli, OutputIsAProjectFileOrAFolder) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "existing");
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string folder;  // where the project's files are, for a success
+    std::string files;   // their base name; or a part of the usage error
+  };
+  // A folder named without its separator gets the system's.
+  const std::string separator = test::NativePath("/");
+  const std::vector<Case> cases = {
+      {{"-o", dir / "existing"}, 0, dir / "existing" + separator, "Orvel"},
+      {{"-o", dir / "slash/"}, 0, dir / "slash/", "Orvel"},
+      {{"-o", dir / "new", "--project", "blink"}, 0, dir / "new" + separator, "blink"},
+      {{"--project", "blink", "-o", dir / "named/blink.qpf"}, 0, dir / "named/", "blink"},
+      {{"-o", dir / "top/top.qpf"}, 0, dir / "top/", "top"},
+      {{"-o", dir / "x.txt"}, 2, "", "-o: \"" + dir / "x.txt\" is neither a project file (.qpf)"},
+      {{"--project", "blink", "-o", dir / "t/top.qpf"},
+       2,
+       "",
+       "-o: The project name \"blink\" contradicts the project file \"top.qpf\""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"generate"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const RunResult run = Cli(args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.args[1] << "\n" << run.err;
+    if (c.exitCode != 0) {
+      EXPECT_NE(run.err.find(c.files), std::string::npos) << run.err;
+      continue;
+    }
+    EXPECT_EQ(run.out, c.folder + "\n") << c.args[1];
+    EXPECT_EQ(ListDir(c.folder),
+              (std::vector<std::string>{".brenvale", c.files + ".htm", c.files + ".qpf",
+                                        c.files + ".qsf", c.files + ".sdc", c.files + ".v"}))
+        << c.args[1];
+    EXPECT_NE(ReadFile(c.folder + c.files + ".v").find("module " + c.files + "("),
+              std::string::npos);
+  }
+  EXPECT_FALSE(Exists(dir / "x.txt"));
+  EXPECT_FALSE(Exists(dir / "x.qpf"));
+  EXPECT_FALSE(Exists(dir / "t"));
 }
 
 // A message's detail follows its text in parentheses, on the same line.
@@ -302,6 +350,16 @@ TEST(Cli, BoardsAndCardLists) {
   const RunResult boards = Cli({"boards"});
   EXPECT_EQ(boards.exitCode, 0);
   EXPECT_EQ(boards.out, "44\tOrvel\n");
+  // The whole catalogue says of each board what this build can do with it.
+  const std::string all = Cli({"boards", "--all"}).out;
+  for (const char* line :
+       {"\n42\tVardon\tdefined, not offered by this build\n", "\n44\tOrvel\toffered\n",
+        "\n45\tKestrin\tdefined, not offered", "\n30\t"}) {
+    EXPECT_NE(all.find(line), std::string::npos) << line << "\n" << all;
+  }
+  EXPECT_EQ(all.find("1\t"), 0u) << all;
+  EXPECT_NE(all.substr(0, all.find('\n')).find("\tcatalogued only, not defined"), std::string::npos)
+      << all;
 
   const RunResult cards = Cli({"cards"});
   ASSERT_EQ(cards.exitCode, 0);

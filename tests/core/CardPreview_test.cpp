@@ -29,7 +29,7 @@ TEST(CardPreview, GpioDefaultUnderAPrefixOnOrvel) {
   EXPECT_EQ(used, 36);
   EXPECT_EQ(preview.freeGroups.size(), 11u);
   EXPECT_TRUE(preview.sharingGroups.empty());
-  EXPECT_EQ(PreviewSummary(preview).rfind("Shares no FPGA pin with: CLOCK, KEY, LED", 0), 0u);
+  EXPECT_EQ(PreviewSummary(preview).rfind("Can be used beside this card: CLOCK, KEY, LED", 0), 0u);
   // The board's own choices are not changed by a preview.
   EXPECT_EQ(board.Block().Gpio0Card, 0);
 }
@@ -51,6 +51,32 @@ TEST(CardPreview, TheBoardsCardRulesApply) {
   // Both headers on GPIO Default without prefixes take the names GPIO_0 and GPIO_1.
   EXPECT_EQ(PreviewCard(board, HeaderNumber::Gpio0, 1, "").rows[0].port, "GPIO_0[0]");
   EXPECT_EQ(PreviewCard(board, HeaderNumber::Gpio0, 1, "X_").rows[0].port, "X_GPIO_D[0]");
+}
+
+// The summary says plainly which peripherals can be used beside the card, and which cannot.
+TEST(CardPreview, TheSummarySaysWhatCanBeUsedBesideTheCard) {
+  struct Case {
+    std::vector<std::string> free, sharing;
+    const char* summary;
+  };
+  const Case cases[] = {
+      {{"CLOCK", "LED"}, {}, "Can be used beside this card: CLOCK, LED."},
+      {{"CLOCK"},
+       {"SDRAM", "HDMI OUT"},
+       "Can be used beside this card: CLOCK. Cannot be used with it, as they share its FPGA "
+       "pins: SDRAM, HDMI OUT."},
+      {{},
+       {"SDRAM"},
+       "No on-board peripheral can be used beside this card. Cannot be used with it, as they "
+       "share its FPGA pins: SDRAM."},
+      {{}, {}, "No on-board peripheral can be used beside this card."},
+  };
+  for (const Case& c : cases) {
+    CardPreview preview;
+    preview.freeGroups = c.free;
+    preview.sharingGroups = c.sharing;
+    EXPECT_EQ(PreviewSummary(preview), c.summary);
+  }
 }
 
 }  // namespace

@@ -228,5 +228,63 @@ TEST(Validation, ValidatingLeavesTheBlockAsItWas) {
   EXPECT_EQ(board.Block().PrefixHsmc.str(), "");
 }
 
+// A field as it is typed: the project name and each prefix answer for themselves, a prefix
+// with its own header's card, and both prefixes of a conflict answer for it. Whatever a field
+// is refused for, saving is refused for too.
+TEST(Validation, EachTextFieldAsItIsTyped) {
+  struct Case {
+    const char* what;
+    std::function<std::unique_ptr<Board>()> board;
+    const char* field;
+    const char* message;  // "" when the field passes, else a part of the refusal
+  };
+  const auto orvel = [](const char* name, CardId card, const char* prefix) {
+    return [=] {
+      auto board = std::make_unique<OrvelBoard>();
+      board->Settings().SetText("ProjectName", name);
+      board->Settings().SetNumber("Gpio0Card", card);
+      board->Settings().SetText("PrefixGpio0", prefix);
+      return std::unique_ptr<Board>(std::move(board));
+    };
+  };
+  const auto tamsel = [](const char* prefix0, const char* prefix1) {
+    return [=] {
+      auto board = std::make_unique<TamselBoard>();
+      board->Settings().SetNumber("Gpio0Card", 12);
+      board->Settings().SetNumber("Gpio1Card", 12);
+      board->Settings().SetText("PrefixGpio0", prefix0);
+      board->Settings().SetText("PrefixGpio1", prefix1);
+      return std::unique_ptr<Board>(std::move(board));
+    };
+  };
+  const std::vector<Case> cases = {
+      {"a good name", orvel("blink", 0, ""), "ProjectName", ""},
+      {"an empty name", orvel("", 0, ""), "ProjectName", "Project Name cannot be empty."},
+      {"a name with a space", orvel("my design", 0, ""), "ProjectName", "\"my design\""},
+      {"the name does not answer for the prefix", orvel("blink", 1, "9_"), "ProjectName", ""},
+      {"a good prefix", orvel("blink", 1, "P0_"), "PrefixGpio0", ""},
+      {"a prefix that begins with a digit", orvel("blink", 1, "9_"), "PrefixGpio0", "begin with"},
+      {"a prefix with a space, no card", orvel("blink", 0, "P 0"), "PrefixGpio0", "\"P 0\""},
+      {"the prefix does not answer for the name", orvel("", 1, "P0_"), "PrefixGpio0", ""},
+      {"two prefixes that differ", tamsel("A_", "B_"), "PrefixGpio1", ""},
+      {"the same prefix, first", tamsel("A_", "a_"), "PrefixGpio0", "cannot have the same prefix"},
+      {"the same prefix, second", tamsel("A_", "A_"), "PrefixGpio1", "cannot have the same prefix"},
+      {"no such field", orvel("", 0, ""), "Gpio0Card", ""},
+  };
+  for (const Case& c : cases) {
+    const std::unique_ptr<Board> board = c.board();
+    const std::optional<Problem> problem = CheckTextField(*board, c.field);
+    if (*c.message == '\0') {
+      EXPECT_FALSE(problem) << c.what << ": " << Shown(problem);
+      continue;
+    }
+    ASSERT_TRUE(problem) << c.what;
+    EXPECT_EQ(problem->kind, Problem::Kind::Input) << c.what;
+    EXPECT_NE(problem->message.find(c.message), std::string::npos)
+        << c.what << ": " << problem->message;
+    EXPECT_TRUE(ValidateChoices(*board, CheckScope::Saving)) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace brenvale

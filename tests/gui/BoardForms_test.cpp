@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <map>
 
@@ -51,7 +53,8 @@ void ExpectTextsFit(const QWidget& container) {
   for (const QWidget* widget : container.findChildren<QWidget*>()) {
     const auto* label = qobject_cast<const QLabel*>(widget);
     const auto* button = qobject_cast<const QAbstractButton*>(widget);
-    if ((!label || label->text().isEmpty()) && !button) continue;
+    // Captions only: a line edit's icon button has none.
+    if ((!label || label->text().isEmpty()) && (!button || button->text().isEmpty())) continue;
     const QSize needed = widget->sizeHint();
     const QString name =
         widget->objectName() + " \"" + (label ? label->text() : button->text()) + "\" needs " +
@@ -59,6 +62,25 @@ void ExpectTextsFit(const QWidget& container) {
         QString::number(widget->width()) + " x " + QString::number(widget->height());
     QVERIFY2(needed.width() <= widget->width() && needed.height() <= widget->height(),
              qPrintable(name));
+  }
+}
+
+// Every entry of the container's drop-down lists fits the list's text field, so the chosen
+// entry shows whole.
+void ExpectEntriesFit(const QWidget& container, const QString& shown) {
+  for (const QComboBox* combo : container.findChildren<QComboBox*>()) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, combo);
+    for (int i = 0; i < combo->count(); ++i) {
+      const int needed = combo->fontMetrics().horizontalAdvance(combo->itemText(i));
+      QVERIFY2(
+          needed <= field.width(),
+          qPrintable(shown + ": " + combo->objectName() + " \"" + combo->itemText(i) + "\" needs " +
+                     QString::number(needed) + " px, has " + QString::number(field.width())));
+    }
   }
 }
 
@@ -174,6 +196,20 @@ class BoardFormsTest : public QObject, public FormBench {
     }
   }
 
+  void everyEntryFitsItsDropDownList() {
+    for (BoardId board : {BoardId::Kestrin, BoardId::Tamsel, BoardId::Vardon, BoardId::Orvel}) {
+      BoardForm& form = Open(board);
+      ExpectEntriesFit(form, QString::number(ToInt(board)));
+      // The HSMC cards follow the voltage.
+      if (auto* voltage = form.findChild<QComboBox*>("ComboBoxHsmcVol")) {
+        for (const QString entry : {"3.3 V", "1.8 V"}) {
+          QVERIFY(Choose(*voltage, entry));
+          ExpectEntriesFit(form, entry);
+        }
+      }
+    }
+  }
+
   void eachBoxDrivesItsOwnFlagAndHighlight() {
     for (BoardId board : {BoardId::Kestrin, BoardId::Tamsel, BoardId::Vardon, BoardId::Orvel}) {
       ExpectBoxesAreIndependent(Open(board));
@@ -202,6 +238,36 @@ class BoardFormsTest : public QObject, public FormBench {
     }
     // Replacing the first form does not close it, so no default.cfg is written.
     QVERIFY(!QFile::exists(Path("default.cfg")));
+    QVERIFY(Host().messages.empty());
+  }
+
+  // Switching boards keeps each board's choices for the run: switching back shows them again,
+  // whatever boards came between.
+  void eachBoardKeepsItsChoicesWhenTheBoardChanges() {
+    MainWindow main(kAllBoards);
+    main.HostBoardForm(BoardId::Vardon);
+    auto in = [&main](const char* name) -> QWidget& {
+      return Child<QWidget>(*main.HostedForm(), name);
+    };
+    QVERIFY(Choose(static_cast<QComboBox&>(in("ComboBoxHsmcVol")), "3.3 V"));
+    QVERIFY(Choose(static_cast<QComboBox&>(in("ComboBoxHsmc")), "HSMC Breakout Adaptor"));
+    static_cast<QLineEdit&>(in("EditPrefixHsmc")).setText("B_");
+    static_cast<QLineEdit&>(in("EditProjectName")).setText("vproj");
+    main.HostBoardForm(BoardId::Orvel);
+    static_cast<QLineEdit&>(in("EditProjectName")).setText("oproj");
+    main.HostBoardForm(BoardId::Tamsel);
+    main.HostBoardForm(BoardId::Vardon);
+    QCOMPARE(static_cast<QComboBox&>(in("ComboBoxHsmcVol")).currentText(), QString("3.3 V"));
+    QCOMPARE(static_cast<QComboBox&>(in("ComboBoxHsmc")).currentText(),
+             QString("HSMC Breakout Adaptor"));
+    QCOMPARE(static_cast<QLineEdit&>(in("EditPrefixHsmc")).text(), QString("B_"));
+    QCOMPARE(static_cast<QLineEdit&>(in("EditProjectName")).text(), QString("vproj"));
+    QVERIFY(main.HostedForm()->Picture()->IsHighlightVisible("ShapeHsmc3V3"));
+    main.HostBoardForm(BoardId::Orvel);
+    QCOMPARE(static_cast<QLineEdit&>(in("EditProjectName")).text(), QString("oproj"));
+    // A board hosted for the first time starts from its defaults.
+    main.HostBoardForm(BoardId::Kestrin);
+    QCOMPARE(static_cast<QLineEdit&>(in("EditProjectName")).text(), QString("Kestrin"));
     QVERIFY(Host().messages.empty());
   }
 
@@ -356,6 +422,27 @@ class BoardFormsTest : public QObject, public FormBench {
     Click(form, "ButtonSave");
     QVERIFY(Host().messages.empty());
     QCOMPARE(Host().dialogs.size(), size_t(1));
+  }
+
+  // Both prefixes of a conflict are marked as the second is typed, and unmarked together.
+  void tamselMarksBothPrefixesOfAConflict() {
+    BoardForm& form = Open(BoardId::Tamsel);
+    QVERIFY(Choose(Child<QComboBox>(form, "ComboBoxGpio0"), "Camera Card"));
+    QVERIFY(Choose(Child<QComboBox>(form, "ComboBoxGpio1"), "Camera Card"));
+    auto& prefix0 = Child<QLineEdit>(form, "EditPrefixGpio0");
+    auto& prefix1 = Child<QLineEdit>(form, "EditPrefixGpio1");
+    // Two empty prefixes on the same card clash already.
+    QVERIFY(prefix0.property("refused").toBool() && prefix1.property("refused").toBool());
+    QTest::keyClicks(&prefix0, "A_");
+    QVERIFY(!prefix0.property("refused").toBool() && !prefix1.property("refused").toBool());
+    QTest::keyClicks(&prefix1, "a_");
+    for (const QLineEdit* prefix : {&prefix0, &prefix1}) {
+      QVERIFY(prefix->property("refused").toBool());
+      QVERIFY2(prefix->toolTip().startsWith("GPIO-0 and GPIO-1 cannot have the same prefix name"),
+               qPrintable(prefix->toolTip()));
+    }
+    QVERIFY(!Child<QLineEdit>(form, "EditProjectName").property("refused").toBool());
+    QVERIFY(Host().messages.empty());
   }
 
   void tamselRefusesCardsWhosePortsClashBeforeTheDialog() {

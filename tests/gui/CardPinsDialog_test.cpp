@@ -4,6 +4,7 @@
 // line that names the groups the card shares no FPGA pin with. The form itself does not move.
 #include "forms/CardPinsDialog.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,6 +147,60 @@ class CardPinsDialogTest : public QObject, public FormBench {
     QCOMPARE(picture.geometry(), pictureRect);
     QCOMPARE(form.size(), formSize);
     QVERIFY(Host().messages.empty());
+  }
+
+  // A card that leaves most of its header unused opens on its own signals, the unused pins a
+  // tick away; the title fits the dialog, and shows whole inside it too.
+  void theDialogOpensOnTheCardsSignalsAndFitsItsTitle() {
+    BoardForm& vardon = Open(BoardId::Vardon);
+    QVERIFY(Choose(Child<QComboBox>(vardon, "ComboBoxHsmcVol"), "3.3 V"));
+    QVERIFY(
+        Choose(Child<QComboBox>(vardon, "ComboBoxHsmc"), "HSMC Breakout Adaptor with Two Cameras"));
+    int shownRows = 0, allRows = 0, firstShownUsed = -1;
+    bool onlyUsed = true;
+    QString heading, title;
+    int width = 0, titleWidth = 0;
+    OnNextModal<CardPinsDialog>([&](CardPinsDialog& dialog) {
+      QTableWidget& table = *dialog.Pins();
+      allRows = table.rowCount();
+      for (int row = 0; row < table.rowCount(); ++row) {
+        if (table.isRowHidden(row)) continue;
+        const bool used = table.item(row, 1)->flags() & Qt::ItemIsEnabled;
+        if (firstShownUsed < 0) firstShownUsed = used ? 1 : 0;
+        onlyUsed = onlyUsed && used;
+        ++shownRows;
+      }
+      dialog.ShowUnused()->setChecked(true);
+      for (int row = 0; row < table.rowCount(); ++row) {
+        if (table.isRowHidden(row)) shownRows = -1000;
+      }
+      title = dialog.windowTitle();
+      heading = Child<QLabel>(dialog, "LabelHeading").text();
+      width = dialog.width();
+      // Nothing covers anything: the wrapped summary has its lines, the table its rows.
+      const QList<QWidget*> parts =
+          dialog.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+      for (int i = 0; i < parts.size(); ++i) {
+        for (int j = i + 1; j < parts.size(); ++j) {
+          if (parts[i]->isVisible() && parts[j]->isVisible()) {
+            QVERIFY2(!parts[i]->geometry().intersects(parts[j]->geometry()),
+                     qPrintable(parts[i]->objectName() + " covers " + parts[j]->objectName()));
+          }
+        }
+      }
+      QFont bold = dialog.font();
+      bold.setBold(true);
+      titleWidth = QFontMetrics(bold).horizontalAdvance(title);
+      dialog.reject();
+    });
+    QTest::mouseClick(&Child<QLabel>(vardon, "ImageHSMC"), Qt::LeftButton);
+    QCOMPARE(firstShownUsed, 1);
+    QVERIFY(onlyUsed);
+    QVERIFY2(shownRows > 0 && shownRows < allRows, qPrintable(QString::number(shownRows)));
+    QCOMPARE(title, QString("HSMC Breakout Adaptor with Two Cameras on the HSMC header"));
+    QCOMPARE(heading, title);
+    QVERIFY2(width > titleWidth,
+             qPrintable(QString::number(width) + " for " + QString::number(titleWidth)));
   }
 
   // The preview follows the board's card rules as the generation does: Tamsel's two GPIO

@@ -189,6 +189,44 @@ class MainWindowTest : public QObject, public MainWindowBench {
     QCOMPARE(block.Number("Gpio0Card"), int64_t(0));
   }
 
+  // A name or prefix that would be refused is marked at its field as it is typed, with the
+  // core's reason as its tooltip; nothing is shown in a box, and the mark goes when it passes.
+  void aRefusedNameOrPrefixIsMarkedAsItIsTyped() {
+    auto main = Start();
+    auto& name = In<QLineEdit>(*main, "EditProjectName");
+    auto& prefix = In<QLineEdit>(*main, "EditPrefixGpio0");
+    const auto marked = [](const QLineEdit& edit) { return edit.property("refused").toBool(); };
+    QVERIFY(!marked(name) && name.toolTip().isEmpty());
+    name.clear();
+    QTest::keyClicks(&name, "my design");
+    QVERIFY(marked(name));
+    QCOMPARE(name.toolTip(), QString::fromStdString(CheckProjectName("my design")->message));
+    QVERIFY(!marked(prefix));
+    QTest::keyClick(&name, Qt::Key_Backspace);
+    QTest::keyClicks(&name, "x");
+    QVERIFY(marked(name));
+    name.clear();
+    QTest::keyClicks(&name, "blink");
+    QVERIFY(!marked(name) && name.toolTip().isEmpty());
+    QVERIFY(name.palette().color(QPalette::Base) != QColor(255, 228, 225));
+
+    // A prefix is checked with the card it goes before: one that begins with a digit is refused
+    // for any card, and stays marked when the card changes.
+    QVERIFY(Choose(In<QComboBox>(*main, "ComboBoxGpio0"), "GPIO Default"));
+    QTest::keyClicks(&prefix, "9_");
+    QVERIFY(marked(prefix));
+    QCOMPARE(prefix.toolTip(),
+             QString::fromStdString(
+                 CheckPrefix("9_", 1, BoardId::Orvel, Form(*main).CurrentBoard().Headers()[0].label)
+                     ->message));
+    QVERIFY(Choose(In<QComboBox>(*main, "ComboBoxGpio0"), "Camera Card"));
+    QVERIFY(marked(prefix));
+    prefix.clear();
+    QTest::keyClicks(&prefix, "C_");
+    QVERIFY(!marked(prefix));
+    QVERIFY(Host().messages.empty());
+  }
+
   void aTopLevelNameFromTheChosenFileIsCheckedBeforeWriting() {
     for (const char* file : {"my.top.qpf", "1top.qpf"}) {
       auto main = Start();
@@ -222,11 +260,32 @@ class MainWindowTest : public QObject, public MainWindowBench {
     }
   }
 
-  void cancellingTheProjectDialogStillLeavesTheProposedFolder() {
+  // The proposed folder is there while the dialog is open; Cancel takes away what this run
+  // made of it, and nothing that was there before.
+  void cancellingTheProjectDialogLeavesNoEmptyFolder() {
     auto main = Start();
+    bool existedDuringTheDialog = false;
+    Host().onDialog = [&](const FileDialog&) {
+      existedDuringTheDialog = QDir(Path("CodeGenerated/ORVEL/Orvel")).exists();
+    };
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonGen"), Qt::LeftButton);
-    QVERIFY(QDir(Path("CodeGenerated/ORVEL/Orvel")).exists());
+    QVERIFY(existedDuringTheDialog);
+    QVERIFY(!QDir(Path("CodeGenerated")).exists());
     QVERIFY(Host().messages.empty());
+
+    QVERIFY(QDir(Path("")).mkpath("CodeGenerated/ORVEL/earlier"));
+    QTest::mouseClick(&In<QPushButton>(*main, "ButtonGen"), Qt::LeftButton);
+    QCOMPARE(QDir(Path("CodeGenerated/ORVEL")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+             QStringList{"earlier"});
+  }
+
+  // A project put elsewhere leaves no empty proposed folder behind either.
+  void aProjectElsewhereLeavesNoEmptyProposedFolder() {
+    auto main = Start();
+    Host().dialogAnswers = {PathText("elsewhere/Orvel.qpf")};
+    QTest::mouseClick(&In<QPushButton>(*main, "ButtonGen"), Qt::LeftButton);
+    QVERIFY(QFile::exists(Path("elsewhere/Orvel.v")));
+    QVERIFY(!QDir(Path("CodeGenerated")).exists());
   }
 
   void aFailedGenerationIsReported() {
@@ -255,8 +314,9 @@ class MainWindowTest : public QObject, public MainWindowBench {
 
   // ---------------------------------------------------------------- the file dialogs
 
-  // The settings dialogs and the project dialog keep their own file names: Save Setting after
-  // Generate proposes no project file, and Generate after Save Setting no settings file.
+  // The settings dialogs and the project dialog keep their own file names: Save Setting
+  // proposes the project's name as its file's (never a project file), and Generate after Save
+  // Setting proposes no settings file.
   void theSettingsAndProjectDialogsKeepTheirOwnFiles() {
     auto main = Start();
     In<QLineEdit>(*main, "EditProjectName").setText("blink");
@@ -266,6 +326,7 @@ class MainWindowTest : public QObject, public MainWindowBench {
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonSave"), Qt::LeftButton);
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonLoad"), Qt::LeftButton);
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonGen"), Qt::LeftButton);
+    In<QLineEdit>(*main, "EditProjectName").setText("blink2");
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonSave"), Qt::LeftButton);
     const std::vector<FileDialog>& asked = Host().dialogs;
     QCOMPARE(asked.size(), size_t(5));
@@ -275,10 +336,10 @@ class MainWindowTest : public QObject, public MainWindowBench {
       std::string proposed;
     } expected[] = {
         {"Quartus Project File (*.qpf)|*.QPF", "qpf", "blink.qpf"},
-        {"Board Configuration Files (*.cfg)|*.CFG", "cfg", ""},
+        {"Board Configuration Files (*.cfg)|*.CFG", "cfg", "blink.cfg"},
         {"Board Configuration Files (*.cfg)|*.CFG", "cfg", ""},
         {"Quartus Project File (*.qpf)|*.QPF", "qpf", "blink.qpf"},
-        {"Board Configuration Files (*.cfg)|*.CFG", "cfg", PathText("mine.cfg")},
+        {"Board Configuration Files (*.cfg)|*.CFG", "cfg", "blink2.cfg"},
     };
     for (std::size_t i = 0; i < asked.size(); ++i) {
       QCOMPARE(asked[i].filter, std::string(expected[i].filter));

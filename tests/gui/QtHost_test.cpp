@@ -2,6 +2,7 @@
 // file dialogs' filters list their patterns in both cases.
 #include "app/QtHost.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 #include "tests/gui/FormTesting.h"
@@ -28,6 +29,29 @@ class QtHostTest : public QObject {
     QCOMPARE(text, QString("Failed to open file.\nfor sure"));
     QCOMPARE(detail, QString("/tmp/x.cfg: <denied>"));
     QCOMPARE(icon, QMessageBox::Critical);
+  }
+
+  // A message box is as wide as its longest line (up to most of the screen): a path stays on
+  // one line instead of a narrow column.
+  void aMessageBoxIsSizedForItsText() {
+    QtHost qtHost;
+    const QString folder = "/home/somebody/Documents/CodeGenerated/Vardon/blink/";
+    int textWidth = 0, labelWidth = 0, boxWidth = 0;
+    OnNextModal<QMessageBox>([&](QMessageBox& box) {
+      const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+      textWidth = label->fontMetrics().horizontalAdvance(folder);
+      labelWidth = label->width();
+      boxWidth = box.width();
+      box.accept();
+    });
+    qtHost.Show({MessageIcon::Information,
+                 "Generate Quartus Project successfully.\r\nThe project is located in the "
+                 "folder:\r\n" +
+                     folder.toStdString(),
+                 {}});
+    QVERIFY2(labelWidth >= textWidth,
+             qPrintable(QString("%1 < %2").arg(labelWidth).arg(textWidth)));
+    QVERIFY(boxWidth > labelWidth);
   }
 
   void theQtHostFiltersListBothCases_data() {

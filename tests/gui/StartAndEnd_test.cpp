@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 
 #include "app/MainWindow.h"
@@ -26,6 +28,40 @@ class StartAndEndTest : public QObject, public MainWindowBench {
   void init() { StartFresh(); }
   void cleanup() { Finish(); }
 
+  // Without a display the program cannot open its window: it says so and what to do instead,
+  // and ends with the usage status, whether no display is named or the named one is gone.
+  void withoutADisplayTheProgramSaysWhatToDo_data() {
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("none") << ""
+                          << "there is no display (neither DISPLAY nor WAYLAND_DISPLAY";
+    QTest::newRow("gone") << ":32765"
+                          << ":32765";
+  }
+
+  void withoutADisplayTheProgramSaysWhatToDo() {
+    QFETCH(QString, display);
+    QFETCH(QString, reason);
+    QProcess program;
+    QProcessEnvironment environment;
+    environment.insert("PATH", "/usr/bin:/bin");
+    environment.insert("HOME", Path("home"));
+    if (!display.isEmpty()) environment.insert("DISPLAY", display);
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(Path(""));
+    program.start(BRENVALE_GUI_PROGRAM, {});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 2);
+    const QStringList lines = QString::fromLocal8Bit(program.readAllStandardError()).split('\n');
+    QVERIFY2(lines.size() >= 2, qPrintable(lines.join('\n')));
+    QVERIFY2(lines[0].startsWith("brenvale: cannot open its window: ") && lines[0].contains(reason),
+             qPrintable(lines[0]));
+    QVERIFY2(lines[1].contains("brenvale-cli --help"), qPrintable(lines[1]));
+    QVERIFY(program.readAllStandardOutput().isEmpty());
+    QCOMPARE(QDir(Path("")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+  }
+
   void exitWritesDefaultCfgAndTheIniFile() {
     {
       auto main = Start();
@@ -42,13 +78,23 @@ class StartAndEndTest : public QObject, public MainWindowBench {
     QCOMPARE(ReadIniValue(MainWindow::IniPath(), "Brenvale", "MainBoard"), std::string("44"));
   }
 
-  void closingTheMainWindowWritesOnlyTheIniFile() {
+  // The close box keeps the choices as Exit does, once: the next start shows them.
+  void theCloseBoxKeepsTheChoicesAsExitDoes() {
     {
       auto main = Start();
-      main->close();
+      In<QLineEdit>(*main, "EditProjectName").setText("closed");
+      In<QCheckBox>(*main, "CheckBoxUART").setChecked(false);
+      main->show();
+      QVERIFY(main->close());
+      // The close box closed the hosted form, as Exit does.
+      QVERIFY(Form(*main).isHidden());
     }
-    QVERIFY(!QFile::exists(Path("default.cfg")));
+    QCOMPARE(ReadAll(Path("default.cfg")).size(), 280);
     QCOMPARE(QDir(Path("")).entryList({"*.INI"}).size(), 1);
+    auto next = Start();
+    QCOMPARE(In<QLineEdit>(*next, "EditProjectName").text(), QString("closed"));
+    QVERIFY(!In<QCheckBox>(*next, "CheckBoxUART").isChecked());
+    QVERIFY(Host().messages.empty());
   }
 
   void aSecondStartTakesTheSavedChoices() {

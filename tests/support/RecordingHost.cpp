@@ -6,6 +6,7 @@ namespace brenvale::test {
 
 bool RecordingHost::RunFileDialog(FileDialog& dialog) {
   dialogs.push_back(dialog);
+  if (onDialog) onDialog(dialog);
   if (dialogAnswers.empty()) return false;
   std::string answer = dialogAnswers.front();
   dialogAnswers.pop_front();

@@ -1,8 +1,9 @@
-// A host for tests: records every message, beep and dialog, answers file dialogs from a queue,
-// and tells a fixed time.
+// A host for tests: records every message, beep and dialog, answers file dialogs from a queue
+// (and lets a test look around while one is open), and tells a fixed time.
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ class RecordingHost final : public Host {
   std::vector<FileDialog> dialogs;
   std::vector<Message> questions;
   std::deque<bool> confirmAnswers;
+  // Runs while a file dialog is open (what the test looks at then), before it is answered.
+  std::function<void(const FileDialog&)> onDialog;
 };
 
 }  // namespace brenvale::test

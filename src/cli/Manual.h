@@ -1,0 +1,18 @@
+// The manual page of brenvale-cli, made from its own command tree (the hidden command
+// `brenvale-cli manual` prints it; the build writes it for installing): every command with its
+// own options, then examples, the exit status, the environment and the files.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <string>
+
+namespace brenvale {
+
+// The page (roff, man macros) for the tree under app.
+std::string ManualPage(const CLI::App& app);
+
+// The text as roff prints it literally: backslashes and hyphens escaped, and a line that would
+// begin with a control character made plain.
+std::string RoffText(const std::string& text);
+
+}  // namespace brenvale
