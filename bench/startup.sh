@@ -5,8 +5,8 @@
 # once and keep the user's work (a folder lock, the repair check, the manifest and the old files
 # read and hashed, every file and the manifest written aside, a journal, the renames, the syncs
 # and the cleanup). Each run regenerates over the project of the run before.
-# Runs each RUNS times (default 50), one after the other, and prints the median wall and CPU
-# time of each and their ratios. A benchmark, never a test: the numbers depend on the machine.
+# Runs each RUNS times (default 50), in turns, and prints the median wall and CPU time of each
+# and their ratios. A benchmark, never a test: the numbers depend on the machine.
 #   bench/startup.sh [RUNS] [BRENVALE_CLI]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -25,15 +25,26 @@ export SOURCE_DATE_EPOCH=1797066307
 mkdir -p "$work/floor-out" "$work/together-out" "$work/cli-out"
 sources=("$work"/source/Orvel.{qpf,qsf,v,sdc,htm})
 
-read -r cliWall cliCpu < <("$work/runner" "$runs" "$work/run.out" "$cli" generate --gpio-card 1 \
-  --gpio-prefix P0_ -o "$work/cli-out/Orvel.qpf")
-read -r floorWall floorCpu < <("$work/runner" "$runs" "$work/run.out" "$work/floor" \
-  "$work/floor-out" "${sources[@]}")
-read -r togetherWall togetherCpu < <("$work/runner" "$runs" "$work/run.out" "$work/floor" \
-  --together "$work/together-out" "${sources[@]}")
+# The three take turns in rounds of ten runs each, so that a slow spell of the machine (its
+# syncs vary by a sixth between minutes on a virtual machine) falls on all three alike; each
+# figure is the median of the rounds' medians.
+rounds=$(( (runs + 9) / 10 ))
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+for ((round = 0; round < rounds; ++round)); do
+  "$work/runner" 10 "$work/run.out" "$cli" generate --gpio-card 1 --gpio-prefix P0_ \
+    -o "$work/cli-out/Orvel.qpf" >>"$work/cli.times"
+  "$work/runner" 10 "$work/run.out" "$work/floor" "$work/floor-out" "${sources[@]}" \
+    >>"$work/floor.times"
+  "$work/runner" 10 "$work/run.out" "$work/floor" --together "$work/together-out" \
+    "${sources[@]}" >>"$work/together.times"
+done
+for name in cli floor together; do
+  read -r "${name}Wall" < <(cut -d' ' -f1 "$work/$name.times" | median)
+  read -r "${name}Cpu" < <(cut -d' ' -f2 "$work/$name.times" | median)
+done
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%9.2f", a / (b > 0 ? b : 1) }'; }
-printf 'median of %d runs                  wall (us)   CPU (us)\n' "$runs"
+printf 'median of %d rounds of 10 runs     wall (us)   CPU (us)\n' "$rounds"
 printf 'brenvale-cli generate              %9d  %9d\n' "$cliWall" "$cliCpu"
 printf 'floor                              %9d  %9d\n' "$floorWall" "$floorCpu"
 printf 'floor, the program'"'"'s protocol       %9d  %9d\n' "$togetherWall" "$togetherCpu"

@@ -5,7 +5,8 @@
  * With --together it does what the program does to replace a project all at once and keep
  * the user's work, call for call: it opens the folder once and locks it; looks for a journal
  * an earlier run left and lists the state folder; reads the manifest and each file it is about
- * to replace and hashes it (SHA-256) to tell the user's edits from its own files; writes and
+ * to replace, and hashes (SHA-256) each that does not hold the new bytes already, to tell the
+ * user's edits from its own files; writes and
  * syncs every new file and the new manifest aside; writes and syncs a journal and syncs the
  * state folder; renames each old file away and each new one into place; syncs both folders;
  * renames the journal to its committed name and syncs; then removes the old files and the
@@ -57,11 +58,70 @@ static void Block(uint32_t* h, const unsigned char* p) {
   h[0] += a, h[1] += b, h[2] += c, h[3] += d, h[4] += e, h[5] += f, h[6] += g, h[7] += k;
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+/* With the processor's SHA instructions, as the program uses them where it can. */
+__attribute__((target("sha,sse4.1"))) static void ShaBlocks(uint32_t* state,
+                                                          const unsigned char* data,
+                                                          size_t blocks) {
+  const __m128i swap = _mm_set_epi64x(0x0c0d0e0f08090a0bULL, 0x0405060700010203ULL);
+  const __m128i cdab = _mm_shuffle_epi32(_mm_loadu_si128((const __m128i*)&state[0]), 0xB1);
+  const __m128i efgh = _mm_shuffle_epi32(_mm_loadu_si128((const __m128i*)&state[4]), 0x1B);
+  __m128i abef = _mm_alignr_epi8(cdab, efgh, 8);
+  __m128i cdgh = _mm_blend_epi16(efgh, cdab, 0xF0);
+  for (; blocks > 0; --blocks, data += 64) {
+    const __m128i abef0 = abef, cdgh0 = cdgh;
+    __m128i w[4];
+    for (int g = 0; g < 16; ++g) {
+      __m128i m;
+      if (g < 4) {
+        m = _mm_shuffle_epi8(_mm_loadu_si128((const __m128i*)(data + 16 * g)), swap);
+      } else {
+        const __m128i w1 = w[(g - 1) & 3];
+        m = _mm_sha256msg2_epu32(
+            _mm_add_epi32(_mm_sha256msg1_epu32(w[(g - 4) & 3], w[(g - 3) & 3]),
+                          _mm_alignr_epi8(w1, w[(g - 2) & 3], 4)),
+            w1);
+      }
+      w[g & 3] = m;
+      __m128i k = _mm_add_epi32(m, _mm_loadu_si128((const __m128i*)&kRound[4 * g]));
+      cdgh = _mm_sha256rnds2_epu32(cdgh, abef, k);
+      abef = _mm_sha256rnds2_epu32(abef, cdgh, _mm_shuffle_epi32(k, 0x0E));
+    }
+    abef = _mm_add_epi32(abef, abef0);
+    cdgh = _mm_add_epi32(cdgh, cdgh0);
+  }
+  const __m128i feba = _mm_shuffle_epi32(abef, 0x1B);
+  const __m128i dchg = _mm_shuffle_epi32(cdgh, 0xB1);
+  _mm_storeu_si128((__m128i*)&state[0], _mm_blend_epi16(feba, dchg, 0xF0));
+  _mm_storeu_si128((__m128i*)&state[4], _mm_alignr_epi8(dchg, feba, 8));
+}
+static int HasSha(void) {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("sha") && __builtin_cpu_supports("sse4.1");
+}
+#else
+static void ShaBlocks(uint32_t* state, const unsigned char* data, size_t blocks) {
+  (void)state, (void)data, (void)blocks;
+}
+static int HasSha(void) { return 0; }
+#endif
+
+static void Blocks(uint32_t* h, const unsigned char* data, size_t blocks) {
+  static int sha = -1;
+  if (sha < 0) sha = HasSha();
+  if (sha) {
+    ShaBlocks(h, data, blocks);
+    return;
+  }
+  for (; blocks > 0; --blocks, data += 64) Block(h, data);
+}
+
 static void Sha256Hex(const unsigned char* data, size_t size, char* hex) {
   uint32_t h[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
                    0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
-  size_t done = 0;
-  for (; size - done >= 64; done += 64) Block(h, data + done);
+  size_t done = size / 64 * 64;
+  Blocks(h, data, size / 64);
   unsigned char tail[128] = {0};
   const size_t left = size - done;
   memcpy(tail, data + done, left);
@@ -69,8 +129,7 @@ static void Sha256Hex(const unsigned char* data, size_t size, char* hex) {
   const size_t end = left < 56 ? 64 : 128;
   const uint64_t bits = (uint64_t)size * 8;
   for (int i = 0; i < 8; ++i) tail[end - 1 - i] = (unsigned char)(bits >> (8 * i));
-  Block(h, tail);
-  if (end == 128) Block(h, tail + 64);
+  Blocks(h, tail, end / 64);
   for (int i = 0; i < 8; ++i) sprintf(hex + 8 * i, "%08x", h[i]);
 }
 
@@ -122,7 +181,10 @@ static int Together(const char* folder, int count, char names[][256], unsigned c
   for (int i = 0; i < count; ++i) {
     const long size = ReadAt(dir, names[i], current);
     existed[i] = size >= 0;
-    if (existed[i]) Sha256Hex(current, (size_t)size, hashes[i]);
+    /* A file that holds the new bytes already is the program's; any other is hashed. */
+    if (existed[i] && !((size_t)size == sizes[i] && memcmp(current, contents[i], sizes[i]) == 0)) {
+      Sha256Hex(current, (size_t)size, hashes[i]);
+    }
     fstatat(dir, names[i], &st, AT_SYMLINK_NOFOLLOW);
   }
   fstatat(state, "manifest", &st, AT_SYMLINK_NOFOLLOW);

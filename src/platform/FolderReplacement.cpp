@@ -555,7 +555,7 @@ ReplacementResult LockedFolder::Replace(const std::vector<ReplacementFile>& file
   std::vector<std::string_view> contents;
   std::vector<sys::PathInfo> replaced;
   for (const ReplacementFile& file : files) {
-    journal.entries.push_back({file.name, false, false, file.keepReplaced, {}});
+    journal.entries.push_back({file.name, false, false, file.keepReplaced, file.sha256});
     contents.push_back(file.bytes);
   }
   journal.entries.push_back({kManifest, true, false, false, {}});
@@ -579,7 +579,7 @@ ReplacementResult LockedFolder::Replace(const std::vector<ReplacementFile>& file
     }
     entry.existed = info.exists;
     entry.keep = entry.keep && info.exists;
-    entry.hash = Sha256Hex(contents[i]);
+    if (entry.hash.empty()) entry.hash = Sha256Hex(contents[i]);
     replaced.push_back(info);
   }
   // A state folder this run made goes again when the run fails and leaves it empty.

@@ -46,6 +46,7 @@ struct ReplacementFile {
   std::string name;  // an entry of the folder
   std::string_view bytes;
   bool keepReplaced = false;  // the file it replaces goes to the backup folder
+  std::string sha256;         // of the bytes, when the caller has it; computed otherwise
 };
 
 // A file that was moved aside rather than lost.

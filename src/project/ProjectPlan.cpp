@@ -33,7 +33,8 @@ std::string BackupStamp(const LocalDateTime& time) {
 // What the write does with the file now at a project file's place: nothing there, Brenvale's
 // own file (the manifest's hash) or the new bytes already, or anything else, which is kept.
 FileAction Classify(const sys::ReadOutcome& now, const ProjectManifest* manifest,
-                    const std::string& name, const std::string& newHash, std::string* reason) {
+                    const std::string& name, std::string_view newBytes, const std::string& newHash,
+                    std::string* reason) {
   if (now.error == std::errc::no_such_file_or_directory) return FileAction::Create;
   if (now.info.exists) {
     if (std::string why = ReplacementRefusal(now.info); !why.empty()) {
@@ -42,6 +43,7 @@ FileAction Classify(const sys::ReadOutcome& now, const ProjectManifest* manifest
     }
   }
   if (!now.read) return FileAction::Keep;  // unreadable or very large: not known to be ours
+  if (now.bytes == newBytes) return FileAction::Replace;  // nothing would change
   const std::string hash = Sha256Hex(now.bytes);
   if (hash == newHash) return FileAction::Replace;
   if (manifest) {
@@ -202,7 +204,7 @@ ProjectPreview PreviewProject(const ProjectPlan& plan) {
     const std::string name = ExtractFileName(file.path);
     if (!folder) continue;
     file.action = Classify(folder->Read(name, kLargestCompared), manifest ? &*manifest : nullptr,
-                           name, plan.hashes[i], &file.reason);
+                           name, plan.files[i].bytes, plan.hashes[i], &file.reason);
   }
   if (const auto earlier = EarlierPorts(manifest ? &*manifest : nullptr, folder.get(), plan)) {
     preview.portsKnown = true;
@@ -289,8 +291,8 @@ GenerationOutcome WriteProjectPlan(const ProjectPlan& plan) {
     std::string reason;
     const FileAction action =
         Classify(folder->Read(name, kLargestCompared), manifest ? &*manifest : nullptr, name,
-                 plan.hashes[i], &reason);
-    files.push_back({name, plan.files[i].bytes, action == FileAction::Keep});
+                 plan.files[i].bytes, plan.hashes[i], &reason);
+    files.push_back({name, plan.files[i].bytes, action == FileAction::Keep, plan.hashes[i]});
   }
   const ReplacementResult result = folder->Replace(files, plan.manifest, plan.backupStamp);
 
