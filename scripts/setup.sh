@@ -14,7 +14,7 @@
 # Several steps may be named at once.
 set -euo pipefail
 
-build=(cmake ninja-build g++ libcli11-dev nlohmann-json3-dev libfmt-dev)
+build=(cmake ninja-build g++ libcli11-dev nlohmann-json3-dev libfmt-dev libtomlplusplus-dev)
 gui=(qt6-base-dev qt6-svg-dev)
 fuzz=(clang)
 package=(dpkg-dev groff-base file desktop-file-utils appstream)

@@ -19,11 +19,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# CLI11, nlohmann-json and fmt (used header-only) need no library: the host's copies serve the cross build through
+# CLI11, nlohmann-json, fmt and toml++ (used header-only) need no library: the host's copies serve the cross build through
 # package files of their own that put only their folders on the include path (see
 # header-only/HeaderOnlyPackage.cmake).
 set(CLI11_DIR ${CMAKE_CURRENT_LIST_DIR}/header-only CACHE PATH "CLI11 for the cross build")
 set(fmt_DIR ${CMAKE_CURRENT_LIST_DIR}/header-only CACHE PATH "fmt for the cross build")
+set(tomlplusplus_DIR ${CMAKE_CURRENT_LIST_DIR}/header-only
+    CACHE PATH "toml++ for the cross build")
 set(nlohmann_json_DIR ${CMAKE_CURRENT_LIST_DIR}/header-only
     CACHE PATH "nlohmann-json for the cross build")
 

@@ -7,7 +7,7 @@
 #include "boards/BoardRegistry.h"
 #include "cli/CliNames.h"
 #include "cli/CliSupport.h"
-#include "cli/Suggestions.h"
+#include "model/Suggestions.h"
 #include "daughter/DaughterCard.h"
 #include "model/AsciiText.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "cli/CliSupport.h"
-#include "cli/Suggestions.h"
+#include "model/Suggestions.h"
 #include "model/AsciiText.h"
 
 namespace brenvale {

@@ -7,7 +7,7 @@
 #include "boards/BoardRegistry.h"
 #include "boards/FlagNames.h"
 #include "cli/ConsoleHost.h"
-#include "cli/Suggestions.h"
+#include "model/Suggestions.h"
 #include "model/AsciiText.h"
 #include "platform/AtomicFile.h"
 #include "platform/ShownText.h"

@@ -13,7 +13,7 @@
 #include "cli/ConsoleHost.h"
 #include "cli/HelpFormatter.h"
 #include "cli/Manual.h"
-#include "cli/Suggestions.h"
+#include "model/Suggestions.h"
 #include "config/Version.h"
 #include "model/AsciiText.h"
 

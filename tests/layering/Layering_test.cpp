@@ -20,25 +20,30 @@ const std::map<std::string, std::set<std::string>>& AllowedLayers() {
   static const std::map<std::string, std::set<std::string>> allowed = {
       {"platform", {}},
       {"model", {}},
-      {"daughter", {"model"}},
+      {"data", {"model", "platform"}},
+      {"daughter", {"data", "model", "platform"}},
       {"settings", {"model", "platform"}},
       {"generate", {"model", "platform"}},
-      {"boards", {"model", "daughter", "settings", "platform"}},
-      {"project", {"boards", "generate", "settings", "daughter", "model", "platform"}},
-      {"config", {"boards", "daughter", "settings", "model", "platform"}},
-      {"cli", {"config", "project", "boards", "settings", "daughter", "model", "platform"}},
-      {"forms", {"config", "project", "boards", "settings", "daughter", "model", "platform"}},
-      {"app", {"config", "forms", "project", "boards", "settings", "daughter", "model",
+      {"boards", {"data", "model", "daughter", "settings", "platform"}},
+      {"project", {"boards", "generate", "settings", "daughter", "data", "model", "platform"}},
+      {"config", {"boards", "daughter", "settings", "data", "model", "platform"}},
+      {"cli", {"config", "project", "boards", "settings", "daughter", "data", "model",
+               "platform"}},
+      {"forms", {"config", "project", "boards", "settings", "daughter", "data", "model",
+                 "platform"}},
+      {"app", {"config", "forms", "project", "boards", "settings", "daughter", "data", "model",
                "platform"}},
   };
   return allowed;
 }
 
 // Layers below the front ends use the C++ standard library only; the platform layer may also
-// use the operating system's own headers.
+// use the operating system's own headers, and the data layer the TOML parser of board and card
+// files.
 const std::set<std::string>& CoreLayers() {
-  static const std::set<std::string> core = {"platform", "model",   "daughter", "settings",
-                                             "generate", "boards",  "project",  "config"};
+  static const std::set<std::string> core = {"platform", "model",  "data",    "daughter",
+                                             "settings", "generate", "boards", "project",
+                                             "config"};
   return core;
 }
 
@@ -106,7 +111,8 @@ TEST(Layering, TheCoreUsesTheStandardLibraryOnly) {
     const std::string& name = include.target;
     const bool toolkit = name.rfind("Q", 0) == 0 || EndsWith(name, ".hpp");
     const bool system = name.find('/') != std::string::npos || EndsWith(name, ".h");
-    if (toolkit || (system && layer != "platform")) {
+    const bool parser = layer == "data" && name.rfind("toml++/", 0) == 0;
+    if (toolkit || (system && layer != "platform" && !parser)) {
       faults.push_back(include.file + ":" + std::to_string(include.line) + " includes <" + name +
                        ">");
     }

@@ -1,4 +1,4 @@
-#include "cli/Suggestions.h"
+#include "model/Suggestions.h"
 
 #include <algorithm>
 
