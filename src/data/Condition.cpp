@@ -13,7 +13,8 @@ class ConditionParser {
   bool Run(std::string* problem, int* column) {
     const int root = Or(0);
     SkipBlanks();
-    if (root >= 0 && at_ < text_.size()) Fail("\"" + std::string(Word()) + "\" is not expected here");
+    if (root >= 0 && at_ < text_.size())
+      Fail("\"" + std::string(Word()) + "\" is not expected here");
     if (!problem_.empty()) {
       *problem = problem_;
       *column = static_cast<int>(failedAt_) + 1;
@@ -94,7 +95,8 @@ class ConditionParser {
     if (!std::isalpha(static_cast<unsigned char>(name[0])) && name[0] != '_') {
       return Fail("\"" + std::string(name) + "\" is not a field's name");
     }
-    if (name == "and" || name == "or") return Fail("a field's name is missing before \"" + std::string(name) + "\"");
+    if (name == "and" || name == "or")
+      return Fail("a field's name is missing before \"" + std::string(name) + "\"");
     at_ += name.size();
     Condition::Node field{Condition::Node::Kind::Field, std::string(name), 0, -1, -1};
     const bool equal = Take("==");

@@ -19,8 +19,7 @@ class Condition {
 
   // Parses a condition; nothing, with why and the 1-based column where, for a text that is
   // none.
-  static std::optional<Condition> Parse(std::string_view text, std::string* problem,
-                                        int* column);
+  static std::optional<Condition> Parse(std::string_view text, std::string* problem, int* column);
 
   // Whether it holds, given each field's value by name (a field the function does not know
   // reads as 0).

@@ -78,8 +78,8 @@ std::optional<toml::table> ParseData(std::string_view text, DataReport& report,
   if (!result) {
     const toml::parse_error& error = result.error();
     report.AddAt(static_cast<int>(error.source().begin.line),
-                 static_cast<int>(error.source().begin.column),
-                 std::string(error.description()), "this is not valid TOML");
+                 static_cast<int>(error.source().begin.column), std::string(error.description()),
+                 "this is not valid TOML");
     return std::nullopt;
   }
   return std::move(result).table();
@@ -216,8 +216,7 @@ std::vector<DataTable> DataTable::Tables(std::string_view key, std::string where
   const toml::array* array = Array(key, need);
   if (!array) return tables;
   if (need == Need::Required && array->empty()) {
-    report_.Add(array, where_ + " has an empty \"" + std::string(key) + "\"",
-                "give at least one");
+    report_.Add(array, where_ + " has an empty \"" + std::string(key) + "\"", "give at least one");
   }
   for (std::size_t i = 0; i < array->size(); ++i) {
     const toml::node& item = *array->get(i);

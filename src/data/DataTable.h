@@ -5,14 +5,14 @@
 // reported when the table is done, with the closest key it did ask for.
 #pragma once
 
+#include <toml++/toml.h>
+
 #include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <toml++/toml.h>
 
 #include "data/DataProblem.h"
 
@@ -27,7 +27,8 @@ struct DataLimits {
 // Where problems go while one file is read.
 class DataReport {
  public:
-  DataReport(std::string file, DataProblems* problems) : file_(std::move(file)), problems_(problems) {}
+  DataReport(std::string file, DataProblems* problems)
+      : file_(std::move(file)), problems_(problems) {}
   const std::string& File() const { return file_; }
   // A problem at a value (its first line and column), or the whole file's without one.
   void Add(const toml::node* at, std::string what, std::string todo = {});
@@ -70,7 +71,8 @@ class DataTable {
   // A table of the key, or the tables of an array of tables.
   std::optional<DataTable> Subtable(std::string_view key, std::string where,
                                     Need need = Need::Optional);
-  std::vector<DataTable> Tables(std::string_view key, std::string where, Need need = Need::Optional);
+  std::vector<DataTable> Tables(std::string_view key, std::string where,
+                                Need need = Need::Optional);
 
   // A problem at a key's value, or at the table when the key has none.
   void Problem(std::string_view key, std::string what, std::string todo = {});

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "data/Condition.h"
+#include "data/DataArchive.h"
 #include "data/DataTable.h"
 
 namespace brenvale {
@@ -118,12 +119,57 @@ TEST(DataReading, Conditions) {
         Broken{"HsmcVoltage == x", "a whole number is missing after the comparison", 16},
         Broken{"and HPS", "a field's name is missing before \"and\"", 1},
         Broken{"1 == 1", "\"1\" is not a field's name", 1},
-        Broken{"((((((((((((((((((HPS))))))))))))))))))", "the condition is nested too deep", 18}}) {
+        Broken{"((((((((((((((((((HPS))))))))))))))))))", "the condition is nested too deep",
+               18}}) {
     std::string why;
     int at = 0;
     EXPECT_FALSE(Condition::Parse(b.text, &why, &at)) << b.text;
     EXPECT_EQ(why, b.problem) << b.text;
     EXPECT_EQ(at, b.column) << b.text;
+  }
+}
+
+struct Inner {
+  std::string name;
+  std::optional<double> clock;
+};
+struct Outer {
+  int32_t number = 0;
+  bool flag = false;
+  Need need = Need::Optional;
+  std::vector<Inner> inner;
+  std::vector<int> pins;
+};
+template <class Archive>
+void Visit(Archive& archive, Inner& inner) {
+  archive(inner.name, inner.clock);
+}
+template <class Archive>
+void Visit(Archive& archive, Outer& outer) {
+  archive(outer.number, outer.flag, outer.need, outer.inner, outer.pins);
+}
+
+TEST(DataArchive, ARecordReadsBackAsItWasWrittenAndADamagedOneIsTold) {
+  const Outer written{-44, true, Need::Required, {{"CLOCK", 50.0}, {"", std::nullopt}}, {1, 2, 40}};
+  ArchiveWriter writer;
+  writer(written);
+  Outer read;
+  ArchiveReader reader(writer.Bytes());
+  reader(read);
+  EXPECT_TRUE(reader.Whole());
+  EXPECT_EQ(read.number, -44);
+  EXPECT_TRUE(read.flag);
+  EXPECT_EQ(read.need, Need::Required);
+  ASSERT_EQ(read.inner.size(), 2u);
+  EXPECT_EQ(read.inner[0].name, "CLOCK");
+  EXPECT_EQ(read.inner[0].clock, 50.0);
+  EXPECT_FALSE(read.inner[1].clock);
+  EXPECT_EQ(read.pins, (std::vector<int>{1, 2, 40}));
+  for (std::size_t cut = 0; cut < writer.Bytes().size(); cut += 7) {
+    Outer partial;
+    ArchiveReader damaged(std::string_view(writer.Bytes()).substr(0, cut));
+    damaged(partial);
+    EXPECT_FALSE(damaged.Whole()) << cut;
   }
 }
 
