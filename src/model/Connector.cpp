@@ -75,6 +75,50 @@ bool IsFmcKind(ConnectorKind kind) {
          kind == ConnectorKind::FmcPlus;
 }
 
+namespace {
+struct KindKeyRow {
+  ConnectorKind kind;
+  const char* key;
+};
+constexpr KindKeyRow kKindKeys[] = {
+    {ConnectorKind::Hsmc, "hsmc"},
+    {ConnectorKind::Qlnx, "qlnx"},
+    {ConnectorKind::Gpio, "gpio40"},
+    {ConnectorKind::GpioDouble, "gpio40-double"},
+    {ConnectorKind::Ddr2Sodimm, "ddr2-sodimm"},
+    {ConnectorKind::Ddr3Sodimm, "ddr3-sodimm"},
+    {ConnectorKind::Ddr4Sodimm, "ddr4-sodimm"},
+    {ConnectorKind::FmcHpc, "fmc-hpc"},
+    {ConnectorKind::FmcLpc, "fmc-lpc"},
+    {ConnectorKind::FmcPlus, "fmc-plus"},
+    {ConnectorKind::Zrk2x6, "2x6"},
+    {ConnectorKind::CorvantaDdr4, "corvanta-ddr4"},
+    {ConnectorKind::CorvantaDdr4Ecc, "corvanta-ddr4-ecc"},
+    {ConnectorKind::CorvantaDdr4EccA10, "corvanta-ddr4-ecc-a10"},
+    {ConnectorKind::CorvantaDdr4EccS10, "corvanta-ddr4-ecc-s10"},
+};
+}  // namespace
+
+std::string_view KindKey(ConnectorKind kind) {
+  for (const KindKeyRow& row : kKindKeys) {
+    if (row.kind == kind) return row.key;
+  }
+  return {};
+}
+
+std::optional<ConnectorKind> KindOfKey(std::string_view key) {
+  for (const KindKeyRow& row : kKindKeys) {
+    if (key == row.key) return row.kind;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> KindKeys() {
+  std::vector<std::string> keys;
+  for (const KindKeyRow& row : kKindKeys) keys.emplace_back(row.key);
+  return keys;
+}
+
 std::string KindName(ConnectorKind kind) {
   switch (kind) {
     case ConnectorKind::Hsmc:
