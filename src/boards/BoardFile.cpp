@@ -335,7 +335,8 @@ class BoardFileReader {
     header.name = table.Text("name", Need::Required).value_or("");
     header.label = table.Text("label", Need::Required).value_or("");
     if (const std::optional<std::string> kind = table.Text("kind", Need::Required)) {
-      if (const std::optional<ConnectorKind> known = KindOfKey(*kind)) {
+      const std::optional<ConnectorKind> known = KindOfKey(*kind);
+      if (known && *known != ConnectorKind::OnBoard) {
         header.kind = *known;
       } else {
         table.Problem("kind", "\"" + *kind + "\" is no header kind",

@@ -79,23 +79,25 @@ namespace {
 struct KindKeyRow {
   ConnectorKind kind;
   const char* key;
+  const char* alias;  // the key the command line took before, still taken there; may be ""
 };
 constexpr KindKeyRow kKindKeys[] = {
-    {ConnectorKind::Hsmc, "hsmc"},
-    {ConnectorKind::Qlnx, "qlnx"},
-    {ConnectorKind::Gpio, "gpio40"},
-    {ConnectorKind::GpioDouble, "gpio40-double"},
-    {ConnectorKind::Ddr2Sodimm, "ddr2-sodimm"},
-    {ConnectorKind::Ddr3Sodimm, "ddr3-sodimm"},
-    {ConnectorKind::Ddr4Sodimm, "ddr4-sodimm"},
-    {ConnectorKind::FmcHpc, "fmc-hpc"},
-    {ConnectorKind::FmcLpc, "fmc-lpc"},
-    {ConnectorKind::FmcPlus, "fmc-plus"},
-    {ConnectorKind::Zrk2x6, "2x6"},
-    {ConnectorKind::CorvantaDdr4, "corvanta-ddr4"},
-    {ConnectorKind::CorvantaDdr4Ecc, "corvanta-ddr4-ecc"},
-    {ConnectorKind::CorvantaDdr4EccA10, "corvanta-ddr4-ecc-a10"},
-    {ConnectorKind::CorvantaDdr4EccS10, "corvanta-ddr4-ecc-s10"},
+    {ConnectorKind::OnBoard, "on-board", ""},
+    {ConnectorKind::Hsmc, "hsmc", ""},
+    {ConnectorKind::Qlnx, "qlnx", ""},
+    {ConnectorKind::Gpio, "gpio40", "gpio"},
+    {ConnectorKind::GpioDouble, "gpio40-pair", "gpio-pair"},
+    {ConnectorKind::Ddr2Sodimm, "ddr2-sodimm", ""},
+    {ConnectorKind::Ddr3Sodimm, "ddr3-sodimm", ""},
+    {ConnectorKind::Ddr4Sodimm, "ddr4-sodimm", ""},
+    {ConnectorKind::FmcHpc, "fmc-hpc", ""},
+    {ConnectorKind::FmcLpc, "fmc-lpc", ""},
+    {ConnectorKind::FmcPlus, "fmc-plus", ""},
+    {ConnectorKind::Zrk2x6, "2x6", ""},
+    {ConnectorKind::CorvantaDdr4, "ddr4-module", ""},
+    {ConnectorKind::CorvantaDdr4Ecc, "ddr4-module-ecc", ""},
+    {ConnectorKind::CorvantaDdr4EccA10, "ddr4-module-ecc-a10", ""},
+    {ConnectorKind::CorvantaDdr4EccS10, "ddr4-module-ecc-s10", ""},
 };
 }  // namespace
 
@@ -109,6 +111,13 @@ std::string_view KindKey(ConnectorKind kind) {
 std::optional<ConnectorKind> KindOfKey(std::string_view key) {
   for (const KindKeyRow& row : kKindKeys) {
     if (key == row.key) return row.kind;
+  }
+  return std::nullopt;
+}
+
+std::optional<ConnectorKind> KindOfKeyOrAlias(std::string_view key) {
+  for (const KindKeyRow& row : kKindKeys) {
+    if (key == row.key || (*row.alias != '\0' && key == row.alias)) return row.kind;
   }
   return std::nullopt;
 }
