@@ -849,6 +849,35 @@ class BoardFileReader {
 
 }  // namespace
 
+std::optional<std::vector<CatalogueRowData>> ReadCatalogueFile(std::string_view text,
+                                                               const std::string& file,
+                                                               DataProblems* problems) {
+  DataReport report(file, problems);
+  const std::size_t before = report.Count();
+  const std::optional<toml::table> root = ParseData(text, report);
+  if (!root) return std::nullopt;
+  DataTable table(*root, "the catalogue", report);
+  table.Integer("format", 1, kBoardFileFormat, Need::Required);
+  std::vector<CatalogueRowData> rows;
+  std::set<int32_t> numbers;
+  for (DataTable& entry : table.Tables("board", "catalogue board", Need::Required)) {
+    CatalogueRowData row;
+    row.number =
+        static_cast<int32_t>(entry.Integer("number", 1, 100000, Need::Required).value_or(0));
+    row.name = entry.Text("name", Need::Required).value_or("");
+    row.picture = entry.Text("picture", Need::Required).value_or("");
+    if (row.number != 0 && !numbers.insert(row.number).second) {
+      entry.Problem("number", "the catalogue names board " + std::to_string(row.number) + " twice",
+                    "keep one");
+    }
+    entry.Finish();
+    rows.push_back(std::move(row));
+  }
+  table.Finish();
+  if (report.Count() != before) return std::nullopt;
+  return rows;
+}
+
 std::optional<BoardData> ReadBoardFile(std::string_view text, const std::string& file,
                                        DataProblems* problems) {
   DataReport report(file, problems);

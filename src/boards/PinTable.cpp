@@ -84,8 +84,8 @@ std::unique_ptr<Connector> BuildHeader(const std::string& name, const std::strin
     if (location == "-") {
       header->AddPin(nullptr);
     } else {
-      header->AddPin(std::make_unique<Pin>("", location, PinDirection::Unassigned,
-                                           IoStandard::NoStandard));
+      header->AddPin(
+          std::make_unique<Pin>("", location, PinDirection::Unassigned, IoStandard::NoStandard));
     }
   }
   header->SetHeaderNumber(number);
