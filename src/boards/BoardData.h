@@ -75,6 +75,7 @@ struct ChoiceEntryData {
 
 struct ChoiceData {
   std::string field;
+  std::string label;   // in help and messages ("HSMC I/O voltage"); the field by default
   std::string option;
   bool hdl = false;  // the entry keyed "vhdl" writes the top level in VHDL
   std::vector<ChoiceEntryData> entries;
@@ -185,7 +186,7 @@ void Visit(A& a, ChoiceEntryData& v) {
 }
 template <class A>
 void Visit(A& a, ChoiceData& v) {
-  a(v.field, v.option, v.hdl, v.entries, v.place);
+  a(v.field, v.label, v.option, v.hdl, v.entries, v.place);
 }
 template <class A>
 void Visit(A& a, HoldRule& v) {

@@ -151,6 +151,7 @@ class BoardFileReader {
     CheckPeripherals();
     CheckHeaders();
     CheckChoices();
+    CheckOptions();
     CheckRules();
     CheckLocationsAndNames();
     CheckConditions();
@@ -386,6 +387,7 @@ class BoardFileReader {
     ChoiceData choice;
     choice.place = PlaceOf(&table.Table());
     choice.field = table.Text("field", Need::Required).value_or("");
+    choice.label = table.Text("label").value_or(choice.field);
     choice.option = table.Text("option").value_or("");
     choice.hdl = table.Flag("hdl").value_or(false);
     for (DataTable& entry :
@@ -677,6 +679,74 @@ class BoardFileReader {
                     {});
       }
     }
+  }
+
+  // The command line's options the board adds: --<header>-card and --<header>-prefix, a
+  // choice's --<option> and an entry's --<flag>. Each is a lower-case word (or words joined by
+  // "-"), used once, and none is one the generate command has of its own.
+  void CheckOptions() {
+    static const std::set<std::string> kOwn = {
+        "board", "settings", "project", "output", "enable", "disable", "card", "prefix",
+        "choice", "dry-run", "json", "help", "help-all", "version", "quiet"};
+    std::map<std::string, std::string> used;  // option -> what it is
+    const auto take = [&](const toml::node* table, const char* key, const std::string& option,
+                          const std::string& what) {
+      const toml::node* at = table;
+      if (const toml::table* t = table ? table->as_table() : nullptr) {
+        if (const toml::node* node = t->get(key)) at = node;
+      }
+      if (!IsOptionWord(option)) {
+        report_.Add(at, "\"" + option + "\" cannot be a command-line option",
+                    "use lower-case letters and digits, words joined by \"-\"");
+        return;
+      }
+      if (kOwn.count(option)) {
+        report_.Add(at, "the option --" + option + " of " + what +
+                            " is one the generate command has of its own",
+                    "choose another option name");
+        return;
+      }
+      const auto [it, added] = used.emplace(option, what);
+      if (!added) {
+        report_.Add(at, "the option --" + option + " of " + what + " is also that of " +
+                            it->second,
+                    "give each its own option name");
+      }
+    };
+    for (std::size_t i = 0; i < board_.headers.size(); ++i) {
+      const HeaderData& header = board_.headers[i];
+      if (header.option.empty()) continue;
+      const std::string what = "the header " + header.name;
+      take(headerNodes_[i], "option", header.option + "-card", what);
+      take(headerNodes_[i], "option", header.option + "-prefix", what);
+    }
+    for (std::size_t i = 0; i < board_.choices.size(); ++i) {
+      const ChoiceData& choice = board_.choices[i];
+      const std::string what = "the choice " + choice.field;
+      if (!choice.option.empty()) take(choiceNodes_[i], "option", choice.option, what);
+      for (const ChoiceEntryData& entry : choice.entries) {
+        if (!entry.flag.empty()) {
+          take(choiceNodes_[i], "entries", entry.flag,
+               "the entry \"" + entry.text + "\" of " + choice.field);
+        }
+      }
+    }
+  }
+
+  static bool IsOptionWord(const std::string& option) {
+    if (option.empty() || option.size() > 40 || !(option.front() >= 'a' && option.front() <= 'z')) return false;
+    bool dash = false;
+    for (char c : option) {
+      if (c == '-') {
+        if (dash) return false;
+        dash = true;
+      } else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+        dash = false;
+      } else {
+        return false;
+      }
+    }
+    return !dash;
   }
 
   void CheckRules() {

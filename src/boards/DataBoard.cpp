@@ -106,6 +106,8 @@ std::vector<HeaderChoice> DataBoard::Headers() const {
     bool known = false;
     const VoltageClass voltage = VoltageOf(header, &known);
     if (known) choice.offered = OfferedCards(header.kind, header.transceiverCards, voltage);
+    choice.name = header.name;
+    choice.option = header.option;
     headers.push_back(std::move(choice));
   }
   return headers;
@@ -114,9 +116,9 @@ std::vector<HeaderChoice> DataBoard::Headers() const {
 std::vector<ChoiceList> DataBoard::Choices() const {
   std::vector<ChoiceList> choices;
   for (const ChoiceData& choice : data_->choices) {
-    ChoiceList list{choice.field, {}};
+    ChoiceList list{choice.field, {}, choice.label, choice.option, choice.hdl};
     for (const ChoiceEntryData& entry : choice.entries)
-      list.entries.push_back({entry.text, entry.key});
+      list.entries.push_back({entry.text, entry.key, entry.name, entry.flag});
     choices.push_back(std::move(list));
   }
   return choices;
