@@ -19,7 +19,7 @@ namespace brenvale {
 
 struct BoardInfo {
   BoardId id;
-  const char* name;         // "Orvel"
+  const char* name;         // the name users type
   const char* folder;       // the project folder's board part, "ORVEL"
   const char* displayName;  // the pin report's heading
   bool offersVhdl;          // the board lets the user choose VHDL for the top level
@@ -88,7 +88,7 @@ class Board {
   // The board definition over the block: device, groups and headers, no card attached yet.
   virtual void BuildModel(BoardModel& model) const = 0;
   // Attaches the cards of the block to the model's headers with the board's rules. A rule
-  // may store what it decided in the block (Vardon's default HSMC prefix).
+  // may store what it decided in the block (a header's default prefix).
   virtual void AttachCards(BoardModel& model) = 0;
   // The model of a generation: the definition, then the cards.
   void BuildProjectModel(BoardModel& model) {

@@ -33,7 +33,8 @@ class BoardOffer {
   bool Admits(BoardId id) const;
   const std::vector<BoardId>& Boards() const { return ids_; }
 
-  // The board a program takes when nothing names one: Orvel when offered, otherwise the first
+  // The board a program takes when nothing names one: the preferred board (its file says so)
+  // when offered, otherwise the first
   // offered board; BoardId::None for an offer without boards.
   BoardId DefaultBoard() const;
   // The board the desktop program opens at start: the board it recorded when it last ended (its

@@ -1,5 +1,7 @@
 #include "boards/BoardRegistry.h"
 
+#include <algorithm>
+
 #include "boards/BuiltinBoards.h"
 #include "boards/DataBoard.h"
 
@@ -46,6 +48,32 @@ BoardId PreferredBoard() {
     if (entry.preferred) return static_cast<BoardId>(entry.number);
   }
   return BoardId::None;
+}
+
+std::vector<RecordSize> SettingsRecordSizes() {
+  std::vector<RecordSize> sizes;
+  for (const BoardInfo* info : DefinedBoards()) {
+    const std::size_t bytes = MakeBoard(info->id)->Settings().BlockSize();
+    auto same = std::find_if(sizes.begin(), sizes.end(),
+                             [bytes](const RecordSize& size) { return size.bytes == bytes; });
+    if (same == sizes.end()) same = sizes.insert(sizes.end(), {bytes, {}});
+    same->boards.push_back(info->name);
+  }
+  std::sort(sizes.begin(), sizes.end(),
+            [](const RecordSize& a, const RecordSize& b) { return a.bytes < b.bytes; });
+  return sizes;
+}
+
+std::string SettingsRecordSizesText() {
+  const std::vector<RecordSize> sizes = SettingsRecordSizes();
+  std::string text;
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    if (i > 0) text += i + 1 == sizes.size() ? " or " : ", ";
+    std::string boards;
+    for (const std::string& board : sizes[i].boards) boards += (boards.empty() ? "" : ", ") + board;
+    text += std::to_string(sizes[i].bytes) + " (" + boards + ")";
+  }
+  return text;
 }
 
 }  // namespace brenvale

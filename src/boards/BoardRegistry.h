@@ -1,7 +1,9 @@
 // The boards with a definition in this program, and the making of a Board of each.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "boards/Board.h"
@@ -19,5 +21,15 @@ std::unique_ptr<Board> MakeBoard(BoardId id);
 // The board a program takes when nothing names one, when its offer has it (the board file says
 // so); BoardId::None when no board is preferred.
 BoardId PreferredBoard();
+
+// The sizes of the defined boards' settings records, smallest first, each with the names of
+// its boards in number order.
+struct RecordSize {
+  std::size_t bytes = 0;
+  std::vector<std::string> boards;
+};
+std::vector<RecordSize> SettingsRecordSizes();
+// The sizes as messages give them: "280 (A, B), 416 (C) or 420 (D)".
+std::string SettingsRecordSizesText();
 
 }  // namespace brenvale

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/AsciiText.h"
+
 namespace brenvale {
 namespace {
 
@@ -111,7 +113,7 @@ std::vector<std::string> ChoiceNames(const Board& board) {
 
 int32_t FindEntry(const ChoiceList& choice, std::string_view key) {
   for (std::size_t i = 0; i < choice.entries.size(); ++i) {
-    if (choice.entries[i].key == key) return static_cast<int32_t>(i);
+    if (EqualsIgnoringCase(choice.entries[i].key, key)) return static_cast<int32_t>(i);
   }
   return -1;
 }

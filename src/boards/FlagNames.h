@@ -23,7 +23,7 @@ struct FlagNames {
 std::vector<FlagNames> FlagNamesOf(const Board& board);
 
 // The settings field a name means. A group that several flags bring in is meant by the flag
-// that brings it in alone (Kestrin's "I2C for HDMI and ADC" is the ADC's); nothing for a
+// that brings it in alone (a shared "I2C for HDMI and ADC" group is the ADC's); nothing for a
 // name no flag has.
 std::optional<std::string> FindFlag(const Board& board, std::string_view name);
 
@@ -40,7 +40,7 @@ std::vector<std::string> HeaderNames(const Board& board);
 // ("HsmcVoltage") or its label ("HSMC I/O voltage").
 std::optional<ChoiceList> FindChoice(const Board& board, std::string_view name);
 std::vector<std::string> ChoiceNames(const Board& board);
-// The entry of a choice with the key (exactly as the command line gives it); -1 for none.
+// The entry of a choice with the key (any case); -1 for none.
 int32_t FindEntry(const ChoiceList& choice, std::string_view key);
 
 }  // namespace brenvale

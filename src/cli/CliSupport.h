@@ -61,7 +61,7 @@ struct OfferedFeatures {
 };
 OfferedFeatures FeaturesOf(const BoardOffer& offer);
 
-// "Vardon (42), Orvel (44)": the boards of the offer.
+// "<name> (<number>), ...": the boards of the offer.
 std::string OfferedBoardsText(const BoardOffer& offer);
 // A board of the offer by name (any case) or number; a usage error for any other.
 const BoardInfo& ResolveBoard(const std::string& text, const BoardOffer& offer);

@@ -181,12 +181,12 @@ Command AddCompletionCommand(CLI::App& app, const BoardOffer& offer) {
 }
 
 // manual [-o FILE]: the manual page of the whole tree (a hidden command).
-Command AddManualCommand(CLI::App& app) {
+Command AddManualCommand(CLI::App& app, const BoardOffer& offer) {
   auto page = std::make_shared<std::string>();
   CLI::App* manual = app.add_subcommand("manual", "Print the manual page (roff)");
   manual->group("");
   manual->add_option("-o,--output", *page, "Write the page to this file");
-  auto run = [&app, page] { return WriteText(ManualPage(app), *page); };
+  auto run = [&app, &offer, page] { return WriteText(ManualPage(app, offer), *page); };
   return {manual, [] {}, run};
 }
 
@@ -256,7 +256,7 @@ std::vector<Command> AddCommands(CLI::App& app, const BoardOffer& offer, int arg
   for (const CommandEntry& entry : kCommands) entry.add(app, offer, commands);
   commands.push_back(AddHelpCommand(app));
   commands.push_back(AddCompletionCommand(app, offer));
-  commands.push_back(AddManualCommand(app));
+  commands.push_back(AddManualCommand(app, offer));
   return commands;
 }
 

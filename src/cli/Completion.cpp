@@ -15,22 +15,6 @@
 namespace brenvale {
 namespace {
 
-// The options of generate that put a card on a header, by the header.
-struct CardOption {
-  HeaderNumber header;
-  const char* option;
-};
-constexpr CardOption kCardOptions[] = {{HeaderNumber::Gpio0, "--gpio-card"},
-                                       {HeaderNumber::Gpio1, "--gpio1-card"},
-                                       {HeaderNumber::Hsmc, "--hsmc-card"}};
-
-// The options of generate that set a one-of choice by the keys of its entries.
-struct ChoiceOption {
-  const char* field;
-  const char* option;
-};
-constexpr ChoiceOption kChoiceOptions[] = {{"HsmcVoltage", "--hsmc-voltage"}};
-
 // Values by the option that takes them ("--board"), or by the command whose first argument
 // takes them ("card-map").
 using Values = std::map<std::string, std::vector<std::string>>;
@@ -39,12 +23,12 @@ void AddOnce(std::vector<std::string>& list, const std::string& value) {
   if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
 }
 
-// The cards each header of the board offers as the block stands.
+// The cards each header of the board offers as the block stands, under the header's option.
 void AddCards(const Board& board, Values& values) {
   for (const HeaderChoice& header : board.Headers()) {
-    for (const CardOption& option : kCardOptions) {
-      if (option.header != header.number) continue;
-      for (CardId card : header.offered) AddOnce(values[option.option], CardLabel(card));
+    if (header.option.empty()) continue;
+    for (CardId card : header.offered) {
+      AddOnce(values["--" + header.option + "-card"], CardLabel(card));
     }
   }
 }
@@ -65,10 +49,8 @@ void AddBoardValues(const BoardOffer& offer, Values& values) {
         std::unique_ptr<Board> chosen = board->Clone();
         chosen->SetChoice(choice.field, static_cast<int32_t>(entry));
         AddCards(*chosen, values);
-        for (const ChoiceOption& option : kChoiceOptions) {
-          if (choice.field == option.field) {
-            AddOnce(values[option.option], choice.entries[entry].key);
-          }
+        if (!choice.option.empty()) {
+          AddOnce(values["--" + choice.option], choice.entries[entry].key);
         }
       }
     }

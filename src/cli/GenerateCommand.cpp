@@ -1,13 +1,18 @@
 // brenvale-cli generate: fills a generation request from the options (and a settings file)
 // and asks the core for the project, as a board form does on Generate.
+#include <algorithm>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 
 #include "boards/BoardRegistry.h"
+#include "boards/FlagNames.h"
+#include "cli/BoardOptions.h"
 #include "cli/CliSupport.h"
 #include "cli/ConsoleHost.h"
 #include "model/AsciiText.h"
+#include "model/Suggestions.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "platform/ShownText.h"
@@ -20,6 +25,17 @@
 namespace brenvale {
 namespace {
 
+// A header's card or prefix, or a choice, as an option gives it. target: the header or the
+// choice as named (by the option, or by the user in --card HEADER=CARD); spelled: the option
+// as the messages quote it.
+struct BoardSetting {
+  BoardOption::Sets sets = BoardOption::Sets::Card;
+  std::string target;
+  std::string value;
+  std::string spelled;
+  bool named = false;  // the user named the target (--card, --prefix, --choice)
+};
+
 struct GenerateOptions {
   std::optional<std::string> board;
   std::string settingsFile;
@@ -27,20 +43,10 @@ struct GenerateOptions {
   std::string output;
   std::vector<std::string> enable;
   std::vector<std::string> disable;
-  std::optional<std::string> gpioCard, gpioPrefix, gpio1Card, gpio1Prefix;
-  std::optional<std::string> hsmcCard, hsmcPrefix, hsmcVoltage;
-  bool vhdl = false;
+  std::vector<BoardSetting> settings;
+  std::vector<std::string> cards, prefixes, choices;  // HEADER=CARD, HEADER=PREFIX, NAME=VALUE
   bool dryRun = false;
   bool json = false;
-};
-
-// A header's card and prefix options, by the header's number.
-struct CardOptions {
-  HeaderNumber header;
-  const std::optional<std::string>& card;
-  const std::optional<std::string>& prefix;
-  const char* cardOption;
-  const char* prefixOption;
 };
 
 // The board of the run: --board, else the board whose settings the file holds, else the
@@ -86,76 +92,165 @@ void ApplyFlags(Board& board, const std::vector<std::string>& names, bool on) {
   for (const std::string& group : names) board.Settings().SetFlag(ResolveFlag(board, group), on);
 }
 
-void ApplyCardOptions(Board& board, const CardOptions& options) {
-  if (!options.card && !options.prefix) return;
-  std::optional<HeaderChoice> header;
-  for (HeaderChoice& h : board.Headers()) {
-    if (h.number == options.header) header = std::move(h);
+const char* GenericOption(BoardOption::Sets sets) {
+  switch (sets) {
+    case BoardOption::Sets::Card:
+      return "--card";
+    case BoardOption::Sets::Prefix:
+      return "--prefix";
+    case BoardOption::Sets::Choice:
+    case BoardOption::Sets::Entry:
+      break;
   }
-  if (!header) {
-    throw UsageError{std::string(options.card ? options.cardOption : options.prefixOption) +
-                     " does not apply to the " + board.Info().name +
+  return "--choice";
+}
+
+// The settings of --card, --prefix and --choice: NAME=VALUE each.
+void AddNamedSettings(GenerateOptions& o, BoardOption::Sets sets,
+                      const std::vector<std::string>& pairs, const char* form) {
+  for (const std::string& pair : pairs) {
+    const std::size_t equals = pair.find('=');
+    if (equals == std::string::npos || equals == 0) {
+      throw UsageError{std::string(GenericOption(sets)) + " takes " + form + ", not \"" + pair +
+                       "\""};
+    }
+    o.settings.push_back({sets, pair.substr(0, equals), pair.substr(equals + 1),
+                          std::string(GenericOption(sets)) + " " + pair, true});
+  }
+}
+
+std::string NamesText(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text.empty() ? "none" : text;
+}
+
+HeaderChoice ResolveHeader(const Board& board, const BoardSetting& setting) {
+  if (std::optional<HeaderChoice> header = FindHeader(board, setting.target)) return *header;
+  const std::string boardName = board.Info().name;
+  if (!setting.named) {
+    throw UsageError{setting.spelled + " does not apply to the " + boardName +
                      " board, which has no such header"};
   }
-  if (options.card) {
-    board.Settings().SetNumber(header->cardField, ResolveOfferedCard(*options.card, *header));
+  throw UsageError{std::string(GenericOption(setting.sets)) + ": the " + boardName +
+                   " board has no header \"" + setting.target + "\"." +
+                   DidYouMean(setting.target, HeaderNames(board)) +
+                   " Its headers are: " + NamesText(HeaderNames(board))};
+}
+
+ChoiceList ResolveChoice(const Board& board, const BoardSetting& setting,
+                         const std::vector<BoardOption>& options) {
+  if (std::optional<ChoiceList> choice = FindChoice(board, setting.target)) return *choice;
+  const std::string boardName = board.Info().name;
+  if (setting.named) {
+    const std::vector<std::string> names = ChoiceNames(board);
+    throw UsageError{"--choice: the " + boardName + " board has no choice \"" + setting.target +
+                     "\"." + DidYouMean(setting.target, names) +
+                     (names.empty() ? " It has no choices" : " Its choices are: " + NamesText(names))};
   }
-  if (options.prefix && !board.Settings().SetText(header->prefixField, *options.prefix)) {
-    throw UsageError{"the prefix \"" + *options.prefix + "\" of the " + header->label + " is " +
-                     std::to_string(options.prefix->size()) + " bytes long; at most " +
+  for (const BoardOption& option : options) {
+    if (option.name != setting.spelled) continue;
+    // A board without the choice of the top level's language writes Verilog.
+    for (const BoardInfo* info : DefinedBoards()) {
+      if (info->name != option.boards.front()) continue;
+      const std::optional<ChoiceList> choice = FindChoice(*MakeBoard(info->id), option.target);
+      if (choice && choice->hdl) {
+        throw UsageError{"the " + boardName + " board generates Verilog only; " +
+                         setting.spelled + " is offered for the " +
+                         NamesText(option.boards) + " board"};
+      }
+    }
+  }
+  throw UsageError{setting.spelled + " does not apply to the " + boardName + " board"};
+}
+
+// Sets a choice's entry. A card the new entry does not offer is taken off its header (by the
+// board's rules): unless an option puts another card there, the user is told.
+void ApplyChoice(Board& board, const BoardSetting& setting, const std::vector<BoardOption>& options,
+                 const std::vector<BoardSetting>& all) {
+  const ChoiceList choice = ResolveChoice(board, setting, options);
+  const int32_t entry = FindEntry(choice, setting.value);
+  if (entry < 0) {
+    std::string keys;
+    for (const ChoiceEntry& e : choice.entries) keys += (keys.empty() ? "" : ", ") + e.key;
+    throw UsageError{setting.spelled + " takes " + keys + ", not \"" + setting.value + "\""};
+  }
+  const std::vector<HeaderChoice> before = board.Headers();
+  board.SetChoice(choice.field, entry);
+  const std::vector<HeaderChoice> after = board.Headers();
+  for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
+    if (before[i].card == after[i].card) continue;
+    const bool replaced = std::any_of(all.begin(), all.end(), [&](const BoardSetting& other) {
+      if (other.sets != BoardOption::Sets::Card) return false;
+      const std::optional<HeaderChoice> header = FindHeader(board, other.target);
+      return header && header->cardField == after[i].cardField;
+    });
+    if (replaced) continue;
+    CurrentHost().ShowMessage("the " + after[i].label + "'s card " + CardLabel(before[i].card) +
+                                  " does not work at " + choice.entries[entry].name +
+                                  "; the header now carries no card",
+                              MessageIcon::Warning);
+  }
+}
+
+void ApplyHeaderSetting(Board& board, const BoardSetting& setting) {
+  const HeaderChoice header = ResolveHeader(board, setting);
+  if (setting.sets == BoardOption::Sets::Card) {
+    board.Settings().SetNumber(header.cardField, ResolveOfferedCard(setting.value, header));
+  } else if (!board.Settings().SetText(header.prefixField, setting.value)) {
+    throw UsageError{"the prefix \"" + setting.value + "\" of the " + header.label + " is " +
+                     std::to_string(setting.value.size()) + " bytes long; at most " +
                      std::to_string(kTextFieldSize - 1) + " fit its field"};
   }
 }
 
-// A choice by the key of one of its entries ("2.5", "vhdl").
-void ApplyChoice(Board& board, const std::string& field, const std::string& key,
-                 const std::string& option) {
-  for (const ChoiceList& choice : board.Choices()) {
-    if (choice.field != field) continue;
-    std::string keys;
-    for (std::size_t i = 0; i < choice.entries.size(); ++i) {
-      if (choice.entries[i].key == key) {
-        board.SetChoice(field, static_cast<int32_t>(i));
-        return;
-      }
-      keys += (keys.empty() ? "" : ", ") + choice.entries[i].key;
-    }
-    throw UsageError{option + " takes " + keys + ", not \"" + key + "\""};
+// What a setting sets, on this board: the header's card or prefix field, or the choice's field.
+std::string SetField(const Board& board, const BoardSetting& setting,
+                     const std::vector<BoardOption>& options) {
+  switch (setting.sets) {
+    case BoardOption::Sets::Card:
+      return ResolveHeader(board, setting).cardField;
+    case BoardOption::Sets::Prefix:
+      return ResolveHeader(board, setting).prefixField;
+    case BoardOption::Sets::Choice:
+    case BoardOption::Sets::Entry:
+      break;
   }
-  throw UsageError{option + " does not apply to the " + std::string(board.Info().name) + " board"};
+  return ResolveChoice(board, setting, options).field;
 }
 
-void ApplyOptions(Board& board, const GenerateOptions& o) {
+// Choices first, as a form shows a choice's cards before the user picks one; then the cards
+// and prefixes. Two options setting the same field are a mistake, whatever they set it to.
+void ApplyBoardSettings(Board& board, const std::vector<BoardSetting>& settings,
+                        const std::vector<BoardOption>& options) {
+  std::map<std::string, std::string> setBy;
+  for (const BoardSetting& setting : settings) {
+    const std::string field = SetField(board, setting, options);
+    const auto [earlier, fresh] = setBy.emplace(field, setting.spelled);
+    if (!fresh) {
+      throw UsageError{setting.spelled + " sets what " + earlier->second + " already sets"};
+    }
+  }
+  for (const BoardSetting& setting : settings) {
+    if (setting.sets == BoardOption::Sets::Choice || setting.sets == BoardOption::Sets::Entry) {
+      ApplyChoice(board, setting, options, settings);
+    }
+  }
+  for (const BoardSetting& setting : settings) {
+    if (setting.sets == BoardOption::Sets::Card || setting.sets == BoardOption::Sets::Prefix) {
+      ApplyHeaderSetting(board, setting);
+    }
+  }
+}
+
+void ApplyOptions(Board& board, const GenerateOptions& o, const std::vector<BoardOption>& options) {
   if (o.project && !board.Settings().SetText("ProjectName", *o.project)) {
     throw UsageError{"the project name is " + std::to_string(o.project->size()) +
                      " characters long; at most 127 are allowed"};
   }
   ApplyFlags(board, o.enable, true);
   ApplyFlags(board, o.disable, false);
-  ApplyCardOptions(board,
-                   {HeaderNumber::Gpio0, o.gpioCard, o.gpioPrefix, "--gpio-card", "--gpio-prefix"});
-  ApplyCardOptions(
-      board, {HeaderNumber::Gpio1, o.gpio1Card, o.gpio1Prefix, "--gpio1-card", "--gpio1-prefix"});
-  if (o.hsmcVoltage) {
-    const CardId before = static_cast<CardId>(board.Settings().Number("HsmcCard"));
-    ApplyChoice(board, "HsmcVoltage", *o.hsmcVoltage, "--hsmc-voltage");
-    const CardId after = static_cast<CardId>(board.Settings().Number("HsmcCard"));
-    if (after != before && !o.hsmcCard) {
-      CurrentHost().ShowMessage("the HSMC header's card " + CardLabel(before) +
-                                    " does not work at " + *o.hsmcVoltage +
-                                    " V; the header now carries no card",
-                                MessageIcon::Warning);
-    }
-  }
-  ApplyCardOptions(board,
-                   {HeaderNumber::Hsmc, o.hsmcCard, o.hsmcPrefix, "--hsmc-card", "--hsmc-prefix"});
-  if (o.vhdl) {
-    if (!board.Info().offersVhdl) {
-      throw UsageError{"the " + std::string(board.Info().name) +
-                       " board generates Verilog only; --vhdl is offered for the Vardon board"};
-    }
-    board.SetChoice("FileType", 1);
-  }
+  ApplyBoardSettings(board, o.settings, options);
   board.ApplyFlagRules();
   if (const std::string problem = board.LoadedBlockProblem(); !problem.empty()) {
     throw UsageError{problem};
@@ -297,7 +392,11 @@ int Report(const Board& board, const GenerationOutcome& outcome, const GenerateO
   return kExitOk;
 }
 
-int RunGenerate(const GenerateOptions& options, const BoardOffer& offer) {
+int RunGenerate(GenerateOptions& options, const BoardOffer& offer,
+                const std::vector<BoardOption>& boardOptions) {
+  AddNamedSettings(options, BoardOption::Sets::Card, options.cards, "HEADER=CARD");
+  AddNamedSettings(options, BoardOption::Sets::Prefix, options.prefixes, "HEADER=PREFIX");
+  AddNamedSettings(options, BoardOption::Sets::Choice, options.choices, "NAME=VALUE");
   std::unique_ptr<Board> board = MakeBoard(ChooseBoard(options, offer));
   if (!options.settingsFile.empty() && !LoadSettings(options.settingsFile, *board)) {
     return kExitFailure;
@@ -305,7 +404,7 @@ int RunGenerate(const GenerateOptions& options, const BoardOffer& offer) {
   // As a form does when it copies its controls into the block.
   board->Settings().StampOwnBoard();
   const std::unique_ptr<Board> loaded = options.settingsFile.empty() ? nullptr : board->Clone();
-  ApplyOptions(*board, options);
+  ApplyOptions(*board, options, boardOptions);
 
   // -o names a project file or a folder for the project.
   const NamedProject named = ResolveNamedProject(options.output, board->Settings().ProjectName(),
@@ -321,13 +420,32 @@ int RunGenerate(const GenerateOptions& options, const BoardOffer& offer) {
   return Report(*board, WriteProjectPlan(plan), options, loaded.get());
 }
 
+// "gpio, hsmc or gpio1": the headers (or choices) of the offered boards, as --card (or
+// --choice) names them; empty when no offered board has one.
+std::string OfferedTargets(const std::vector<BoardOption>& options, BoardOption::Sets sets) {
+  std::vector<std::string> targets;
+  for (const BoardOption& option : options) {
+    if (option.sets != sets || option.offered.empty()) continue;
+    if (std::find(targets.begin(), targets.end(), option.target) == targets.end())
+      targets.push_back(option.target);
+  }
+  std::string text;
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    if (i > 0) text += i + 1 == targets.size() ? " or " : ", ";
+    text += targets[i];
+  }
+  return text;
+}
+
 }  // namespace
 
 Command AddGenerateCommand(CLI::App& parent, const BoardOffer& offer) {
   auto o = std::make_shared<GenerateOptions>();
+  auto boardOptions = std::make_shared<std::vector<BoardOption>>();
   CLI::App* generate = parent.add_subcommand(
       "generate", "Write a complete Quartus project (.qpf, .qsf, .v/.vhd, .sdc, .htm)");
   auto define = [=, &offer] {
+    *boardOptions = BoardOptions(offer);
     std::string boards;
     for (BoardId id : offer.Boards()) {
       boards += (boards.empty() ? "" : ", ") + ToLowerAscii(FindBoardInfo(id)->name);
@@ -363,44 +481,53 @@ Command AddGenerateCommand(CLI::App& parent, const BoardOffer& offer) {
         ->take_all();
     // The options of a header or a choice that no offered board has are left out of the help
     // and the completion; given all the same, they say that the board has no such header.
-    const OfferedFeatures features = FeaturesOf(offer);
-    const auto offeredIf = [](CLI::Option* option, bool offered) {
-      if (!offered) option->group("");
-    };
-    const auto header = [&features](HeaderNumber number) {
-      return features.headers.count(number) > 0;
-    };
-    offeredIf(
-        generate->add_option("--gpio-card", o->gpioCard, "Card on the GPIO header: id or label")
-            ->type_name("CARD"),
-        header(HeaderNumber::Gpio0));
-    offeredIf(
-        generate->add_option("--gpio-prefix", o->gpioPrefix, "Prefix of the GPIO card's signals")
-            ->type_name("PREFIX"),
-        header(HeaderNumber::Gpio0));
-    offeredIf(
-        generate->add_option("--gpio1-card", o->gpio1Card, "Card on Tamsel's second GPIO header")
-            ->type_name("CARD"),
-        header(HeaderNumber::Gpio1));
-    offeredIf(
-        generate->add_option("--gpio1-prefix", o->gpio1Prefix, "Prefix on Tamsel's second header")
-            ->type_name("PREFIX"),
-        header(HeaderNumber::Gpio1));
-    offeredIf(generate->add_option("--hsmc-card", o->hsmcCard, "Card on Vardon's HSMC header")
-                  ->type_name("CARD"),
-              header(HeaderNumber::Hsmc));
-    offeredIf(
-        generate->add_option("--hsmc-prefix", o->hsmcPrefix, "Prefix of the HSMC card's signals")
-            ->type_name("PREFIX"),
-        header(HeaderNumber::Hsmc));
-    offeredIf(generate
-                  ->add_option("--hsmc-voltage", o->hsmcVoltage,
-                               "HSMC I/O voltage: 3.3, 2.5 or 1.8 (default: the settings', else "
-                               "2.5)")
-                  ->type_name("VOLTS"),
-              features.choices.count("HsmcVoltage") > 0);
-    offeredIf(generate->add_flag("--vhdl", o->vhdl, "Write the top level in VHDL (Vardon)"),
-              features.vhdl);
+    for (const BoardOption& option : *boardOptions) {
+      CLI::Option* added = nullptr;
+      if (option.sets == BoardOption::Sets::Entry) {
+        added = generate->add_flag_function(option.name, [o, option](int64_t count) {
+          if (count > 0) {
+            o->settings.push_back(
+                {BoardOption::Sets::Entry, option.target, option.key, option.name, false});
+          }
+        }, option.help);
+      } else {
+        added = generate
+                    ->add_option_function<std::string>(
+                        option.name,
+                        [o, option](const std::string& value) {
+                          o->settings.push_back(
+                              {option.sets, option.target, value, option.name, false});
+                        },
+                        option.help)
+                    ->type_name(option.typeName);
+      }
+      if (option.offered.empty()) added->group("");
+    }
+    const std::string headers = OfferedTargets(*boardOptions, BoardOption::Sets::Card);
+    const std::string choices = OfferedTargets(*boardOptions, BoardOption::Sets::Choice);
+    CLI::Option* card = generate
+                            ->add_option("--card", o->cards,
+                                         "Card on a header: HEADER is " + headers +
+                                             " (or the header's name), CARD an id or label; "
+                                             "once for each header")
+                            ->type_name("HEADER=CARD")
+                            ->allow_extra_args(false);
+    CLI::Option* prefix =
+        generate
+            ->add_option("--prefix", o->prefixes, "Prefix of the signals of the card on a header")
+            ->type_name("HEADER=PREFIX")
+            ->allow_extra_args(false);
+    CLI::Option* choice = generate
+                              ->add_option("--choice", o->choices,
+                                           "A choice of the board: NAME is " + choices +
+                                               ", VALUE one of its keys")
+                              ->type_name("NAME=VALUE")
+                              ->allow_extra_args(false);
+    if (headers.empty()) {
+      card->group("");
+      prefix->group("");
+    }
+    if (choices.empty()) choice->group("");
     generate->add_flag("--dry-run", o->dryRun,
                        "Write nothing: list each file the run would create, replace or keep "
                        "(a file that differs from what Brenvale wrote is kept in "
@@ -412,7 +539,8 @@ Command AddGenerateCommand(CLI::App& parent, const BoardOffer& offer) {
                        "--dry-run: {board, project, folder, dryRun, files: [{path, action, size, "
                        "sha256, reason?}], ports: {added, removed} or null, repairPending}");
   };
-  return {generate, define, [o, &offer] { return RunGenerate(*o, offer); }};
+  return {generate, define,
+          [o, &offer, boardOptions] { return RunGenerate(*o, offer, *boardOptions); }};
 }
 
 }  // namespace brenvale

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "boards/BoardRegistry.h"
 #include "config/Version.h"
 
 namespace brenvale {
@@ -18,13 +19,15 @@ struct Section {
 
 // An example: what it does, then its command lines (run in this order in an empty folder).
 struct Example {
-  const char* what;
+  std::string what;
   std::vector<const char*> lines;
 };
 
-const Example kExamples[] = {
-    {"Write the board's default project to ./CodeGenerated/ORVEL/Orvel/ (Orvel.qpf and the "
-     "files beside it):",
+std::vector<Example> Examples(const BoardInfo& board) {
+  const std::string name = board.name;
+  return {
+    {"Write the board's default project to ./CodeGenerated/" + std::string(board.folder) + "/" +
+         name + "/ (" + name + ".qpf and the files beside it):",
      {"brenvale-cli generate"}},
     {"A named project with the GPIO Default card under the prefix P0_, in a folder of its own:",
      {"brenvale-cli generate --project blink --gpio-card \"GPIO Default\" \\",
@@ -38,7 +41,8 @@ const Example kExamples[] = {
     {"The same project twice, byte for byte:",
      {"SOURCE_DATE_EPOCH=1797066307 brenvale-cli -q generate -o a/",
       "SOURCE_DATE_EPOCH=1797066307 brenvale-cli -q generate -o b/"}},
-};
+  };
+}
 
 constexpr const char* kExitStatus = R"roff(.TP
 .B 0
@@ -71,12 +75,26 @@ user's documents folder is from $XDG_CONFIG_HOME/user-dirs.dirs.
 The user's home folder, the base of the folders above.
 )roff";
 
+// "280 bytes for A and B, 416 for C": each record size with its boards.
+std::string RecordSizesLine() {
+  std::string text;
+  for (const RecordSize& size : SettingsRecordSizes()) {
+    text += (text.empty() ? std::to_string(size.bytes) + " bytes" : ", " + std::to_string(size.bytes));
+    for (std::size_t i = 0; i < size.boards.size(); ++i) {
+      text += i == 0 ? " for " : i + 1 == size.boards.size() ? " and " : ", ";
+      text += size.boards[i];
+    }
+  }
+  return text;
+}
+
+std::string SettingsFilesEntry() {
+  return ".TP\n.I *.cfg\nSettings files: one board's choices, " + RecordSizesLine() +
+         ". settings init writes one, settings show decodes one, and generate --settings starts "
+         "from one.\n";
+}
+
 constexpr const char* kFiles = R"roff(.TP
-.I *.cfg
-Settings files: one board's choices, 280 bytes for Orvel and Kestrin, 416 for Tamsel, 420 for
-Vardon. settings init writes one, settings show decodes one, and generate --settings starts
-from one.
-.TP
 .IR default.cfg ", " brenvale.INI
 The desktop program's last choices and the board it shows at the next start. A program in a
 folder its user can write to (a build tree, a portable copy) keeps them next to itself; an
@@ -115,9 +133,9 @@ std::string Roff(const char* lines) {
   return out;
 }
 
-std::string ExamplesSection() {
+std::string ExamplesSection(const BoardInfo& board) {
   std::string out;
-  for (const Example& example : kExamples) {
+  for (const Example& example : Examples(board)) {
     out += ".PP\n" + RoffText(example.what) + "\n.PP\n.RS\n.EX\n";
     for (const char* line : example.lines) out += RoffText(line) + "\n";
     out += ".EE\n.RE\n";
@@ -223,7 +241,7 @@ std::string RoffText(const std::string& text) {
   return out;
 }
 
-std::string ManualPage(const CLI::App& app) {
+std::string ManualPage(const CLI::App& app, const BoardOffer& offer) {
   std::ostringstream out;
   out << ".\\\" The manual page of brenvale-cli, made by `brenvale-cli manual` from its command "
          "tree.\n"
@@ -250,9 +268,10 @@ std::string ManualPage(const CLI::App& app) {
   for (const CLI::App* command : app.get_subcommands({})) {
     if (!command->get_group().empty()) AddCommand(*command, out);
   }
-  out << ".SH EXAMPLES\n" << ExamplesSection();
+  out << ".SH EXAMPLES\n" << ExamplesSection(*FindBoardInfo(offer.DefaultBoard()));
+  const std::string files = SettingsFilesEntry() + kFiles;
   const Section sections[] = {
-      {"EXIT STATUS", kExitStatus}, {"ENVIRONMENT", kEnvironment}, {"FILES", kFiles}};
+      {"EXIT STATUS", kExitStatus}, {"ENVIRONMENT", kEnvironment}, {"FILES", files.c_str()}};
   for (const Section& section : sections) {
     out << ".SH \"" << section.title << "\"\n" << Roff(section.lines);
   }

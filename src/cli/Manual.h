@@ -6,10 +6,13 @@
 #include <CLI/CLI.hpp>
 #include <string>
 
+#include "boards/BoardCatalogue.h"
+
 namespace brenvale {
 
-// The page (roff, man macros) for the tree under app.
-std::string ManualPage(const CLI::App& app);
+// The page (roff, man macros) for the tree under app; its examples use the offer's default
+// board.
+std::string ManualPage(const CLI::App& app, const BoardOffer& offer);
 
 // The text as roff prints it literally: backslashes and hyphens escaped, and a line that would
 // begin with a control character made plain.

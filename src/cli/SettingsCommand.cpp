@@ -150,7 +150,7 @@ int RunShow(const std::string& file, const std::string& boardText, bool json) {
   }
   if (!board) {
     Fail("Invalid File Size. " + file + " holds " + std::to_string(read.size) +
-         " bytes; a settings file holds 280 (Orvel, Kestrin), 416 (Tamsel) or 420 (Vardon)");
+         " bytes; a settings file holds " + SettingsRecordSizesText());
     return kExitFailure;
   }
   if (json) {

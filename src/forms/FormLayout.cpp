@@ -162,7 +162,7 @@ std::optional<FormLayout> ParseFormLayout(const QByteArray& json, QString* error
   const QJsonObject root = document.object();
   FormLayout layout;
   layout.board = static_cast<BoardId>(in.Number(root, "board", "layout"));
-  // The caption names the board and the program's version: "Orvel V1.0.0".
+  // The caption names the board and the program's version: "<board> V1.0.0".
   layout.caption = in.Text(root, "caption", "layout") + " V" + kVersion;
   const std::vector<int> size = in.Numbers(root.value("clientSize"), 2, "layout.clientSize");
   layout.clientSize = {size[0], size[1]};

@@ -52,6 +52,8 @@ std::vector<std::string> ClosestNames(std::string_view text,
     const bool seen = std::any_of(names.begin(), names.end(), [&](const std::string& name) {
       return EqualsIgnoringCase(name, candidate.name);
     });
+    // Only the nearest: a name one letter off is not offered beside another two letters off.
+    if (candidate.distance > scored.front().distance) break;
     if (!seen) names.push_back(candidate.name);
     if (names.size() == 3) break;
   }

@@ -16,7 +16,7 @@ namespace brenvale {
 
 struct GenerationRequest {
   // The board with the user's choices (not owned). A card rule may store what it decided in
-  // the block (Vardon's default HSMC prefix), as the form's block does.
+  // the block (a header's default prefix), as the form's block does.
   Board* board = nullptr;
   // The project file (.qpf); empty for the default location under baseFolder.
   std::string projectPath;

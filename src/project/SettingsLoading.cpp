@@ -164,8 +164,7 @@ std::optional<BoardId> BoardOfSettingsFile(const std::string& path, std::string*
   *problem = sizeFits ? "it is damaged: its first eight bytes name no board whose settings block "
                         "has its size"
                       : "Invalid File Size. It holds " + std::to_string(read.size) +
-                            " bytes; a settings file holds 280 (Orvel, Kestrin), 416 (Tamsel) "
-                            "or 420 (Vardon)";
+                            " bytes; a settings file holds " + SettingsRecordSizesText();
   return std::nullopt;
 }
 
