@@ -7,28 +7,28 @@
 #include <filesystem>
 #include <string>
 
-#include "boards/orvel/OrvelBoard.h"
 #include "daughter/DaughterCard.h"
 #include "generate/ModelCheck.h"
 #include "generate/ProjectWriter.h"
 #include "project/ProjectGeneration.h"
 #include "project/Validation.h"
+#include "support/TestBoards.h"
 
 namespace brenvale {
 namespace {
 
 const LocalDateTime kNow{2026, 12, 12, 9, 5, 7};
 
-OrvelBoard EveryGroupWithGpioDefault() {
-  OrvelBoard board;
-  board.Block().Gpio0Card = 1;
-  board.Block().PrefixGpio0.Set("P0_");
+DataBoard EveryGroupWithGpioDefault() {
+  DataBoard board = test::BuiltinBoard(test::kOrvel);
+  test::SetNumber(board, "Gpio0Card", 1);
+  test::SetText(board, "PrefixGpio0", "P0_");
   return board;
 }
 
 // Every rule a generation runs before the disk, the model check of a full model included.
 void BM_ValidateOrvelChoicesForGenerating(benchmark::State& state) {
-  const OrvelBoard board = EveryGroupWithGpioDefault();
+  const DataBoard board = EveryGroupWithGpioDefault();
   for (auto _ : state) {
     const std::optional<Problem> problem =
         ValidateChoices(board, CheckScope::Generating, "/p/Orvel.qpf");
@@ -40,7 +40,7 @@ BENCHMARK(BM_ValidateOrvelChoicesForGenerating)->Unit(benchmark::kMicrosecond);
 
 // Model, card, check, sort and the five texts: everything but the disk.
 void BM_ComposeOrvelProjectInMemory(benchmark::State& state) {
-  OrvelBoard board = EveryGroupWithGpioDefault();
+  DataBoard board = EveryGroupWithGpioDefault();
   std::size_t bytes = 0;
   for (auto _ : state) {
     BoardModel model;
@@ -66,7 +66,7 @@ void BM_GenerateOrvelProjectToDisk(benchmark::State& state) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("brenvale-bench-" + std::to_string(stamp));
   std::filesystem::create_directories(dir);
-  OrvelBoard board = EveryGroupWithGpioDefault();
+  DataBoard board = EveryGroupWithGpioDefault();
   GenerationRequest request;
   request.board = &board;
   const std::u8string path = (dir / "Orvel.qpf").u8string();  // the program's paths are UTF-8
@@ -83,7 +83,7 @@ BENCHMARK(BM_GenerateOrvelProjectToDisk)->Unit(benchmark::kMillisecond);
 // an FMC connector) shows the cost of the exchange sort.
 void BM_SortPinsOfTheLargestCard(benchmark::State& state) {
   DaughterCard card;
-  card.Build(42, BoardId::Orvel, IoStandard::Lvcmos3V3);
+  card.Build(42, test::kOrvel, IoStandard::Lvcmos3V3);
   for (auto _ : state) {
     state.PauseTiming();
     Connector copy("FMC", "", ConnectorKind::OnBoard);

@@ -38,17 +38,4 @@ std::string Board::LoadedBlockProblem() const {
   return {};
 }
 
-std::vector<CardId> GpioHeaderCards() {
-  static const std::vector<CardId> cards =
-      OfferedCards(ConnectorKind::Gpio, false, VoltageClass::Volt3V3);
-  return cards;
-}
-
-std::string SystemWarning(const std::string& subject, const std::string& request) {
-  return "===== " + subject +
-         " System warning =====\r\n"
-         "To prevent any errors while compiling your Quartus project, \r\n" +
-         request;
-}
-
 }  // namespace brenvale

@@ -1,8 +1,9 @@
 // Board: one main board of the program together with the user's choices for it (its settings
-// block). It holds everything that is particular to the board: its identity, its definition
+// record). It holds everything that is particular to the board: its identity, its definition
 // (device, peripheral groups, expansion headers), the cards each header offers, its card
-// rules, its choices and their rules, and the notices after a generation. The registry
-// (BoardRegistry.h) makes a Board of each defined board; the project layer drives it.
+// rules, its choices and their rules, and the notices after a generation. A DataBoard
+// (DataBoard.h) is one over its board file; the registry (BoardRegistry.h) makes a Board of
+// each defined board; the project layer drives it.
 #pragma once
 
 #include <memory>
@@ -105,26 +106,5 @@ class Board {
   Board(const Board&) = default;
   Board& operator=(const Board&) = default;
 };
-
-// The board of one block type: owns the settings and gives the board's rules typed access to
-// the block.
-template <class BlockType>
-class BoardOf : public Board {
- public:
-  BoardSettings& Settings() override { return settings_; }
-  const BoardSettings& Settings() const override { return settings_; }
-  BlockType& Block() { return settings_.block; }
-  const BlockType& Block() const { return settings_.block; }
-
- private:
-  BoardSettingsOf<BlockType> settings_;
-};
-
-// The cards of a 40-pin GPIO header: every board offers the same.
-std::vector<CardId> GpioHeaderCards();
-
-// A notice after generation: "===== <subject> System warning =====" and the request that
-// follows it.
-std::string SystemWarning(const std::string& subject, const std::string& request);
 
 }  // namespace brenvale

@@ -61,6 +61,9 @@ std::vector<int> Slots(std::initializer_list<std::vector<int>> parts);
 
 // A map registered for every main board.
 inline constexpr BoardId kAnyBoard = BoardId::None;
+// The Vardon board's number (its board file's): the one board with a map of its own (its HSMC
+// Default), the 2.5-V class at 2.5-V LVCMOS and the clock slots above.
+inline constexpr BoardId kVardonBoard{42};
 
 class CardMapTable {
  public:

@@ -16,10 +16,10 @@ std::string FormatIndex(const std::string& pattern, int32_t index) {
 IoStandard ResolveStandard(IoStandard mapStandard, int slot, const CardMap& map, BoardId board,
                            IoStandard headerStandard) {
   if (mapStandard == kClass25Std) {
-    return board == BoardId::Vardon ? IoStandard::Lvcmos2V5 : IoStandard::Plain2V5;
+    return board == kVardonBoard ? IoStandard::Lvcmos2V5 : IoStandard::Plain2V5;
   }
   if (mapStandard != kHeaderStd) return mapStandard;
-  if (map.vardonClockSlots && board == BoardId::Vardon && (slot == 157 || slot == 158)) {
+  if (map.vardonClockSlots && board == kVardonBoard && (slot == 157 || slot == 158)) {
     return IoStandard::Lvcmos3V3;
   }
   return headerStandard;

@@ -1,6 +1,7 @@
-// BoardSettings: the user's choices for one board, held as the board's settings block. The
-// block is, byte for byte, the content of a .cfg file; this interface reads and changes it
-// field by field, by the field names of the block's layout.
+// BoardSettings: the user's choices for one board, held as the board's settings record. The
+// record is, byte for byte, the content of a .cfg file; this interface reads and changes it
+// field by field, by the field names of the record's layout (RecordSettings.h lays it out from
+// the board file).
 #pragma once
 
 #include <cstdint>
@@ -46,64 +47,5 @@ class BoardSettings {
   int64_t Number(std::string_view name) const;
   std::string ProjectName() const { return Text("ProjectName"); }
 };
-
-// The settings of one block type. The block is public: the board's own rules read and write
-// its fields directly.
-template <class Block>
-class BoardSettingsOf final : public BoardSettings {
- public:
-  BoardSettingsOf() { SetDefaults(); }
-
-  BoardId OwnBoard() const override { return Block::kBoard; }
-  std::size_t BlockSize() const override { return Block::kSize; }
-  void SetDefaults() override { block = Block::Defaults(); }
-  std::vector<FieldValue> Fields() const override { return DescribeBlock(block); }
-  bool SetFlag(std::string_view name, bool on) override;
-  bool SetNumber(std::string_view name, int32_t value) override;
-  bool SetText(std::string_view name, std::string_view text) override;
-  void StampOwnBoard() override {
-    block.BoardId = ToInt(Block::kBoard);
-    block.Size = static_cast<int32_t>(Block::kSize);
-  }
-  std::string Encoded() const override { return EncodeBlock(block); }
-  void Decode(std::string_view bytes) override { block = DecodeBlock<Block>(bytes); }
-
-  Block block{};
-};
-
-template <class Block>
-bool BoardSettingsOf<Block>::SetFlag(std::string_view name, bool on) {
-  for (const auto& field : Block::kLayout) {
-    if (field.type != FieldType::Flag || !EqualsIgnoringCase(field.name, name)) continue;
-    block.*std::get<uint8_t Block::*>(field.member) = on ? 1 : 0;
-    return true;
-  }
-  return false;
-}
-
-template <class Block>
-bool BoardSettingsOf<Block>::SetNumber(std::string_view name, int32_t value) {
-  for (const auto& field : Block::kLayout) {
-    if (!EqualsIgnoringCase(field.name, name)) continue;
-    if (field.type == FieldType::Int32) {
-      block.*std::get<int32_t Block::*>(field.member) = value;
-      return true;
-    }
-    if (field.type == FieldType::Choice || field.type == FieldType::Flag) {
-      block.*std::get<uint8_t Block::*>(field.member) = static_cast<uint8_t>(value);
-      return true;
-    }
-  }
-  return false;
-}
-
-template <class Block>
-bool BoardSettingsOf<Block>::SetText(std::string_view name, std::string_view text) {
-  for (const auto& field : Block::kLayout) {
-    if (field.type != FieldType::Text || !EqualsIgnoringCase(field.name, name)) continue;
-    return (block.*std::get<FixedText Block::*>(field.member)).Set(text);
-  }
-  return false;
-}
 
 }  // namespace brenvale

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "boards/BoardRegistry.h"
+#include "support/TestBoards.h"
 
 namespace brenvale {
 namespace {
@@ -39,15 +40,15 @@ TEST(BoardCatalogue, TheSelectorRows) {
     EXPECT_EQ(FindCatalogueRow(static_cast<BoardId>(id)), nullptr) << id;
   }
   // Every defined board has its row, so a build that offers it lists it.
-  for (BoardId id : {BoardId::Vardon, BoardId::Tamsel, BoardId::Orvel, BoardId::Kestrin}) {
+  for (BoardId id : {test::kVardon, test::kTamsel, test::kOrvel, test::kKestrin}) {
     ASSERT_NE(FindCatalogueRow(id), nullptr) << ToInt(id);
     EXPECT_EQ(FindCatalogueRow(id)->displayName, BoardDisplayName(id));
   }
 }
 
 TEST(BoardRegistry, TheDefinedBoardsAndTheirSettings) {
-  const std::vector<BoardId> expected = {BoardId::Vardon, BoardId::Tamsel, BoardId::Orvel,
-                                         BoardId::Kestrin};
+  const std::vector<BoardId> expected = {test::kVardon, test::kTamsel, test::kOrvel,
+                                         test::kKestrin};
   ASSERT_EQ(DefinedBoards().size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     const BoardInfo* info = DefinedBoards()[i];
@@ -59,7 +60,7 @@ TEST(BoardRegistry, TheDefinedBoardsAndTheirSettings) {
     EXPECT_EQ(board->Settings().OwnBoard(), info->id);
     EXPECT_EQ(board->Settings().Encoded().size(), board->Settings().BlockSize());
     EXPECT_EQ(board->Settings().Number("BoardId"), ToInt(info->id));
-    EXPECT_EQ(info->offersVhdl, info->id == BoardId::Vardon);
+    EXPECT_EQ(info->offersVhdl, info->id == test::kVardon);
   }
   for (int32_t id : {0, 29, 41, 46}) {
     EXPECT_EQ(FindBoardInfo(static_cast<BoardId>(id)), nullptr) << id;
@@ -88,11 +89,10 @@ TEST(BoardOffer, ParsesAListOfDefinedBoards) {
     std::vector<BoardId> boards;
   };
   for (const Case& c :
-       {Case{"44", {BoardId::Orvel}}, Case{"42,44", {BoardId::Vardon, BoardId::Orvel}},
-        Case{"44; 42 ,44", {BoardId::Vardon, BoardId::Orvel}},
-        Case{"45,,43;", {BoardId::Tamsel, BoardId::Kestrin}},
-        Case{"42;43;44;45",
-             {BoardId::Vardon, BoardId::Tamsel, BoardId::Orvel, BoardId::Kestrin}}}) {
+       {Case{"44", {test::kOrvel}}, Case{"42,44", {test::kVardon, test::kOrvel}},
+        Case{"44; 42 ,44", {test::kVardon, test::kOrvel}},
+        Case{"45,,43;", {test::kTamsel, test::kKestrin}},
+        Case{"42;43;44;45", {test::kVardon, test::kTamsel, test::kOrvel, test::kKestrin}}}) {
     std::string error = "untouched";
     const std::optional<BoardOffer> offer = BoardOffer::Parse(c.text, &error);
     ASSERT_TRUE(offer) << c.text << ": " << error;
@@ -124,9 +124,8 @@ TEST(BoardOffer, RefusesAnEmptyListAndABoardWithoutDefinition) {
 }
 
 TEST(BoardOffer, KeepsOnlyDefinedBoardsInAscendingOrder) {
-  const BoardOffer offer(
-      {BoardId::Kestrin, static_cast<BoardId>(29), BoardId::Vardon, BoardId::Kestrin});
-  EXPECT_EQ(offer.Boards(), (std::vector<BoardId>{BoardId::Vardon, BoardId::Kestrin}));
+  const BoardOffer offer({test::kKestrin, static_cast<BoardId>(29), test::kVardon, test::kKestrin});
+  EXPECT_EQ(offer.Boards(), (std::vector<BoardId>{test::kVardon, test::kKestrin}));
   EXPECT_FALSE(offer.Admits(static_cast<BoardId>(29)));
 }
 
@@ -134,28 +133,28 @@ TEST(BoardOffer, KeepsOnlyDefinedBoardsInAscendingOrder) {
 // otherwise Orvel, otherwise the first offered board; the command line's default is the same
 // without a record.
 TEST(BoardOffer, StartsWithTheRecordedBoardWhenItIsOffered) {
-  const BoardOffer all({BoardId::Vardon, BoardId::Tamsel, BoardId::Orvel, BoardId::Kestrin});
-  const BoardOffer orvel({BoardId::Orvel});
-  const BoardOffer vardon({BoardId::Vardon});
-  const BoardOffer kestrinTamsel({BoardId::Kestrin, BoardId::Tamsel});
+  const BoardOffer all({test::kVardon, test::kTamsel, test::kOrvel, test::kKestrin});
+  const BoardOffer orvel({test::kOrvel});
+  const BoardOffer vardon({test::kVardon});
+  const BoardOffer kestrinTamsel({test::kKestrin, test::kTamsel});
   struct Case {
     const BoardOffer* offer;
     std::optional<std::string_view> recorded;
     BoardId start;
   };
   const std::vector<Case> cases = {
-      {&all, "43", BoardId::Tamsel},
-      {&all, " 42", BoardId::Vardon},
-      {&all, std::nullopt, BoardId::Orvel},
-      {&all, "", BoardId::Orvel},
-      {&all, "31", BoardId::Orvel},          // catalogued, not offered
-      {&all, "43x", BoardId::Orvel},         // no number
-      {&all, "4294967339", BoardId::Orvel},  // 43 beyond 32 bits
-      {&orvel, "45", BoardId::Orvel},
-      {&vardon, std::nullopt, BoardId::Vardon},
-      {&vardon, "44", BoardId::Vardon},
-      {&kestrinTamsel, "0", BoardId::Tamsel},
-      {&kestrinTamsel, "45", BoardId::Kestrin},
+      {&all, "43", test::kTamsel},
+      {&all, " 42", test::kVardon},
+      {&all, std::nullopt, test::kOrvel},
+      {&all, "", test::kOrvel},
+      {&all, "31", test::kOrvel},          // catalogued, not offered
+      {&all, "43x", test::kOrvel},         // no number
+      {&all, "4294967339", test::kOrvel},  // 43 beyond 32 bits
+      {&orvel, "45", test::kOrvel},
+      {&vardon, std::nullopt, test::kVardon},
+      {&vardon, "44", test::kVardon},
+      {&kestrinTamsel, "0", test::kTamsel},
+      {&kestrinTamsel, "45", test::kKestrin},
   };
   for (const Case& c : cases) {
     const std::string shown(c.recorded.value_or("(none)"));

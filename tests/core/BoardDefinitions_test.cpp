@@ -12,6 +12,7 @@
 #include "core/BoardFixtures.h"
 #include "model/BusName.h"
 #include "model/HdlIdentifier.h"
+#include "support/TestBoards.h"
 
 namespace brenvale {
 namespace {
@@ -57,10 +58,10 @@ TEST_P(BoardIdentity, ClearsTheModelAndSetsTheDevice) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, BoardIdentity,
-    ::testing::Values(IdentityCase{BoardId::Orvel, "Agilex 3", "A3CZ135BB18AE7S", 0, ""},
-                      IdentityCase{BoardId::Kestrin, "Agilex 3", "A3CZ135BB18AE7S", 0, ""},
-                      IdentityCase{BoardId::Tamsel, "Agilex 5", "A5EB013BB23BE4S", 672, "4"},
-                      IdentityCase{BoardId::Vardon, "Agilex 5", "A5ED013BB32AE4SR1", 1591, "4"}),
+    ::testing::Values(IdentityCase{test::kOrvel, "Agilex 3", "A3CZ135BB18AE7S", 0, ""},
+                      IdentityCase{test::kKestrin, "Agilex 3", "A3CZ135BB18AE7S", 0, ""},
+                      IdentityCase{test::kTamsel, "Agilex 5", "A5EB013BB23BE4S", 672, "4"},
+                      IdentityCase{test::kVardon, "Agilex 5", "A5ED013BB32AE4SR1", 1591, "4"}),
     BoardName<IdentityCase>);
 
 // ---------------------------------------------------------------- configuration scheme
@@ -73,8 +74,8 @@ TEST(BoardDefinition, ConfigurationSchemeDependsOnTheBoard) {
     bool powerFormat;
   };
   for (const Case& c :
-       {Case{BoardId::Orvel, true, false, false}, Case{BoardId::Kestrin, true, false, false},
-        Case{BoardId::Vardon, true, true, false}, Case{BoardId::Tamsel, false, true, true}}) {
+       {Case{test::kOrvel, true, false, false}, Case{test::kKestrin, true, false, false},
+        Case{test::kVardon, true, true, false}, Case{test::kTamsel, false, true, true}}) {
     BoardModel model;
     ZeroedBoard(c.board)->BuildModel(model);
     const std::string& text = model.SettingsFileBlock();
@@ -103,19 +104,19 @@ void PrintTo(const FullBoardCase& c, std::ostream* os) { *os << NameOf(c.board);
 
 // clang-format off
 const std::vector<FullBoardCase> kFullBoards = {
-    {BoardId::Orvel,
+    {test::kOrvel,
      {{"CLOCK", 4}, {"KEY", 2}, {"LED", 4}, {"SW", 2}, {"UART", 2}, {"SDCARD", 6},
       {"Gigabit Ethernet", 15}, {"PMOD_0", 8}, {"PMOD_1", 8}, {"HDMI OUT", 34}, {"SDRAM", 57},
       {"GPIO_D", 40}},
      {{"CLOCK0_50", "50.0 MHz"}, {"CLOCK1_50", "50.0 MHz"}, {"CLOCK2_50", "50.0 MHz"},
       {"CLOCK3_50", "50.0 MHz"}},
      {}},
-    {BoardId::Kestrin,
+    {test::kKestrin,
      {{"CLOCK", 2}, {"KEY", 4}, {"LED", 10}, {"SW", 10}, {"UART", 2}, {"Seg7", 42},
       {"I2C for HDMI and ADC", 2}, {"HDMI Out", 33}, {"SDRAM", 57}, {"GPIO_D", 40}},
      {{"CLOCK0_50", "50.0 MHz"}, {"CLOCK1_50", "50.0 MHz"}},
      {}},
-    {BoardId::Tamsel,
+    {test::kTamsel,
      {{"CLOCK", 3}, {"KEY", 2}, {"LED", 8}, {"SW", 4}, {"UART", 2}, {"ADC", 4},
       {"FAN (I2C bus shared with HDMI OUT)", 1}, {"HDMI OUT", 35}, {"MIPI CAM", 10},
       {"LPDDR4A", 57}, {"LPDDR4B (for FPGA)", 57}, {"SDRAM", 40}, {"HPS", 42}, {"GPIO_0", 40},
@@ -123,7 +124,7 @@ const std::vector<FullBoardCase> kFullBoards = {
      {{"CLOCK1_50", "50.0 MHz"}, {"CLOCK2_50", "50.0 MHz"}, {"CLOCK3_50", "50.0 MHz"},
       {"LPDDR4A_REFCLK_p", "166.66600 MHz"}, {"LPDDR4B_REFCLK_p", "166.66600 MHz"}},
      {}},
-    {BoardId::Vardon,
+    {test::kVardon,
      {{"CLOCK", 3}, {"KEY", 5}, {"SW", 10}, {"LED", 10}, {"Seg7", 42}, {"SDRAM", 39},
       {"Video-In", 12}, {"HDMI Out", 33}, {"Audio", 6}, {"MIPI CAM", 8}, {"ADC", 4},
       {"I2C for Camera, Audio, Video-In, Temerature Sensor and Fan Control", 2}, {"DDR4", 75},
@@ -157,7 +158,7 @@ TEST_P(FullBoard, UsesEveryFpgaPinOnce) {
   const FullBoardCase& c = GetParam();
   // Tamsel's FAN group holds the HDMI I2C pins only without the HDMI output: both ways.
   std::vector<std::vector<std::string>> variants = {{}};
-  if (c.board == BoardId::Tamsel) variants.push_back({"HdmiTx"});
+  if (c.board == test::kTamsel) variants.push_back({"HdmiTx"});
   for (const auto& excluded : variants) {
     SCOPED_TRACE(excluded.empty() ? "every flag" : "every flag but " + excluded[0]);
     auto model = BuildEverything(c.board, 1, excluded);

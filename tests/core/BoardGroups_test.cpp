@@ -7,14 +7,18 @@
 #include <utility>
 #include <vector>
 
-#include "boards/tamsel/TamselPinTable.h"
 #include "core/BoardFixtures.h"
+#include "support/TestBoards.h"
 
 namespace brenvale {
 namespace {
 
 using test::BuildWith;
 using test::FieldNumbers;
+using test::kKestrin;
+using test::kOrvel;
+using test::kTamsel;
+using test::kVardon;
 using test::PinNames;
 
 template <class Case>
@@ -38,11 +42,6 @@ struct ConditionCase {
 };
 
 void PrintTo(const ConditionCase& c, std::ostream* os) { *os << c.label; }
-
-constexpr BoardId kOrvel = BoardId::Orvel;
-constexpr BoardId kKestrin = BoardId::Kestrin;
-constexpr BoardId kTamsel = BoardId::Tamsel;
-constexpr BoardId kVardon = BoardId::Vardon;
 
 // clang-format off
 const char* const kVardonI2c = "I2C for Camera, Audio, Video-In, Temerature Sensor and Fan Control";
@@ -100,20 +99,33 @@ INSTANTIATE_TEST_SUITE_P(All, BoardConditions, ::testing::ValuesIn(kConditions),
                          LabelOf<ConditionCase>);
 
 TEST(TamselFan, TakesOverExactlyTheHdmiI2cPins) {
-  // The FAN group's extra rows are the first rows of the HDMI group, pin for pin.
-  const std::vector<GroupTable>& tables = TamselGroupTables();
-  const auto hdmi = std::find_if(tables.begin(), tables.end(),
-                                 [](const GroupTable& t) { return t.name == "HDMI OUT"; });
-  ASSERT_NE(hdmi, tables.end());
-  const std::vector<PinRow>& fan = TamselFanHdmiI2cRows();
-  ASSERT_LE(fan.size(), hdmi->rows.size());
-  for (std::size_t r = 0; r < fan.size(); ++r) {
-    EXPECT_EQ(fan[r].name, hdmi->rows[r].name);
-    EXPECT_EQ(fan[r].locations, hdmi->rows[r].locations);
-    EXPECT_EQ(fan[r].ioStandard, hdmi->rows[r].ioStandard);
-    EXPECT_EQ(fan[r].direction, hdmi->rows[r].direction);
+  // The pins the FAN peripheral holds only without the HDMI output are the first pins of the
+  // HDMI peripheral, pin for pin.
+  const DataBoard board = test::BuiltinBoard(kTamsel);
+  const std::vector<PeripheralData>& peripherals = board.Data().peripherals;
+  const auto named = [&peripherals](const char* name) {
+    return std::find_if(peripherals.begin(), peripherals.end(),
+                        [name](const PeripheralData& p) { return p.name == name; });
+  };
+  const auto fan = named("FAN (I2C bus shared with HDMI OUT)");
+  const auto hdmi = named("HDMI OUT");
+  ASSERT_NE(fan, peripherals.end());
+  ASSERT_NE(hdmi, peripherals.end());
+  EXPECT_EQ(fan->field, "FAN");
+  std::vector<PinData> shared;
+  for (const PinData& pin : fan->pins) {
+    if (pin.when == "not HdmiTx") shared.push_back(pin);
   }
-  EXPECT_EQ(tables.at(kTamselFanGroup).name, "FAN (I2C bus shared with HDMI OUT)");
+  ASSERT_FALSE(shared.empty());
+  ASSERT_LE(shared.size(), hdmi->pins.size());
+  for (std::size_t r = 0; r < shared.size(); ++r) {
+    EXPECT_EQ(shared[r].name, hdmi->pins[r].name);
+    EXPECT_EQ(shared[r].run, hdmi->pins[r].run);
+    EXPECT_EQ(shared[r].locations, hdmi->pins[r].locations);
+    EXPECT_EQ(shared[r].standard, hdmi->pins[r].standard);
+    EXPECT_EQ(shared[r].direction, hdmi->pins[r].direction);
+    EXPECT_EQ(hdmi->pins[r].when, "") << "the HDMI output holds them unconditionally";
+  }
 }
 
 // ---------------------------------------------------------------- headers

@@ -2,20 +2,27 @@
 // hold, the prefix conflict of two GPIO headers, and the notices after a generation.
 #include <gtest/gtest.h>
 
-#include "boards/kestrin/KestrinBoard.h"
-#include "boards/orvel/OrvelBoard.h"
-#include "boards/tamsel/TamselBoard.h"
-#include "boards/vardon/VardonBoard.h"
 #include "core/BoardFixtures.h"
 #include "project/Validation.h"
+#include "support/TestBoards.h"
 #include "support/TestFiles.h"
 
 namespace brenvale {
 namespace {
 
+using test::BuiltinBoard;
 using test::Generate;
+using test::kKestrin;
+using test::kOrvel;
+using test::kTamsel;
+using test::kVardon;
+using test::Number;
 using test::ReadFile;
+using test::SetFlag;
+using test::SetNumber;
+using test::SetText;
 using test::TempDir;
+using test::Text;
 using test::Why;
 
 TEST(BoardRules, VardonHsmcStandardFollowsTheVoltage) {
@@ -27,12 +34,12 @@ TEST(BoardRules, VardonHsmcStandardFollowsTheVoltage) {
   for (const Case& c :
        {Case{0, 17, "3.3-V LVCMOS"}, Case{1, 17, "2.5-V LVCMOS"}, Case{2, 17, "1.8-V LVCMOS"}}) {
     TempDir out;
-    VardonBoard board;
-    board.Block() = VardonSettings{};
-    board.Block().BoardId = 42;
-    board.Block().ProjectName.Set("v");
-    board.Block().HsmcVoltage = c.entry;
-    board.Block().HsmcCard = c.card;
+    DataBoard board = BuiltinBoard(kVardon);
+    test::ZeroBlock(board);
+    SetNumber(board, "BoardId", ToInt(kVardon));
+    SetText(board, "ProjectName", "v");
+    SetNumber(board, "HsmcVoltage", c.entry);
+    SetNumber(board, "HsmcCard", c.card);
     const GenerationOutcome outcome = Generate(board, out / "v.qpf");
     ASSERT_TRUE(outcome.ok) << Why(outcome);
     const std::string qsf = ReadFile(out / "v.qsf");
@@ -46,7 +53,7 @@ TEST(BoardRules, VardonHsmcStandardFollowsTheVoltage) {
 
 TEST(BoardRules, AVardonBlockWithAnImpossibleVoltageWritesNothing) {
   TempDir dir;
-  const std::unique_ptr<Board> board = test::EveryGroup(BoardId::Vardon);
+  const std::unique_ptr<Board> board = test::EveryGroup(kVardon);
   board->Settings().SetNumber("HsmcVoltage", 3);
   board->Settings().SetNumber("HsmcCard", 2);
   const GenerationOutcome outcome = Generate(*board, dir / "v.qpf");
@@ -70,12 +77,12 @@ TEST(BoardRules, VardonStoresTheHsmcDefaultPrefix) {
   };
   for (const Case& c : {Case{2, "", "HSMC_"}, Case{3, "", "HSMC_"}, Case{2, "H2_", "H2_"},
                         Case{17, "", ""}, Case{0, "", ""}}) {
-    VardonBoard board;
-    board.Block().HsmcCard = c.card;
-    board.Block().PrefixHsmc.Set(c.prefix);
+    DataBoard board = BuiltinBoard(kVardon);
+    SetNumber(board, "HsmcCard", c.card);
+    SetText(board, "PrefixHsmc", c.prefix);
     BoardModel model;
     board.BuildProjectModel(model);
-    EXPECT_EQ(board.Block().PrefixHsmc.str(), c.stored) << c.card << " " << c.prefix;
+    EXPECT_EQ(Text(board, "PrefixHsmc"), c.stored) << c.card << " " << c.prefix;
     const Connector* hsmc = model.FindHeader(HeaderNumber::Hsmc);
     if (!hsmc) continue;
     int used = 0;
@@ -101,11 +108,11 @@ TEST(BoardRules, TamselRefusesTheSamePrefixOnTheSameCardUnlessBothAreDefault) {
        {Case{1, 1, "", "", true}, Case{1, 1, "A_", "A_", false}, Case{12, 12, "", "", false},
         Case{1, 12, "", "", true}, Case{1, 1, "A_", "B_", true}, Case{1, 1, "A_", "a_", false},
         Case{12, 12, "Cam", "CAM", false}, Case{1, 1, "", "a_", true}}) {
-    TamselBoard board;
-    board.Block().Gpio0Card = c.card0;
-    board.Block().Gpio1Card = c.card1;
-    board.Block().PrefixGpio0.Set(c.prefix0);
-    board.Block().PrefixGpio1.Set(c.prefix1);
+    DataBoard board = BuiltinBoard(kTamsel);
+    SetNumber(board, "Gpio0Card", c.card0);
+    SetNumber(board, "Gpio1Card", c.card1);
+    SetText(board, "PrefixGpio0", c.prefix0);
+    SetText(board, "PrefixGpio1", c.prefix1);
     const std::string label = std::to_string(c.card0) + " \"" + c.prefix0 + "\" / " +
                               std::to_string(c.card1) + " \"" + c.prefix1 + "\"";
     EXPECT_EQ(board.PrefixConflict().empty(), c.ok) << label;
@@ -119,7 +126,7 @@ TEST(BoardRules, TamselRefusesTheSamePrefixOnTheSameCardUnlessBothAreDefault) {
 }
 
 TEST(BoardRules, OnlyTamselHasTwoHeadersToConflict) {
-  for (BoardId id : {BoardId::Orvel, BoardId::Kestrin, BoardId::Vardon}) {
+  for (BoardId id : {kOrvel, kKestrin, kVardon}) {
     const std::unique_ptr<Board> board = MakeBoard(id);
     for (const HeaderChoice& header : board->Headers()) {
       board->Settings().SetNumber(header.cardField, 1);
@@ -141,22 +148,22 @@ TEST(BoardRules, VardonVoltageChoiceDropsACardTheVoltageDoesNotOffer) {
   for (const Case& c :
        {Case{2, 1, 0, 0, ""}, Case{2, 1, 2, 0, ""}, Case{17, 1, 0, 17, "B_"},
         Case{17, 0, 2, 17, "B_"}, Case{57, 0, 1, 0, ""}, Case{61, 1, 1, 61, "B_"}}) {
-    VardonBoard board;
-    board.Block().HsmcVoltage = c.from;
-    board.Block().HsmcCard = c.card;
-    board.Block().PrefixHsmc.Set("B_");
+    DataBoard board = BuiltinBoard(kVardon);
+    SetNumber(board, "HsmcVoltage", c.from);
+    SetNumber(board, "HsmcCard", c.card);
+    SetText(board, "PrefixHsmc", "B_");
     ASSERT_TRUE(board.SetChoice("HsmcVoltage", c.to)) << c.card;
-    EXPECT_EQ(board.Block().HsmcVoltage, c.to);
-    EXPECT_EQ(board.Block().HsmcCard, c.kept) << c.card << " from " << c.from << " to " << c.to;
-    EXPECT_EQ(board.Block().PrefixHsmc.str(), c.prefix) << c.card;
+    EXPECT_EQ(Number(board, "HsmcVoltage"), c.to);
+    EXPECT_EQ(Number(board, "HsmcCard"), c.kept) << c.card << " from " << c.from << " to " << c.to;
+    EXPECT_EQ(Text(board, "PrefixHsmc"), c.prefix) << c.card;
     const std::vector<CardId> offered = board.Headers()[1].offered;
-    EXPECT_NE(std::find(offered.begin(), offered.end(), board.Block().HsmcCard), offered.end());
+    EXPECT_NE(std::find(offered.begin(), offered.end(), Number(board, "HsmcCard")), offered.end());
   }
 }
 
 TEST(BoardRules, VardonChoicesOutsideTheirListsChangeNothing) {
-  VardonBoard board;
-  board.Block().HsmcCard = 2;
+  DataBoard board = BuiltinBoard(kVardon);
+  SetNumber(board, "HsmcCard", 2);
   const std::string before = board.Settings().Encoded();
   for (const auto& [field, entry] :
        std::vector<std::pair<const char*, int32_t>>{{"HsmcVoltage", 3},
@@ -171,12 +178,12 @@ TEST(BoardRules, VardonChoicesOutsideTheirListsChangeNothing) {
   EXPECT_TRUE(board.SetChoice("filetype", 1));
   EXPECT_TRUE(board.WritesVhdl());
   EXPECT_TRUE(board.SetChoice("HSMCVOLTAGE", 2));
-  EXPECT_EQ(board.Block().HsmcVoltage, 2);
-  EXPECT_FALSE(OrvelBoard().SetChoice("FileType", 1)) << "a board without choices";
+  EXPECT_EQ(Number(board, "HsmcVoltage"), 2);
+  EXPECT_FALSE(BuiltinBoard(kOrvel).SetChoice("FileType", 1)) << "a board without choices";
 }
 
 TEST(BoardRules, VardonChoiceLists) {
-  const std::vector<ChoiceList> choices = VardonBoard().Choices();
+  const std::vector<ChoiceList> choices = BuiltinBoard(kVardon).Choices();
   ASSERT_EQ(choices.size(), 2u);
   auto entries = [](const ChoiceList& list) {
     std::vector<std::pair<std::string, std::string>> out;
@@ -190,25 +197,25 @@ TEST(BoardRules, VardonChoiceLists) {
   EXPECT_EQ(entries(choices[1]),
             (std::vector<std::pair<std::string, std::string>>{
                 {"3.3 V", "3.3"}, {"2.5 V (Default)", "2.5"}, {"1.8 V", "1.8"}}));
-  EXPECT_TRUE(TamselBoard().Choices().empty());
+  EXPECT_TRUE(BuiltinBoard(kTamsel).Choices().empty());
 }
 
 // The HPS uses the DDR4 memory: while HPS is ticked, DDR4 is held ticked.
 TEST(BoardRules, VardonHoldsDdr4WhileHpsIsTicked) {
-  VardonBoard board;
-  board.Block().HPS = 0;
-  board.Block().DDR4 = 0;
+  DataBoard board = BuiltinBoard(kVardon);
+  SetFlag(board, "HPS", false);
+  SetFlag(board, "DDR4", false);
   EXPECT_TRUE(board.LockedFlags().empty());
   board.ApplyFlagRules();
-  EXPECT_EQ(board.Block().DDR4, 0);
+  EXPECT_EQ(Number(board, "DDR4"), 0);
 
-  board.Block().HPS = 1;
+  SetFlag(board, "HPS", true);
   EXPECT_EQ(board.LockedFlags(), std::vector<std::string>{"DDR4"});
   board.ApplyFlagRules();
-  EXPECT_EQ(board.Block().DDR4, 1);
-  EXPECT_EQ(board.Block().HPS, 1);
+  EXPECT_EQ(Number(board, "DDR4"), 1);
+  EXPECT_EQ(Number(board, "HPS"), 1);
 
-  for (BoardId id : {BoardId::Orvel, BoardId::Kestrin, BoardId::Tamsel}) {
+  for (BoardId id : {kOrvel, kKestrin, kTamsel}) {
     EXPECT_TRUE(test::EveryGroup(id)->LockedFlags().empty()) << ToInt(id);
   }
 }
@@ -222,10 +229,10 @@ TEST(BoardRules, TamselNotices) {
        {Case{false, false, false, ""}, Case{true, false, false, "LPDDR4"},
         Case{false, true, true, "LPDDR4"}, Case{true, false, true, "LPDDR4 and HPS"},
         Case{false, false, true, "HPS"}}) {
-    TamselBoard board;
-    board.Block().LPDDR4A = c.a;
-    board.Block().LPDDR4B = c.b;
-    board.Block().HPS = c.hps;
+    DataBoard board = BuiltinBoard(kTamsel);
+    SetFlag(board, "LPDDR4A", c.a);
+    SetFlag(board, "LPDDR4B", c.b);
+    SetFlag(board, "HPS", c.hps);
     const std::vector<Message> notices = board.Notices();
     if (!*c.subject) {
       EXPECT_TRUE(notices.empty());
@@ -241,14 +248,13 @@ TEST(BoardRules, TamselNotices) {
 }
 
 TEST(BoardRules, VardonNoticesAfterSuccess) {
-  VardonBoard board;
-  VardonSettings& s = board.Block();
-  s = VardonSettings{};
-  s.HsmcVoltage = 1;
+  DataBoard board = BuiltinBoard(kVardon);
+  test::ZeroBlock(board);
+  SetNumber(board, "HsmcVoltage", 1);
   EXPECT_TRUE(board.Notices().empty());
-  s.HsmcVoltage = 0;
-  s.MIPI = 1;
-  s.DDR4 = 1;
+  SetNumber(board, "HsmcVoltage", 0);
+  SetFlag(board, "MIPI", true);
+  SetFlag(board, "DDR4", true);
   std::vector<Message> notices = board.Notices();
   ASSERT_EQ(notices.size(), 2u);
   EXPECT_EQ(notices[0].icon, MessageIcon::Warning);
@@ -259,11 +265,11 @@ TEST(BoardRules, VardonNoticesAfterSuccess) {
   EXPECT_EQ(notices[1].text,
             "===== HPS System warning =====\r\nTo prevent any errors while compiling your Quartus "
             "project, \r\nplease add below Altera IP to your design.\r\n  MIPI\r\n  DDR4\r\n");
-  s.HPS = 1;
+  SetFlag(board, "HPS", true);
   notices = board.Notices();
   EXPECT_EQ(notices[1].text.substr(notices[1].text.size() - 15), "  MIPI\r\n  HPS\r\n");
-  EXPECT_TRUE(OrvelBoard().Notices().empty());
-  EXPECT_TRUE(KestrinBoard().Notices().empty());
+  EXPECT_TRUE(BuiltinBoard(kOrvel).Notices().empty());
+  EXPECT_TRUE(BuiltinBoard(kKestrin).Notices().empty());
 }
 
 }  // namespace

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "boards/orvel/OrvelBoard.h"
-#include "boards/orvel/OrvelPinTable.h"
 #include "daughter/DaughterCard.h"
+#include "support/TestBoards.h"
 
 namespace brenvale {
 namespace {
@@ -19,8 +18,8 @@ constexpr IoStandard kLvcmos33 = IoStandard::Lvcmos3V3;
 
 // The Orvel definition with the card's GPIO header, no card attached yet.
 std::unique_ptr<BoardModel> OrvelWithCard(CardId card) {
-  OrvelBoard board;
-  board.Block().Gpio0Card = card;
+  DataBoard board = test::BuiltinBoard(test::kOrvel);
+  test::SetNumber(board, "Gpio0Card", card);
   auto model = std::make_unique<BoardModel>();
   board.BuildModel(*model);
   return model;
@@ -40,11 +39,14 @@ TEST(CardAttachment, GpioDefaultWithPrefixNamesEveryHeaderPinAndKeepsLocations) 
   auto model = OrvelWithCard(1);
   AttachCard(*model, HeaderNumber::Gpio0, 1, "P0_", kLvcmos33);
   const Connector& header = *model->FindHeader(HeaderNumber::Gpio0);
+  const DataBoard orvel = test::BuiltinBoard(test::kOrvel);
+  const std::vector<std::string>& locations = orvel.Data().headers.at(0).locations;
+  ASSERT_EQ(locations.size(), 40u);
   EXPECT_EQ(header.CardKind(), ConnectorKind::Gpio);
   int named = 0;
   for (int slot = 0; slot < 40; ++slot) {
     const Pin* pin = header.PinAt(slot);
-    const std::string expectedLocation = OrvelGpioHeaderLocations()[slot];
+    const std::string& expectedLocation = locations[static_cast<std::size_t>(slot)];
     if (expectedLocation == "-") {
       EXPECT_EQ(pin, nullptr) << slot;
       continue;
@@ -80,7 +82,7 @@ TEST(CardAttachment, EmptyPrefixAndBaseNameOverride) {
 TEST(CardAttachment, CardOfAnotherKindLeavesThePlaceholders) {
   auto model = OrvelWithCard(1);
   DaughterCard card;
-  card.Build(17, BoardId::Orvel, kLvcmos33);
+  card.Build(17, test::kOrvel, kLvcmos33);
   EXPECT_EQ(card.Kind(), ConnectorKind::Hsmc);
   Connector& header = *model->FindHeader(HeaderNumber::Gpio0);
   EXPECT_FALSE(card.ApplyTo(header, "P_"));
@@ -92,7 +94,7 @@ TEST(CardAttachment, CardOfAnotherKindLeavesThePlaceholders) {
 
 TEST(CardAttachment, CardWithoutMapChangesOnlyTheCardKind) {
   DaughterCard none;
-  none.Build(0, BoardId::Orvel, kLvcmos33);
+  none.Build(0, test::kOrvel, kLvcmos33);
   EXPECT_EQ(none.PinCount(), 0);
   EXPECT_EQ(none.Kind(), ConnectorKind::OnBoard);
   EXPECT_EQ(none.Name(), "None");
@@ -114,7 +116,7 @@ TEST(CardAttachment, UnknownHeaderNumberAttachesNothing) {
 TEST(CardAttachment, HeaderPinsTheCardLeavesEmptyBecomeUnused) {
   auto header = Placeholders(ConnectorKind::Zrk2x6, 9);  // one slot beyond the card
   DaughterCard card;
-  card.Build(74, BoardId::Orvel, kLvcmos33);
+  card.Build(74, test::kOrvel, kLvcmos33);
   ASSERT_TRUE(card.ApplyTo(*header, ""));
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(header->PinAt(i)->Name(), "GPIO[" + std::to_string(i) + "]");
@@ -128,7 +130,7 @@ TEST(CardAttachment, FixedDirectionAndStandardOfAHeaderPinWin) {
   Connector header("H", "", ConnectorKind::Zrk2x6);
   header.AddPin(std::make_unique<Pin>("", "A1", PinDirection::Output, IoStandard::Schmitt3V3));
   DaughterCard card;
-  card.Build(75, BoardId::Orvel, kLvcmos33);  // slot 1 is BTS_UART_RX, an output at 3.3-V LVTTL
+  card.Build(75, test::kOrvel, kLvcmos33);  // slot 1 is BTS_UART_RX, an output at 3.3-V LVTTL
   card.ApplyTo(header, "");
   EXPECT_EQ(header.PinAt(0)->Name(), "BTS_UART_RX");
   EXPECT_EQ(header.PinAt(0)->Direction(), PinDirection::Output);
@@ -153,7 +155,7 @@ TEST(CardAttachment, HsmcCardOnAQlnxHeaderGoesThroughTheSlotTable) {
   auto header = Placeholders(ConnectorKind::Qlnx, 180);
   DaughterCard card;
   // The Vardon HSMC Default: I2C on 33 and 34, B5B_D on 157 and 158.
-  card.Build(2, BoardId::Vardon, IoStandard::Lvcmos2V5);
+  card.Build(2, test::kVardon, IoStandard::Lvcmos2V5);
   ASSERT_TRUE(card.ApplyTo(*header, "Q_"));
   EXPECT_EQ(header->PinAt(130)->Name(), "Q_I2C_SDA");
   EXPECT_EQ(header->PinAt(131)->Name(), "Q_I2C_SCL");

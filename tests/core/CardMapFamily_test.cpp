@@ -12,6 +12,7 @@
 #include "daughter/DaughterCard.h"
 #include "model/BusName.h"
 #include "model/HdlIdentifier.h"
+#include "support/TestBoards.h"
 
 namespace brenvale {
 namespace {
@@ -148,8 +149,8 @@ class CardMapFamily : public ::testing::TestWithParam<FamilyRow> {};
 
 TEST_P(CardMapFamily, MatchesItsRowOnEveryBoardAndHeaderStandard) {
   const FamilyRow& row = GetParam();
-  const BoardId orvel = BoardId::Orvel;
-  const BoardId vardon = BoardId::Vardon;
+  const BoardId orvel = test::kOrvel;
+  const BoardId vardon = test::kVardon;
   for (const Case c : {Case{orvel, 7}, Case{orvel, 63}, Case{orvel, 64}, Case{vardon, 7},
                        Case{vardon, 63}, Case{vardon, 64}}) {
     if (row.id == 2 && c.board == vardon) continue;  // Vardon wires its own HSMC Default
@@ -217,7 +218,7 @@ TEST_P(CardMapFamily, MatchesItsRowOnEveryBoardAndHeaderStandard) {
 TEST_P(CardMapFamily, NamesAreUniqueValidPortsThatNoBoardUses) {
   const FamilyRow& row = GetParam();
   DaughterCard card;
-  card.Build(row.id, BoardId::Orvel, IoStandard::Lvcmos3V3);
+  card.Build(row.id, test::kOrvel, IoStandard::Lvcmos3V3);
   std::set<std::string> names;
   std::map<std::string, std::pair<bool, PinDirection>> ports;  // upper base -> bus?, direction
   const bool given = row.id == 1 || row.id == 74 || row.id == 75 || (row.id >= 85 && row.id <= 87);
@@ -261,10 +262,10 @@ TEST(CardMapFamily, EveryCardOfAHeaderListHasAMapAndEveryMapIsInTheTable) {
     EXPECT_TRUE(inTable.count(cardId)) << "card " << cardId << " has a map but no table row";
   }
   for (CardId id = 0; id <= 120; ++id) {
-    const bool hasMap = CardMaps().Find(id, BoardId::Orvel) != nullptr;
+    const bool hasMap = CardMaps().Find(id, test::kOrvel) != nullptr;
     EXPECT_EQ(hasMap, inTable.count(id) == 1) << "card " << id;
     // A lookup builds only the family of the card's kind: it must hold the card's map.
-    for (BoardId board : {BoardId::Orvel, BoardId::Vardon}) {
+    for (BoardId board : {test::kOrvel, test::kVardon}) {
       const CardMap* lazy = FindCardMap(id, board);
       const CardMap* all = CardMaps().Find(id, board);
       ASSERT_EQ(lazy != nullptr, all != nullptr) << "card " << id << " is not in its kind's family";
@@ -281,7 +282,7 @@ TEST(CardMapFamily, TheOnListColumnIsWhatTheHeadersOffer) {
   for (const BoardInfo* info : DefinedBoards()) {
     const std::unique_ptr<Board> board = MakeBoard(info->id);
     for (int32_t voltage : {0, 1, 2}) {
-      if (info->id == BoardId::Vardon) {
+      if (info->id == test::kVardon) {
         ASSERT_TRUE(board->SetChoice("HsmcVoltage", voltage));
       }
       for (const HeaderChoice& header : board->Headers()) {
@@ -296,7 +297,7 @@ TEST(CardMapFamily, TheOnListColumnIsWhatTheHeadersOffer) {
 
 TEST(CardMapFamily, TheVardonHsmcDefaultIsWiredAsTheBoardDocumentsIt) {
   DaughterCard card;
-  card.Build(2, BoardId::Vardon, IoStandard::Lvcmos2V5);
+  card.Build(2, test::kVardon, IoStandard::Lvcmos2V5);
   ASSERT_EQ(card.PinCount(), 160);
   std::map<int, std::string> bySlot;
   for (int s = 0; s < 160; ++s) {

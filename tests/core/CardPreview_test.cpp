@@ -3,14 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "boards/orvel/OrvelBoard.h"
-#include "boards/tamsel/TamselBoard.h"
+#include "support/TestBoards.h"
 
 namespace brenvale {
 namespace {
 
 TEST(CardPreview, GpioDefaultUnderAPrefixOnOrvel) {
-  OrvelBoard board;
+  DataBoard board = test::BuiltinBoard(test::kOrvel);
   const CardPreview preview = PreviewCard(board, HeaderNumber::Gpio0, 1, "P0_");
   EXPECT_EQ(preview.header, "GPIO header");
   EXPECT_EQ(preview.card, "GPIO Default");
@@ -31,11 +30,11 @@ TEST(CardPreview, GpioDefaultUnderAPrefixOnOrvel) {
   EXPECT_TRUE(preview.sharingGroups.empty());
   EXPECT_EQ(PreviewSummary(preview).rfind("Can be used beside this card: CLOCK, KEY, LED", 0), 0u);
   // The board's own choices are not changed by a preview.
-  EXPECT_EQ(board.Block().Gpio0Card, 0);
+  EXPECT_EQ(test::Number(board, "Gpio0Card"), 0);
 }
 
 TEST(CardPreview, ACardLeavesTheHeaderPinsItDoesNotUseUnused) {
-  OrvelBoard board;
+  DataBoard board = test::BuiltinBoard(test::kOrvel);
   const CardPreview preview = PreviewCard(board, HeaderNumber::Gpio0, 12, "");
   ASSERT_EQ(preview.rows.size(), 40u);
   EXPECT_EQ(preview.rows[0].port, "CAM_PIXCLK");
@@ -46,8 +45,8 @@ TEST(CardPreview, ACardLeavesTheHeaderPinsItDoesNotUseUnused) {
 }
 
 TEST(CardPreview, TheBoardsCardRulesApply) {
-  TamselBoard board;
-  board.Block().Gpio1Card = 1;
+  DataBoard board = test::BuiltinBoard(test::kTamsel);
+  test::SetNumber(board, "Gpio1Card", 1);
   // Both headers on GPIO Default without prefixes take the names GPIO_0 and GPIO_1.
   EXPECT_EQ(PreviewCard(board, HeaderNumber::Gpio0, 1, "").rows[0].port, "GPIO_0[0]");
   EXPECT_EQ(PreviewCard(board, HeaderNumber::Gpio0, 1, "X_").rows[0].port, "X_GPIO_D[0]");

@@ -9,11 +9,11 @@
 #include <optional>
 #include <set>
 
-#include "boards/orvel/OrvelBoard.h"
 #include "core/BoardFixtures.h"
 #include "platform/FolderReplacement.h"
 #include "support/FaultyFiles.h"
 #include "support/SimulatedFiles.h"
+#include "support/TestBoards.h"
 
 namespace brenvale {
 namespace {
@@ -29,11 +29,11 @@ const char kEdit[] = "\r\n// the user's logic\r\n";
 // The old project (the defaults) or the new one (a card under a prefix), written at the golden
 // time or a minute later.
 GenerationOutcome Generate(bool newProject) {
-  OrvelBoard board;
+  DataBoard board = test::BuiltinBoard(test::kOrvel);
   LocalDateTime time = test::kGoldenTime;
   if (newProject) {
-    board.Block().Gpio0Card = 1;
-    board.Block().PrefixGpio0.Set("P0_");
+    test::SetNumber(board, "Gpio0Card", 1);
+    test::SetText(board, "PrefixGpio0", "P0_");
     time.minute = 6;
   }
   return test::Generate(board, kFolder + "Orvel.qpf", time);

@@ -20,11 +20,11 @@
 #include <map>
 #include <thread>
 
-#include "boards/orvel/OrvelBoard.h"
 #include "platform/AtomicFile.h"
 #include "project/ProjectGeneration.h"
 #include "settings/SettingsFile.h"
 #include "support/FaultyFiles.h"
+#include "support/TestBoards.h"
 #include "support/TestFiles.h"
 
 namespace brenvale {
@@ -59,10 +59,10 @@ std::vector<std::string> StateFiles(const std::string& folder) {
 
 // An Orvel project: the defaults, or with the GPIO Default card under a prefix.
 GenerationOutcome Generate(const std::string& path, const char* prefix = nullptr) {
-  OrvelBoard board;
+  DataBoard board = test::BuiltinBoard(test::kOrvel);
   if (prefix) {
-    board.Block().Gpio0Card = 1;
-    board.Block().PrefixGpio0.Set(prefix);
+    test::SetNumber(board, "Gpio0Card", 1);
+    test::SetText(board, "PrefixGpio0", prefix);
   }
   GenerationRequest request;
   request.board = &board;
@@ -378,13 +378,13 @@ TEST(SettingsRead, SpecialAndHugeFilesAreRefusedAtOnce) {
                    "it is a socket, not a settings file"});
 #endif
   for (const Case& c : cases) {
-    OrvelBoard board;
-    board.Block().OSC = 0;
+    DataBoard board = test::BuiltinBoard(test::kOrvel);
+    test::SetFlag(board, "OSC", false);
     const SettingsFileResult result = LoadSettingsFile(dir / c.name, board.Settings());
     EXPECT_EQ(result.status, c.status) << c.name;
     EXPECT_EQ(result.message, c.message) << c.name;
     EXPECT_NE(result.detail.find(c.detail), std::string::npos) << result.detail;
-    EXPECT_EQ(board.Block().OSC, 0) << c.name << ": the block changed";
+    EXPECT_EQ(test::Number(board, "OSC"), 0) << c.name << ": the block changed";
   }
 #ifndef _WIN32
   ::close(sock);

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <thread>
 
-#include "boards/orvel/OrvelBoard.h"
 #include "core/BoardFixtures.h"
 #include "platform/Sha256.h"
 #include "project/ProjectManifest.h"
+#include "support/TestBoards.h"
 #include "support/TestFiles.h"
 
 namespace brenvale {
@@ -24,9 +24,9 @@ using test::TempDir;
 using test::WriteFile;
 
 GenerationOutcome Generate(const std::string& path, const std::string& prefix) {
-  OrvelBoard board;
-  board.Block().Gpio0Card = 1;
-  board.Block().PrefixGpio0.Set(prefix);
+  DataBoard board = test::BuiltinBoard(test::kOrvel);
+  test::SetNumber(board, "Gpio0Card", 1);
+  test::SetText(board, "PrefixGpio0", prefix);
   return test::Generate(board, path);
 }
 
@@ -47,7 +47,6 @@ void ExpectOneRunsProject(const std::string& folder, const std::string& context)
     EXPECT_EQ(Sha256Hex(ReadFile(folder + name)), hash) << context << ": " << folder << name;
   }
 }
-
 
 TEST(FolderRaces, ARunLandsInTheOneFolderItOpenedWhileItsPathIsRepointed) {
   TempDir dir;

@@ -5,6 +5,7 @@
 #include "core/BoardFixtures.h"
 #include "settings/SettingsFile.h"
 #include "support/Golden.h"
+#include "support/TestBoards.h"
 #include "support/TestFiles.h"
 
 namespace brenvale {
@@ -19,7 +20,7 @@ using test::Why;
 
 TEST(GoldenProjects, OrvelWithEveryGroup) {
   TempDir dir;
-  const std::unique_ptr<Board> board = MakeBoard(BoardId::Orvel);
+  const std::unique_ptr<Board> board = MakeBoard(test::kOrvel);
   const GenerationOutcome outcome = Generate(*board, dir / "Orvel.qpf");
   ASSERT_TRUE(outcome.ok) << Why(outcome);
   EXPECT_TRUE(outcome.messages.empty());
@@ -29,7 +30,7 @@ TEST(GoldenProjects, OrvelWithEveryGroup) {
 
 TEST(GoldenProjects, OrvelWithGpioDefaultUnderAPrefix) {
   TempDir dir;
-  const std::unique_ptr<Board> board = MakeBoard(BoardId::Orvel);
+  const std::unique_ptr<Board> board = MakeBoard(test::kOrvel);
   board->Settings().SetNumber("Gpio0Card", 1);
   board->Settings().SetText("PrefixGpio0", "P0_");
   const GenerationOutcome outcome = Generate(*board, dir / "Orvel.qpf");
@@ -40,7 +41,7 @@ TEST(GoldenProjects, OrvelWithGpioDefaultUnderAPrefix) {
 
 TEST(GoldenProjects, KestrinWithEveryGroupAndGpioDefault) {
   TempDir dir;
-  const std::unique_ptr<Board> board = EveryGroup(BoardId::Kestrin);
+  const std::unique_ptr<Board> board = EveryGroup(test::kKestrin);
   board->Settings().SetNumber("Gpio0Card", 1);
   const GenerationOutcome outcome = Generate(*board, dir / "Kestrin.qpf");
   ASSERT_TRUE(outcome.ok) << Why(outcome);
@@ -50,7 +51,7 @@ TEST(GoldenProjects, KestrinWithEveryGroupAndGpioDefault) {
 
 TEST(GoldenProjects, TamselWithGpioDefaultOnBothHeadersWithoutPrefixes) {
   TempDir dir;
-  const std::unique_ptr<Board> board = EveryGroup(BoardId::Tamsel);
+  const std::unique_ptr<Board> board = EveryGroup(test::kTamsel);
   board->Settings().SetNumber("Gpio0Card", 1);
   board->Settings().SetNumber("Gpio1Card", 1);
   const GenerationOutcome outcome = Generate(*board, dir / "TAMSEL.qpf");
@@ -63,7 +64,7 @@ TEST(GoldenProjects, TamselWithGpioDefaultOnBothHeadersWithoutPrefixes) {
 
 TEST(GoldenProjects, VardonWithHsmcDefaultAt25VGetsTheHsmcPrefixAndKeepsIt) {
   TempDir dir;
-  const std::unique_ptr<Board> board = EveryGroup(BoardId::Vardon);
+  const std::unique_ptr<Board> board = EveryGroup(test::kVardon);
   board->Settings().SetNumber("GpioCard", 1);
   board->Settings().SetNumber("HsmcCard", 2);
   const GenerationOutcome outcome = Generate(*board, dir / "Vardon.qpf");
@@ -79,7 +80,7 @@ TEST(GoldenProjects, VardonWithHsmcDefaultAt25VGetsTheHsmcPrefixAndKeepsIt) {
 
 TEST(GoldenProjects, VardonWithACameraBreakoutAt33V) {
   TempDir dir;
-  const std::unique_ptr<Board> board = EveryGroup(BoardId::Vardon);
+  const std::unique_ptr<Board> board = EveryGroup(test::kVardon);
   board->Settings().SetNumber("HsmcVoltage", 0);
   board->Settings().SetNumber("HsmcCard", 57);
   board->Settings().SetText("PrefixHsmc", "B_");
@@ -91,7 +92,7 @@ TEST(GoldenProjects, VardonWithACameraBreakoutAt33V) {
 
 TEST(GoldenProjects, VardonInVhdl) {
   TempDir dir;
-  const std::unique_ptr<Board> board = EveryGroup(BoardId::Vardon);
+  const std::unique_ptr<Board> board = EveryGroup(test::kVardon);
   board->Settings().SetNumber("FileType", 1);
   board->Settings().SetNumber("GpioCard", 1);
   board->Settings().SetNumber("HsmcCard", 2);
@@ -106,7 +107,7 @@ TEST(GoldenProjects, AFolderWhoseNameIsNotAscii) {
   TempDir dir;
   const std::string name = "Prüfstand – 設計 ✓";
   const std::string folder = dir / (name + "/");
-  const std::unique_ptr<Board> board = MakeBoard(BoardId::Orvel);
+  const std::unique_ptr<Board> board = MakeBoard(test::kOrvel);
   const GenerationOutcome outcome = Generate(*board, folder + "Orvel.qpf");
   ASSERT_TRUE(outcome.ok) << Why(outcome);
   EXPECT_EQ(test::ListDir(dir.path()), std::vector<std::string>{name});
@@ -114,7 +115,7 @@ TEST(GoldenProjects, AFolderWhoseNameIsNotAscii) {
 
   board->Settings().SetText("ProjectName", "blink");
   ASSERT_TRUE(SaveSettingsFile(folder + "Einstellung ü.cfg", board->Settings()).ok());
-  const std::unique_ptr<Board> loaded = MakeBoard(BoardId::Orvel);
+  const std::unique_ptr<Board> loaded = MakeBoard(test::kOrvel);
   ASSERT_TRUE(LoadSettingsFile(folder + "Einstellung ü.cfg", loaded->Settings()).ok());
   EXPECT_EQ(loaded->Settings().Text("ProjectName"), "blink");
 }

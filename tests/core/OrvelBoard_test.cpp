@@ -1,26 +1,29 @@
-// The Orvel board definition.
-#include "boards/orvel/OrvelBoard.h"
-
+// The Orvel board as its board file defines it.
 #include <gtest/gtest.h>
 
 #include "core/BoardFixtures.h"
+#include "support/TestBoards.h"
 
 namespace brenvale {
 namespace {
 
-// The Orvel board with a block of zeros: no group ticked, no card.
-OrvelBoard Bare() {
-  OrvelBoard board;
-  board.Block() = OrvelSettings{};
+using test::kOrvel;
+using test::SetFlag;
+using test::SetNumber;
+
+// The Orvel board with a record of zeros: no group ticked, no card.
+DataBoard Bare() {
+  DataBoard board = test::BuiltinBoard(kOrvel);
+  test::ZeroBlock(board);
   return board;
 }
 
 TEST(OrvelBoard, EveryGroupInItsOrderWithTheHeaderLast) {
-  OrvelBoard board;
-  board.Block().Gpio0Card = 1;
+  DataBoard board = test::BuiltinBoard(kOrvel);
+  SetNumber(board, "Gpio0Card", 1);
   BoardModel model;
   board.BuildModel(model);
-  EXPECT_EQ(model.Board(), BoardId::Orvel);
+  EXPECT_EQ(model.Board(), kOrvel);
   EXPECT_EQ(model.Device().family, "Agilex 3");
   EXPECT_EQ(model.Device().device, "A3CZ135BB18AE7S");
   EXPECT_EQ(model.Device().package, "VPBGA");
@@ -52,13 +55,13 @@ TEST(OrvelBoard, EveryGroupInItsOrderWithTheHeaderLast) {
 }
 
 TEST(OrvelBoard, FlagsSelectGroups) {
-  OrvelBoard board = Bare();
+  DataBoard board = Bare();
   BoardModel model;
   board.BuildModel(model);  // all flags 0, no card
   EXPECT_EQ(model.ConnectorCount(), 0);
   EXPECT_EQ(model.Device().device, "A3CZ135BB18AE7S");
 
-  board.Block().PMOD_1 = 1;
+  SetFlag(board, "PMOD_1", true);
   board.BuildModel(model);
   board.BuildModel(model);  // a second run leaves one copy
   ASSERT_EQ(model.ConnectorCount(), 1);
@@ -71,8 +74,8 @@ TEST(OrvelBoard, FlagsSelectGroups) {
 }
 
 TEST(OrvelBoard, FourFiftyMegahertzClocks) {
-  OrvelBoard board = Bare();
-  board.Block().OSC = 1;
+  DataBoard board = Bare();
+  SetFlag(board, "OSC", true);
   BoardModel model;
   board.BuildModel(model);
   const Connector& clock = *model.ConnectorAt(0);
@@ -86,8 +89,8 @@ TEST(OrvelBoard, FourFiftyMegahertzClocks) {
 }
 
 TEST(OrvelBoard, CardWithoutLabelStillBuildsTheHeader) {
-  OrvelBoard board = Bare();
-  board.Block().Gpio0Card = 71;
+  DataBoard board = Bare();
+  SetNumber(board, "Gpio0Card", 71);
   BoardModel model;
   board.BuildModel(model);
   ASSERT_EQ(model.ConnectorCount(), 1);

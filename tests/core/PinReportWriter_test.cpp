@@ -4,12 +4,14 @@
 
 #include <memory>
 
+#include "support/TestBoards.h"
+
 namespace brenvale {
 namespace {
 
 TEST(PinReportWriter, EscapesTheModelsTexts) {
   BoardModel model;
-  model.SetBoard(BoardId::Orvel);
+  model.SetBoard(test::kOrvel);
   model.SetDisplayName("Or<v>el");
   auto header = std::make_unique<Connector>("H<1>", "GPIO connect to \"A&B\"", ConnectorKind::Gpio);
   header->AddPin(std::make_unique<Pin>("x<script>", PinDirection::InOut, IoStandard::Lvcmos3V3, 1));

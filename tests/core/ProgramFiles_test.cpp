@@ -16,6 +16,8 @@
 #ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "support/TestBoards.h"
 #endif
 
 namespace brenvale {
@@ -87,18 +89,18 @@ TEST(ProgramFiles, DefaultCfgAndTheIniFileInTheUsersFolder) {
   ASSERT_EQ(files.settingsFolder, dir / "conf/Corvanta/Brenvale/");
   ASSERT_FALSE(DirectoryExists(files.settingsFolder));
 #endif
-  std::unique_ptr<Board> board = MakeBoard(BoardId::Tamsel);
+  std::unique_ptr<Board> board = MakeBoard(test::kTamsel);
   board->Settings().SetText("ProjectName", "blink");
   ASSERT_TRUE(SaveDefaultSettings(files, board->Settings()).ok());
   const std::string ini = LastBoardFilePath(files, "brenvale");
-  const BoardOffer offer({BoardId::Orvel, BoardId::Tamsel});
-  EXPECT_EQ(SaveLastBoard(files, ini, offer, BoardId::Tamsel), std::nullopt);
+  const BoardOffer offer({test::kOrvel, test::kTamsel});
+  EXPECT_EQ(SaveLastBoard(files, ini, offer, test::kTamsel), std::nullopt);
 
-  std::unique_ptr<Board> next = MakeBoard(BoardId::Tamsel);
+  std::unique_ptr<Board> next = MakeBoard(test::kTamsel);
   EXPECT_EQ(LoadDefaultSettings(files, *next), std::nullopt);
   EXPECT_EQ(next->Settings().Text("ProjectName"), "blink");
-  EXPECT_EQ(ReadLastBoard(ini, offer), BoardId::Tamsel);
-  EXPECT_EQ(ReadLastBoard(ini, BoardOffer({BoardId::Kestrin})), BoardId::Kestrin);
+  EXPECT_EQ(ReadLastBoard(ini, offer), test::kTamsel);
+  EXPECT_EQ(ReadLastBoard(ini, BoardOffer({test::kKestrin})), test::kKestrin);
 }
 
 // A board the program does not offer is not recorded (and the file is left alone).
@@ -106,7 +108,7 @@ TEST(ProgramFiles, OnlyAnOfferedBoardIsRecorded) {
   TempDir dir;
   const ProgramFiles files = ProgramFilesFor(dir.path(), ProgramFolderUse::Own);
   const std::string ini = LastBoardFilePath(files, "brenvale");
-  EXPECT_EQ(SaveLastBoard(files, ini, BoardOffer({BoardId::Orvel}), BoardId::Vardon), std::nullopt);
+  EXPECT_EQ(SaveLastBoard(files, ini, BoardOffer({test::kOrvel}), test::kVardon), std::nullopt);
   EXPECT_FALSE(test::Exists(ini));
 }
 
@@ -120,14 +122,13 @@ TEST(ProgramFiles, AUsersFolderThatCannotBeMadeIsReported) {
   const ProgramFiles files = ProgramFilesFor(dir / "bin/", ProgramFolderUse::ReadOnly);
   const std::string folder = dir / "conf/Corvanta/Brenvale/";
 
-  const SettingsFileResult saved =
-      SaveDefaultSettings(files, MakeBoard(BoardId::Orvel)->Settings());
+  const SettingsFileResult saved = SaveDefaultSettings(files, MakeBoard(test::kOrvel)->Settings());
   EXPECT_EQ(saved.message, "Failed to create file.");
   EXPECT_EQ(saved.detail,
             folder + "default.cfg: the folder " + folder + " cannot be created: Not a directory");
 
-  const std::optional<Message> recorded = SaveLastBoard(
-      files, LastBoardFilePath(files, "brenvale"), BoardOffer({BoardId::Orvel}), BoardId::Orvel);
+  const std::optional<Message> recorded = SaveLastBoard(files, LastBoardFilePath(files, "brenvale"),
+                                                        BoardOffer({test::kOrvel}), test::kOrvel);
   ASSERT_TRUE(recorded);
   EXPECT_EQ(recorded->text, "The board in use could not be recorded for the next start.");
   EXPECT_NE(recorded->detail.find("the folder " + folder + " cannot be created"), std::string::npos)

@@ -7,10 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "boards/orvel/OrvelBoard.h"
-#include "boards/tamsel/TamselBoard.h"
-#include "boards/vardon/VardonBoard.h"
 #include "core/BoardFixtures.h"
+#include "support/TestBoards.h"
 #include "support/TestFiles.h"
 
 namespace brenvale {
@@ -25,7 +23,7 @@ using test::Why;
 
 TEST(ProjectGeneration, TheDefaultLocationAndTheClosingMessage) {
   TempDir dir;
-  OrvelBoard board;
+  DataBoard board = test::BuiltinBoard(test::kOrvel);
   GenerationRequest request;
   request.board = &board;
   request.baseFolder = dir.path();
@@ -47,7 +45,7 @@ TEST(ProjectGeneration, TheDefaultLocationAndTheClosingMessage) {
 
 TEST(ProjectGeneration, SecondRunReplacesEveryFile) {
   TempDir dir;
-  OrvelBoard board;
+  DataBoard board = test::BuiltinBoard(test::kOrvel);
   ASSERT_TRUE(Generate(board, dir / "p.qpf").ok);
   test::WriteFile(dir / "p.v", "stale");
   LocalDateTime later = test::kGoldenTime;
@@ -78,7 +76,7 @@ TEST(ProjectGeneration, AFailingFileStopsTheRunWithItsMessagesAndWritesNothing) 
     TempDir out;
     // A folder in the file's place: the file cannot be created, whoever runs the test.
     std::filesystem::create_directory(out / c.blocked);
-    OrvelBoard board;
+    DataBoard board = test::BuiltinBoard(test::kOrvel);
     const GenerationOutcome outcome = Generate(board, out / "p.qpf");
     EXPECT_FALSE(outcome.ok) << c.blocked;
     EXPECT_FALSE(outcome.refusal) << c.blocked;
@@ -107,7 +105,7 @@ TEST(ProjectGeneration, AFailingFileStopsTheRunWithItsMessagesAndWritesNothing) 
 TEST(ProjectGeneration, AFolderThatCannotExistIsRefusedBeforeAnyFile) {
   TempDir dir;
   test::WriteFile(dir / "file", "x");
-  OrvelBoard board;
+  DataBoard board = test::BuiltinBoard(test::kOrvel);
   const GenerationOutcome outcome = Generate(board, dir / "file/sub/p.qpf");
   EXPECT_FALSE(outcome.ok);
   ASSERT_TRUE(outcome.refusal);
@@ -122,13 +120,13 @@ TEST(ProjectGeneration, AFolderThatCannotExistIsRefusedBeforeAnyFile) {
 
 TEST(ProjectGeneration, AFailedRunLeavesTheFilesOfAnEarlierRunIntact) {
   TempDir dir;
-  OrvelBoard board;
+  DataBoard board = test::BuiltinBoard(test::kOrvel);
   ASSERT_TRUE(Generate(board, dir / "p.qpf").ok);
   const std::string oldSdc = ReadFile(dir / "p.sdc");
   const std::string oldQsf = ReadFile(dir / "p.qsf");
   std::filesystem::remove(dir / "p.v");
   std::filesystem::create_directory(dir / "p.v");
-  board.Block().OSC = 0;  // a different project
+  test::SetFlag(board, "OSC", false);  // a different project
   EXPECT_FALSE(Generate(board, dir / "p.qpf").ok);
   EXPECT_EQ(ReadFile(dir / "p.qsf"), oldQsf);  // before the failing file in the run: kept
   EXPECT_EQ(ReadFile(dir / "p.sdc"), oldSdc);  // after it: untouched
@@ -136,9 +134,9 @@ TEST(ProjectGeneration, AFailedRunLeavesTheFilesOfAnEarlierRunIntact) {
 
 TEST(ProjectGeneration, LongJoinedNamesAreRefusedRatherThanCut) {
   TempDir dir;
-  OrvelBoard board;
-  board.Block().Gpio0Card = 1;
-  board.Block().PrefixGpio0.Set(std::string(120, 'P'));
+  DataBoard board = test::BuiltinBoard(test::kOrvel);
+  test::SetNumber(board, "Gpio0Card", 1);
+  test::SetText(board, "PrefixGpio0", std::string(120, 'P'));
   const GenerationOutcome outcome = Generate(board, dir / "p.qpf");
   EXPECT_FALSE(outcome.ok);
   ASSERT_TRUE(outcome.refusal);
@@ -153,7 +151,7 @@ TEST(ProjectGeneration, LongJoinedNamesAreRefusedRatherThanCut) {
 TEST(ProjectGeneration, ATopLevelNameThatIsNoIdentifierWritesNothing) {
   for (const char* file : {"my.top.qpf", "1top.qpf", "my-top.qpf", "entity.qpf"}) {
     TempDir dir;
-    OrvelBoard board;
+    DataBoard board = test::BuiltinBoard(test::kOrvel);
     const GenerationOutcome outcome = Generate(board, dir / "new/" + file);
     EXPECT_FALSE(outcome.ok) << file;
     ASSERT_TRUE(outcome.refusal) << file;
@@ -172,9 +170,9 @@ TEST(ProjectGeneration, ATopLevelNameThatIsNoIdentifierWritesNothing) {
 // it, and neither the chosen folder nor the default one is made.
 TEST(ProjectGeneration, AModelTheCheckRefusesLeavesNoFolderBehind) {
   TempDir dir;
-  TamselBoard board;
-  board.Block().Gpio0Card = 13;
-  board.Block().Gpio1Card = 55;
+  DataBoard board = test::BuiltinBoard(test::kTamsel);
+  test::SetNumber(board, "Gpio0Card", 13);
+  test::SetNumber(board, "Gpio1Card", 55);
   const GenerationOutcome chosen = Generate(board, dir / "t/TAMSEL.qpf");
   EXPECT_FALSE(chosen.ok);
   ASSERT_TRUE(chosen.refusal);
@@ -197,8 +195,8 @@ TEST(ProjectGeneration, AModelTheCheckRefusesLeavesNoFolderBehind) {
 // A refused or failed generation has no notices to show; a successful one has the board's.
 TEST(ProjectGeneration, NoticesFollowOnlyASuccess) {
   TempDir dir;
-  VardonBoard board;
-  board.Block().HsmcVoltage = 0;
+  DataBoard board = test::BuiltinBoard(test::kVardon);
+  test::SetNumber(board, "HsmcVoltage", 0);
   std::filesystem::create_directories(dir / "blocked/p.qpf");
   const GenerationOutcome failed = Generate(board, dir / "blocked/p.qpf");
   EXPECT_FALSE(failed.ok);

@@ -4,9 +4,8 @@
 
 #include <filesystem>
 
-#include "boards/orvel/OrvelBoard.h"
-#include "boards/tamsel/TamselBoard.h"
 #include "platform/Paths.h"
+#include "support/TestBoards.h"
 #include "support/TestFiles.h"
 
 namespace brenvale {
@@ -17,7 +16,7 @@ namespace {
 // dialog leaves it behind.
 TEST(ProjectLocation, TheProposedLocationAndItsFolder) {
   test::TempDir dir;
-  OrvelBoard board;
+  DataBoard board = test::BuiltinBoard(test::kOrvel);
   board.Settings().SetText("ProjectName", "blink");
   const ProjectLocation location = DefaultProjectLocation(board, dir.path());
   const std::string folder = dir / test::NativePath("CodeGenerated/ORVEL/blink/");
@@ -35,12 +34,12 @@ TEST(ProjectLocation, TheProposedLocationAndItsFolder) {
 
 TEST(ProjectLocation, AnEmptyBaseIsTheCurrentFolderAndEachBoardHasItsFolder) {
   using test::NativePath;
-  EXPECT_EQ(DefaultProjectLocation(OrvelBoard(), "").Path(),
+  EXPECT_EQ(DefaultProjectLocation(test::BuiltinBoard(test::kOrvel), "").Path(),
             NativePath("CodeGenerated/ORVEL/Orvel/Orvel.qpf"));
-  EXPECT_EQ(DefaultProjectLocation(TamselBoard(), NativePath("/b")).Path(),
+  EXPECT_EQ(DefaultProjectLocation(test::BuiltinBoard(test::kTamsel), NativePath("/b")).Path(),
             NativePath("/b/CodeGenerated/TAMSEL/TAMSEL/TAMSEL.qpf"));
   // A base given with its separator gets no second one.
-  EXPECT_EQ(DefaultProjectLocation(TamselBoard(), NativePath("/b/")).folder,
+  EXPECT_EQ(DefaultProjectLocation(test::BuiltinBoard(test::kTamsel), NativePath("/b/")).folder,
             NativePath("/b/CodeGenerated/TAMSEL/TAMSEL/"));
   EXPECT_TRUE(PrepareProjectFolder(""));
 }

@@ -7,10 +7,10 @@
 
 #include <map>
 
-#include "boards/orvel/OrvelBoard.h"
 #include "generate/ModelCheck.h"
 #include "generate/SupportModules.h"
 #include "platform/Paths.h"
+#include "support/TestBoards.h"
 
 namespace brenvale {
 namespace {
@@ -20,7 +20,7 @@ const LocalDateTime kNow{2026, 12, 12, 9, 5, 7};
 // The Orvel definition with its default groups (no card).
 std::unique_ptr<BoardModel> OrvelModel() {
   auto model = std::make_unique<BoardModel>();
-  OrvelBoard().BuildModel(*model);
+  test::BuiltinBoard(test::kOrvel).BuildModel(*model);
   return model;
 }
 
@@ -75,7 +75,7 @@ TEST(ProjectWriter, TheProjectPathNamesEveryFile) {
 
 TEST(ProjectWriter, ModelsWithoutConnectorsStillGiveEveryFile) {
   BoardModel model;
-  model.SetBoard(BoardId::Orvel);
+  model.SetBoard(test::kOrvel);
   EXPECT_NE(Compose(model, "/p/e.qpf", HdlLanguage::Verilog).at("e.v").find("module e(\r\n);\r\n"),
             std::string::npos);
   const std::string vhd = Compose(model, "/p/e.qpf", HdlLanguage::Vhdl).at("e.vhd");
@@ -85,7 +85,7 @@ TEST(ProjectWriter, ModelsWithoutConnectorsStillGiveEveryFile) {
 
 TEST(ProjectWriter, ConnectorsWithoutUsedPinsGetABannerButNoPortsOrQsfHeading) {
   BoardModel model;
-  model.SetBoard(BoardId::Orvel);
+  model.SetBoard(test::kOrvel);
   auto empty = std::make_unique<Connector>("SPARE", "", ConnectorKind::OnBoard);
   empty->AddPin(std::make_unique<Pin>("S", "A1", PinDirection::None, IoStandard::Lvcmos3V3));
   auto key = std::make_unique<Connector>("KEY", "", ConnectorKind::OnBoard);
@@ -139,7 +139,7 @@ TEST(ProjectWriter, TheAssemblersMessagesTravelWithTheTopLevel) {
 }
 
 TEST(ProjectWriter, SupportModulesAreWrittenOnlyForBoardsThatNeedThem) {
-  for (const BoardId board : {BoardId::Vardon, BoardId::Tamsel, BoardId::Orvel, BoardId::Kestrin}) {
+  for (const BoardId board : {test::kVardon, test::kTamsel, test::kOrvel, test::kKestrin}) {
     EXPECT_TRUE(SupportModulesFor(board).empty()) << ToInt(board);
     BoardModel model;
     model.SetBoard(board);
@@ -173,8 +173,8 @@ TEST(ProjectWriter, AMissingResourceHasNoText) {
 }
 
 TEST(ProjectWriter, AHeaderWithoutItsCardFailsTheModelCheck) {
-  OrvelBoard board;
-  board.Block().Gpio0Card = 1;
+  DataBoard board = test::BuiltinBoard(test::kOrvel);
+  test::SetNumber(board, "Gpio0Card", 1);
   BoardModel model;
   board.BuildModel(model);
   // The header keeps its placeholders: no card was attached.

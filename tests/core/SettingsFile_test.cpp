@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "boards/BoardRegistry.h"
-#include "boards/orvel/OrvelSettings.h"
+#include "support/TestBoards.h"
 #include "support/TestFiles.h"
 
 namespace brenvale {
 namespace {
 
+using test::BuiltinBoard;
 using test::Exists;
+using test::kOrvel;
 using test::ReadFile;
 using test::TempDir;
 using test::WriteFile;
@@ -39,10 +41,10 @@ TEST(SettingsFile, SavedFilesAreTheBlockWithItsIdAndSizeFirst) {
     const char* name;
   };
   TempDir dir;
-  for (const Case& c : {Case{BoardId::Orvel, 280, "2C 00 00 00 18 01 00 00 ", "Orvel"},
-                        Case{BoardId::Kestrin, 280, "2D 00 00 00 18 01 00 00 ", "Kestrin"},
-                        Case{BoardId::Tamsel, 416, "2B 00 00 00 A0 01 00 00 ", "TAMSEL"},
-                        Case{BoardId::Vardon, 420, "2A 00 00 00 A4 01 00 00 ", "Vardon"}}) {
+  for (const Case& c : {Case{kOrvel, 280, "2C 00 00 00 18 01 00 00 ", "Orvel"},
+                        Case{test::kKestrin, 280, "2D 00 00 00 18 01 00 00 ", "Kestrin"},
+                        Case{test::kTamsel, 416, "2B 00 00 00 A0 01 00 00 ", "TAMSEL"},
+                        Case{test::kVardon, 420, "2A 00 00 00 A4 01 00 00 ", "Vardon"}}) {
     const std::unique_ptr<Board> board = MakeBoard(c.board);
     const std::string path = dir / (std::string(c.name) + ".cfg");
     const SettingsFileResult saved = SaveSettingsFile(path, board->Settings());
@@ -57,22 +59,22 @@ TEST(SettingsFile, SavedFilesAreTheBlockWithItsIdAndSizeFirst) {
 
 TEST(SettingsFile, LoadReplacesTheWholeBlockAndKeepsBytesAfterTerminators) {
   TempDir dir;
-  std::string bytes = BoardSettingsOf<OrvelSettings>().Encoded();
+  std::string bytes = BuiltinBoard(kOrvel).Settings().Encoded();
   bytes[0] = 45;  // a Kestrin file: the same size, so the Orvel settings take it
   bytes[8] = 'K';
   bytes[20] = 'x';  // after the terminator of "Krvel"
   bytes[147] = 7;   // padding
   const std::string path = dir / "k.cfg";
   WriteFile(path, bytes);
-  BoardSettingsOf<OrvelSettings> loaded;
-  ASSERT_TRUE(LoadSettingsFile(path, loaded).ok());
-  EXPECT_EQ(loaded.block.BoardId, 45);
-  EXPECT_EQ(loaded.block.ProjectName.str(), "Krvel");
-  ASSERT_TRUE(SaveSettingsFile(dir / "again.cfg", loaded).ok());
+  DataBoard loaded = BuiltinBoard(kOrvel);
+  ASSERT_TRUE(LoadSettingsFile(path, loaded.Settings()).ok());
+  EXPECT_EQ(test::Number(loaded, "BoardId"), 45);
+  EXPECT_EQ(test::Text(loaded, "ProjectName"), "Krvel");
+  ASSERT_TRUE(SaveSettingsFile(dir / "again.cfg", loaded.Settings()).ok());
   EXPECT_EQ(ReadFile(dir / "again.cfg"), bytes);
-  loaded.StampOwnBoard();
-  EXPECT_EQ(loaded.block.BoardId, 44);
-  EXPECT_EQ(loaded.block.Size, 280);
+  loaded.Settings().StampOwnBoard();
+  EXPECT_EQ(test::Number(loaded, "BoardId"), 44);
+  EXPECT_EQ(test::Number(loaded, "Size"), 280);
 }
 
 // A missing file is no failure to tell; every other failure comes back with the message the
@@ -101,7 +103,8 @@ TEST(SettingsFile, LoadFailuresLeaveTheBlockUntouched) {
     const std::string path = dir / "in.cfg";
     std::remove(path.c_str());
     if (c.create) WriteFile(path, c.content);
-    BoardSettingsOf<OrvelSettings> settings;
+    DataBoard board = BuiltinBoard(kOrvel);
+    BoardSettings& settings = board.Settings();
     const std::string before = settings.Encoded();
     const SettingsFileResult loaded = LoadSettingsFile(path, settings);
     EXPECT_FALSE(loaded.ok()) << c.what;
@@ -119,7 +122,8 @@ TEST(SettingsFile, LoadFailuresLeaveTheBlockUntouched) {
 
 TEST(SettingsFile, LoadOfAFolderCannotOpenIt) {
   TempDir dir;
-  BoardSettingsOf<OrvelSettings> settings;
+  DataBoard board = BuiltinBoard(kOrvel);
+  BoardSettings& settings = board.Settings();
   const std::string before = settings.Encoded();
   EXPECT_FALSE(LoadSettingsFile(dir.path(), settings).ok());  // a folder is no settings file
   EXPECT_EQ(settings.Encoded(), before);
@@ -128,7 +132,8 @@ TEST(SettingsFile, LoadOfAFolderCannotOpenIt) {
 TEST(SettingsFile, SaveThatCannotCreateItsFileSaysSoAndLeavesNothingBehind) {
   TempDir dir;
   WriteFile(dir / "plain", "x");
-  const BoardSettingsOf<OrvelSettings> settings;
+  const DataBoard board = BuiltinBoard(kOrvel);
+  const BoardSettings& settings = board.Settings();
   // A path below a regular file cannot be created, whoever runs the test.
   const std::string path = dir / "plain/s.cfg";
   const SettingsFileResult saved = SaveSettingsFile(path, settings);
@@ -144,7 +149,7 @@ TEST(SettingsFile, SaveReplacesAnExistingFileWithoutAQuestion) {
   TempDir dir;
   const std::string path = dir / "s.cfg";
   WriteFile(path, "old content");
-  ASSERT_TRUE(SaveSettingsFile(path, BoardSettingsOf<OrvelSettings>()).ok());
+  ASSERT_TRUE(SaveSettingsFile(path, BuiltinBoard(kOrvel).Settings()).ok());
   EXPECT_EQ(ReadFile(path).size(), 280u);
   EXPECT_EQ(test::ListDir(dir.path()), std::vector<std::string>{"s.cfg"});
 }
@@ -155,16 +160,16 @@ TEST(SettingsFile, DefaultFileLivesInTheGivenFolder) {
   TempDir dir;
   const std::string path = DefaultSettingsPath(dir.path());
   EXPECT_EQ(path, dir / "default.cfg");
-  BoardSettingsOf<OrvelSettings> settings;
-  const SettingsFileResult missing = LoadSettingsFile(path, settings);
+  DataBoard board = BuiltinBoard(kOrvel);
+  const SettingsFileResult missing = LoadSettingsFile(path, board.Settings());
   EXPECT_EQ(missing.status, Status::Missing);
   EXPECT_EQ(missing.message, "");
-  settings.block.ProjectName.Set("blink");
-  ASSERT_TRUE(SaveSettingsFile(path, settings).ok());
+  test::SetText(board, "ProjectName", "blink");
+  ASSERT_TRUE(SaveSettingsFile(path, board.Settings()).ok());
   EXPECT_TRUE(Exists(dir / "default.cfg"));
-  BoardSettingsOf<OrvelSettings> other;
-  ASSERT_TRUE(LoadSettingsFile(path, other).ok());
-  EXPECT_EQ(other.block.ProjectName.str(), "blink");
+  DataBoard other = BuiltinBoard(kOrvel);
+  ASSERT_TRUE(LoadSettingsFile(path, other.Settings()).ok());
+  EXPECT_EQ(test::Text(other, "ProjectName"), "blink");
 }
 
 // The settings dialogs of every front end offer .cfg files; where they start and what they

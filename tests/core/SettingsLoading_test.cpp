@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "boards/BoardRegistry.h"
-#include "boards/kestrin/KestrinBoard.h"
-#include "boards/orvel/OrvelBoard.h"
-#include "boards/vardon/VardonBoard.h"
+#include "support/TestBoards.h"
 #include "support/TestFiles.h"
 
 namespace brenvale {
@@ -19,17 +17,17 @@ std::string BlockOf(BoardId id) { return MakeBoard(id)->Settings().Encoded(); }
 
 TEST(SettingsLoading, OnlyASoundBlockOfTheBoardIsTaken) {
   test::TempDir dir;
-  std::string unterminated = BlockOf(BoardId::Orvel);
+  std::string unterminated = BlockOf(test::kOrvel);
   for (int i = 8; i < 136; ++i) unterminated[i] = 'A';
-  std::string foreignCard = BlockOf(BoardId::Orvel);
+  std::string foreignCard = BlockOf(test::kOrvel);
   foreignCard[148] = 2;  // an HSMC card on the GPIO header
-  std::string foreignId = BlockOf(BoardId::Orvel);
+  std::string foreignId = BlockOf(test::kOrvel);
   foreignId[0] = 7;
-  std::string vardonVoltage = BlockOf(BoardId::Vardon);
+  std::string vardonVoltage = BlockOf(test::kVardon);
   vardonVoltage[284] = 3;
-  std::string vardonFileType = BlockOf(BoardId::Vardon);
+  std::string vardonFileType = BlockOf(test::kVardon);
   vardonFileType[136] = 2;  // 0 Verilog and 1 VHDL are all the program writes
-  std::string kestrinSize = BlockOf(BoardId::Kestrin);
+  std::string kestrinSize = BlockOf(test::kKestrin);
   kestrinSize[5] = 0;  // 280 (0x118) becomes 24
 
   struct Case {
@@ -41,29 +39,29 @@ TEST(SettingsLoading, OnlyASoundBlockOfTheBoardIsTaken) {
     const char* detail;  // a part of its detail
   };
   const std::vector<Case> cases = {
-      {"own.cfg", BlockOf(BoardId::Orvel), BoardId::Orvel, Status::Done, "", ""},
-      {"kestrin.cfg", BlockOf(BoardId::Kestrin), BoardId::Orvel, Status::OtherBoard,
+      {"own.cfg", BlockOf(test::kOrvel), test::kOrvel, Status::Done, "", ""},
+      {"kestrin.cfg", BlockOf(test::kKestrin), test::kOrvel, Status::OtherBoard,
        "The settings file holds settings of the Kestrin board (45), not of the Orvel board (44).",
        "kestrin.cfg"},
-      {"tamsel.cfg", BlockOf(BoardId::Tamsel), BoardId::Vardon, Status::OtherBoard,
+      {"tamsel.cfg", BlockOf(test::kTamsel), test::kVardon, Status::OtherBoard,
        "The settings file holds settings of the Tamsel board (43), not of the Vardon board (42).",
        ""},
-      {"short.cfg", BlockOf(BoardId::Orvel).substr(0, 279), BoardId::Orvel, Status::Refused,
+      {"short.cfg", BlockOf(test::kOrvel).substr(0, 279), test::kOrvel, Status::Refused,
        "Invalid File Size.", "holds 279 bytes"},
-      {"random.cfg", std::string(280, '\x5a'), BoardId::Orvel, Status::Refused,
+      {"random.cfg", std::string(280, '\x5a'), test::kOrvel, Status::Refused,
        "The settings file is damaged.", "the field BoardId holds"},
-      {"id.cfg", foreignId, BoardId::Orvel, Status::Refused, "The settings file is damaged.",
+      {"id.cfg", foreignId, test::kOrvel, Status::Refused, "The settings file is damaged.",
        "BoardId holds 7"},
-      {"unterminated.cfg", unterminated, BoardId::Orvel, Status::Refused,
+      {"unterminated.cfg", unterminated, test::kOrvel, Status::Refused,
        "The settings file is damaged.", "ProjectName"},
-      {"card.cfg", foreignCard, BoardId::Orvel, Status::Refused, "The settings file is damaged.",
+      {"card.cfg", foreignCard, test::kOrvel, Status::Refused, "The settings file is damaged.",
        "HSMC Default"},
-      {"voltage.cfg", vardonVoltage, BoardId::Vardon, Status::Refused,
+      {"voltage.cfg", vardonVoltage, test::kVardon, Status::Refused,
        "The settings file is damaged.", "HsmcVoltage holds 3"},
-      {"filetype.cfg", vardonFileType, BoardId::Vardon, Status::Refused,
+      {"filetype.cfg", vardonFileType, test::kVardon, Status::Refused,
        "The settings file is damaged.", "the field FileType holds 2; it must be 0 (Verilog) or 1"},
       // The head names another board of the same size: its other head field is the damage.
-      {"kestrin-size.cfg", kestrinSize, BoardId::Orvel, Status::Refused,
+      {"kestrin-size.cfg", kestrinSize, test::kOrvel, Status::Refused,
        "The settings file is damaged.",
        "its field BoardId names the Kestrin board (45), but the field Size holds 24; it must be "
        "280"},
@@ -87,7 +85,7 @@ TEST(SettingsLoading, OnlyASoundBlockOfTheBoardIsTaken) {
 
 TEST(SettingsLoading, TheBoardOfAFileIsTheOneItsHeadNames) {
   test::TempDir dir;
-  for (BoardId id : {BoardId::Vardon, BoardId::Tamsel, BoardId::Orvel, BoardId::Kestrin}) {
+  for (BoardId id : {test::kVardon, test::kTamsel, test::kOrvel, test::kKestrin}) {
     test::WriteFile(dir / "s.cfg", BlockOf(id));
     std::string problem;
     EXPECT_EQ(BoardOfSettingsFile(dir / "s.cfg", &problem), id) << problem;
@@ -123,12 +121,12 @@ TEST(SettingsLoading, TheBoardAFileIsMeantFor) {
     std::optional<BoardId> board;
   };
   const std::vector<Case> cases = {
-      {"a sound Kestrin block", BlockOf(BoardId::Kestrin), BoardId::Kestrin},
-      {"a sound Orvel block", BlockOf(BoardId::Orvel), BoardId::Orvel},
-      {"a Kestrin block with a wrong size", changed(BoardId::Kestrin, 5, 0), BoardId::Kestrin},
-      {"a Vardon block naming no board", changed(BoardId::Vardon, 0, 7), BoardId::Vardon},
-      {"a Tamsel block naming Vardon", changed(BoardId::Tamsel, 0, 42), BoardId::Tamsel},
-      {"280 bytes naming no board", changed(BoardId::Orvel, 0, 7), std::nullopt},
+      {"a sound Kestrin block", BlockOf(test::kKestrin), test::kKestrin},
+      {"a sound Orvel block", BlockOf(test::kOrvel), test::kOrvel},
+      {"a Kestrin block with a wrong size", changed(test::kKestrin, 5, 0), test::kKestrin},
+      {"a Vardon block naming no board", changed(test::kVardon, 0, 7), test::kVardon},
+      {"a Tamsel block naming Vardon", changed(test::kTamsel, 0, 42), test::kTamsel},
+      {"280 bytes naming no board", changed(test::kOrvel, 0, 7), std::nullopt},
       {"a size of no board", std::string(300, '\0'), std::nullopt},
   };
   for (const Case& c : cases) {
@@ -142,7 +140,7 @@ TEST(SettingsLoading, TheBoardAFileIsMeantFor) {
 // missing file and a block of the board the last run ended on leave the defaults silently; a
 // damaged file leaves them with its message. A file the user chose that is gone says so.
 TEST(SettingsLoading, TheStartFileIsTakenOnlyWhenItIsTheBoards) {
-  std::string mine = BlockOf(BoardId::Tamsel);
+  std::string mine = BlockOf(test::kTamsel);
   mine[8] = 'M';
   struct Case {
     const char* name;
@@ -153,22 +151,22 @@ TEST(SettingsLoading, TheStartFileIsTakenOnlyWhenItIsTheBoards) {
   const std::vector<Case> cases = {
       {"its own block", mine, true, ""},
       {"no file", std::nullopt, false, ""},
-      {"the block of the board the last run ended on", BlockOf(BoardId::Orvel), false, ""},
+      {"the block of the board the last run ended on", BlockOf(test::kOrvel), false, ""},
       {"a block of a wrong size", std::string(281, 'x'), false, "Invalid File Size."},
       {"a damaged block", std::string(416, '\x5a'), false, "The settings file is damaged."},
   };
   for (const Case& c : cases) {
     test::TempDir dir;
     if (c.bytes) test::WriteFile(dir / "default.cfg", *c.bytes);
-    std::unique_ptr<Board> board = MakeBoard(BoardId::Tamsel);
+    std::unique_ptr<Board> board = MakeBoard(test::kTamsel);
     const std::optional<Message> message = LoadStartSettings(dir.path(), *board);
-    EXPECT_EQ(board->Settings().Encoded(), c.taken ? mine : BlockOf(BoardId::Tamsel)) << c.name;
+    EXPECT_EQ(board->Settings().Encoded(), c.taken ? mine : BlockOf(test::kTamsel)) << c.name;
     EXPECT_EQ(message ? message->text : "", c.text) << c.name;
     if (message) {
       EXPECT_EQ(message->detail.rfind(dir / "default.cfg: ", 0), 0u) << c.name;
     }
   }
-  std::unique_ptr<Board> board = MakeBoard(BoardId::Orvel);
+  std::unique_ptr<Board> board = MakeBoard(test::kOrvel);
   test::TempDir dir;
   const SettingsLoad gone = LoadBoardSettings(dir / "gone.cfg", *board);
   EXPECT_EQ(gone.status, Status::Missing);

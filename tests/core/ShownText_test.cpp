@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "boards/orvel/OrvelBoard.h"
 #include "platform/Clock.h"
 #include "project/ProjectGeneration.h"
 #include "project/SettingsLoading.h"
 #include "project/Validation.h"
 #include "settings/SettingsFile.h"
+#include "support/TestBoards.h"
 #include "support/TestFiles.h"
 
 namespace brenvale {
@@ -55,7 +55,7 @@ TEST(ShownText, EscapesWhatCouldForgeOrHideTextAndKeepsTheRest) {
 // pose as a line break of the message.
 TEST(ShownText, MessagesShowTheNamesValuesAndPathsTheyQuote) {
   test::TempDir dir;
-  OrvelBoard board;
+  DataBoard board = test::BuiltinBoard(test::kOrvel);
   LocalDateTime time;
   std::string epochError;
   ParseSourceDateEpoch("1\n2", &time, &epochError);
@@ -66,7 +66,7 @@ TEST(ShownText, MessagesShowTheNamesValuesAndPathsTheyQuote) {
   };
   std::vector<Case> cases = {
       {"a project name", CheckProjectName("a\nb")->message, "\"a\\x0ab\""},
-      {"a prefix", CheckPrefix("P\n", 1, BoardId::Orvel, "GPIO header")->message, "\"P\\x0a\""},
+      {"a prefix", CheckPrefix("P\n", 1, test::kOrvel, "GPIO header")->message, "\"P\\x0a\""},
       {"a top-level name", CheckTopLevelName(dir / "a\nb.qpf")->message, "\"a\\x0ab.qpf\""},
       {"SOURCE_DATE_EPOCH", epochError, "\"1\\x0a2\""},
       {"a missing settings file", LoadBoardSettings(dir / "gone\n.cfg", board).message.detail,

@@ -7,11 +7,11 @@
 
 #include <filesystem>
 
-#include "boards/orvel/OrvelBoard.h"
 #include "core/BoardFixtures.h"
 #include "generate/HdlWriter.h"
 #include "platform/Paths.h"
 #include "project/ProjectPlan.h"
+#include "support/TestBoards.h"
 #include "support/TestFiles.h"
 
 namespace brenvale {
@@ -23,7 +23,7 @@ using test::ReadFile;
 using test::TempDir;
 using test::WriteFile;
 
-GenerationRequest Request(OrvelBoard& board, const std::string& path) {
+GenerationRequest Request(Board& board, const std::string& path) {
   GenerationRequest request;
   request.board = &board;
   request.projectPath = path;
@@ -33,10 +33,10 @@ GenerationRequest Request(OrvelBoard& board, const std::string& path) {
 
 // The Orvel defaults; with a card under a prefix for the second project.
 GenerationOutcome Generate(const std::string& path, bool withCard = false) {
-  OrvelBoard board;
+  DataBoard board = test::BuiltinBoard(test::kOrvel);
   if (withCard) {
-    board.Block().Gpio0Card = 1;
-    board.Block().PrefixGpio0.Set("P0_");
+    test::SetNumber(board, "Gpio0Card", 1);
+    test::SetText(board, "PrefixGpio0", "P0_");
   }
   return GenerateProject(Request(board, path));
 }
@@ -130,7 +130,7 @@ TEST(UserEdits, EachRunKeepsOnlyWhatChangedSinceTheLast) {
 TEST(UserEdits, ThePreviewTellsWhatTheWriteWouldDo) {
   TempDir dir;
   const std::string path = dir / "p.qpf";
-  OrvelBoard first;
+  DataBoard first = test::BuiltinBoard(test::kOrvel);
   ProjectPlan plan = PlanProject(Request(first, path));
   ProjectPreview preview = PreviewProject(plan);
   EXPECT_FALSE(preview.Replaces());
@@ -141,10 +141,10 @@ TEST(UserEdits, ThePreviewTellsWhatTheWriteWouldDo) {
 
   ASSERT_TRUE(WriteProjectPlan(plan).ok);
   WriteFile(dir / "p.v", ReadFile(dir / "p.v") + "// mine");
-  OrvelBoard second;
-  second.Block().Gpio0Card = 1;
-  second.Block().PrefixGpio0.Set("P0_");
-  second.Block().Button = 0;
+  DataBoard second = test::BuiltinBoard(test::kOrvel);
+  test::SetNumber(second, "Gpio0Card", 1);
+  test::SetText(second, "PrefixGpio0", "P0_");
+  test::SetFlag(second, "Button", false);
   const auto before = ListDir(dir.path());
   preview = PreviewProject(PlanProject(Request(second, path)));
   EXPECT_EQ(ListDir(dir.path()), before) << "a preview writes nothing";
@@ -182,7 +182,7 @@ TEST(UserEdits, ThePreviewTellsWhatTheWriteWouldDo) {
 TEST(UserEdits, ThePreviewNamesTheFilesTheWriteWouldRefuse) {
   TempDir dir;
   std::filesystem::create_directories(test::FsPath(dir / "p.sdc"));
-  OrvelBoard board;
+  DataBoard board = test::BuiltinBoard(test::kOrvel);
   const ProjectPreview preview = PreviewProject(PlanProject(Request(board, dir / "p.qpf")));
   for (const PlannedFile& file : preview.files) {
     if (ExtractFileName(file.path) != "p.sdc") continue;

@@ -4,10 +4,8 @@
 
 #include <functional>
 
-#include "boards/orvel/OrvelBoard.h"
-#include "boards/tamsel/TamselBoard.h"
-#include "boards/vardon/VardonBoard.h"
 #include "generate/ModelCheck.h"
+#include "support/TestBoards.h"
 
 namespace brenvale {
 namespace {
@@ -76,7 +74,7 @@ TEST(Validation, Prefixes) {
   };
   for (const Case& c : cases) {
     const std::optional<Problem> problem =
-        CheckPrefix(c.prefix, c.card, BoardId::Orvel, "GPIO header");
+        CheckPrefix(c.prefix, c.card, test::kOrvel, "GPIO header");
     EXPECT_EQ(problem.has_value(), *c.message != '\0') << c.prefix;
     if (problem) {
       EXPECT_EQ(problem->kind, Problem::Kind::Input);
@@ -127,15 +125,15 @@ TEST(Validation, SavingChecksNamesPrefixesAndConflictsOnly) {
   const std::vector<Case> cases = {
       {"card the header does not offer",
        [] {
-         auto board = std::make_unique<OrvelBoard>();
-         board->Block().Gpio0Card = 2;
+         auto board = test::NewBoard(test::kOrvel);
+         test::SetNumber(*board, "Gpio0Card", 2);
          return board;
        },
        "does not offer"},
       {"voltage entry outside the list",
        [] {
-         auto board = std::make_unique<VardonBoard>();
-         board->Block().HsmcVoltage = 3;
+         auto board = test::NewBoard(test::kVardon);
+         test::SetNumber(*board, "HsmcVoltage", 3);
          return board;
        },
        "HsmcVoltage holds 3"},
@@ -153,12 +151,11 @@ TEST(Validation, SavingChecksNamesPrefixesAndConflictsOnly) {
 // One board breaking every rule at once; each step mends the rule reported so far, and the next
 // rule in the order shows.
 TEST(Validation, RulesAreReportedInTheirOrder) {
-  TamselBoard board;
-  TamselSettings& s = board.Block();
-  ASSERT_TRUE(board.Settings().SetText("ProjectName", ""));
-  s.Gpio0Card = 12;
-  s.Gpio1Card = 12;
-  s.PrefixGpio1.Set("9_");
+  DataBoard board = test::BuiltinBoard(test::kTamsel);
+  test::SetText(board, "ProjectName", "");
+  test::SetNumber(board, "Gpio0Card", 12);
+  test::SetNumber(board, "Gpio1Card", 12);
+  test::SetText(board, "PrefixGpio1", "9_");
   std::string path = "/p/1top.qpf";
   struct Step {
     const char* message;
@@ -170,13 +167,13 @@ TEST(Validation, RulesAreReportedInTheirOrder) {
        [&] { board.Settings().SetText("ProjectName", "blink"); }},
       {"gives the top-level name \"1top\"", Problem::Kind::Input, [&] { path = "/p/top.qpf"; }},
       {"The prefix \"9_\" of the GPIO-1 header", Problem::Kind::Input,
-       [&] { s.PrefixGpio1.Set(""); }},
+       [&] { test::SetText(board, "PrefixGpio1", ""); }},
       {"GPIO-0 and GPIO-1 cannot have the same prefix name", Problem::Kind::Input,
-       [&] { s.Gpio0Card = 2; }},
+       [&] { test::SetNumber(board, "Gpio0Card", 2); }},
       {"the GPIO-0 header holds card 2 (HSMC Default)", Problem::Kind::Input,
        [&] {
-         s.Gpio0Card = 13;
-         s.Gpio1Card = 55;
+         test::SetNumber(board, "Gpio0Card", 13);
+         test::SetNumber(board, "Gpio1Card", 55);
        }},
       {"Failed to generate Quartus project: top.qpf.", Problem::Kind::Refused, [] {}},
   };
@@ -192,12 +189,12 @@ TEST(Validation, RulesAreReportedInTheirOrder) {
 // Two different cards whose signal names meet pass every input rule; the model check of the
 // model they make refuses them, with its reason.
 TEST(Validation, GeneratingRunsTheModelCheck) {
-  TamselBoard board;
-  board.Block().Gpio0Card = 13;
-  board.Block().Gpio1Card = 55;
+  DataBoard board = test::BuiltinBoard(test::kTamsel);
+  test::SetNumber(board, "Gpio0Card", 13);
+  test::SetNumber(board, "Gpio1Card", 55);
   EXPECT_EQ(Shown(ValidateChoices(board, CheckScope::Saving)), "");
 
-  TamselBoard copy = board;
+  DataBoard copy = board;
   BoardModel model;
   copy.BuildProjectModel(model);
   const std::string reason = ModelProblem(model);
@@ -220,12 +217,12 @@ TEST(Validation, GeneratingRunsTheModelCheck) {
 // The card rules may store a decision in the block (Vardon's HSMC prefix); validating builds
 // the model on a copy and leaves the user's block as it was.
 TEST(Validation, ValidatingLeavesTheBlockAsItWas) {
-  VardonBoard board;
-  board.Block().HsmcCard = 2;
+  DataBoard board = test::BuiltinBoard(test::kVardon);
+  test::SetNumber(board, "HsmcCard", 2);
   const std::string before = board.Settings().Encoded();
   EXPECT_EQ(Shown(ValidateChoices(board, CheckScope::Generating, "/p/v.qpf")), "");
   EXPECT_EQ(board.Settings().Encoded(), before);
-  EXPECT_EQ(board.Block().PrefixHsmc.str(), "");
+  EXPECT_EQ(test::Text(board, "PrefixHsmc"), "");
 }
 
 // A field as it is typed: the project name and each prefix answer for themselves, a prefix
@@ -240,7 +237,7 @@ TEST(Validation, EachTextFieldAsItIsTyped) {
   };
   const auto orvel = [](const char* name, CardId card, const char* prefix) {
     return [=] {
-      auto board = std::make_unique<OrvelBoard>();
+      auto board = test::NewBoard(test::kOrvel);
       board->Settings().SetText("ProjectName", name);
       board->Settings().SetNumber("Gpio0Card", card);
       board->Settings().SetText("PrefixGpio0", prefix);
@@ -249,7 +246,7 @@ TEST(Validation, EachTextFieldAsItIsTyped) {
   };
   const auto tamsel = [](const char* prefix0, const char* prefix1) {
     return [=] {
-      auto board = std::make_unique<TamselBoard>();
+      auto board = test::NewBoard(test::kTamsel);
       board->Settings().SetNumber("Gpio0Card", 12);
       board->Settings().SetNumber("Gpio1Card", 12);
       board->Settings().SetText("PrefixGpio0", prefix0);

@@ -14,7 +14,6 @@
 #include <map>
 
 #include "app/MainWindow.h"
-#include "boards/tamsel/TamselBoard.h"
 #include "config/Version.h"
 #include "forms/BoardForm.h"
 #include "forms/BoardView.h"
@@ -143,7 +142,7 @@ class BoardFormsTest : public QObject, public FormBench {
   // ---------------------------------------------------------------- first start, layout
 
   void kestrinStartsWithItsDefaults() {
-    BoardForm& form = Open(BoardId::Kestrin);
+    BoardForm& form = Open(kKestrin);
     QCOMPARE(Owner().windowTitle(), QString("Kestrin V") + kVersion);
     QCOMPARE(form.size(), QSize(781, 471));
     QCOMPARE(Child<QLineEdit>(form, "EditProjectName").text(), QString("Kestrin"));
@@ -159,7 +158,7 @@ class BoardFormsTest : public QObject, public FormBench {
   }
 
   void tamselStartsWithItsDefaults() {
-    BoardForm& form = Open(BoardId::Tamsel);
+    BoardForm& form = Open(kTamsel);
     QCOMPARE(Owner().windowTitle(), QString("Tamsel V") + kVersion);
     QCOMPARE(form.size(), QSize(789, 520));
     QCOMPARE(Child<QLineEdit>(form, "EditProjectName").text(), QString("TAMSEL"));
@@ -180,7 +179,7 @@ class BoardFormsTest : public QObject, public FormBench {
   }
 
   void theControlsFitTheirForms() {
-    for (BoardId board : {BoardId::Kestrin, BoardId::Tamsel, BoardId::Vardon, BoardId::Orvel}) {
+    for (BoardId board : {kKestrin, kTamsel, kVardon, kOrvel}) {
       const BoardForm& form = Open(board);
       ExpectControlsFit(form);
       ExpectControlsFit(Child<QGroupBox>(form, "GroupBox1"));
@@ -191,13 +190,13 @@ class BoardFormsTest : public QObject, public FormBench {
   }
 
   void everyTextFitsItsControl() {
-    for (BoardId board : {BoardId::Kestrin, BoardId::Tamsel, BoardId::Vardon, BoardId::Orvel}) {
+    for (BoardId board : {kKestrin, kTamsel, kVardon, kOrvel}) {
       ExpectTextsFit(Open(board));
     }
   }
 
   void everyEntryFitsItsDropDownList() {
-    for (BoardId board : {BoardId::Kestrin, BoardId::Tamsel, BoardId::Vardon, BoardId::Orvel}) {
+    for (BoardId board : {kKestrin, kTamsel, kVardon, kOrvel}) {
       BoardForm& form = Open(board);
       ExpectEntriesFit(form, QString::number(ToInt(board)));
       // The HSMC cards follow the voltage.
@@ -211,7 +210,7 @@ class BoardFormsTest : public QObject, public FormBench {
   }
 
   void eachBoxDrivesItsOwnFlagAndHighlight() {
-    for (BoardId board : {BoardId::Kestrin, BoardId::Tamsel, BoardId::Vardon, BoardId::Orvel}) {
+    for (BoardId board : {kKestrin, kTamsel, kVardon, kOrvel}) {
       ExpectBoxesAreIndependent(Open(board));
     }
   }
@@ -224,9 +223,9 @@ class BoardFormsTest : public QObject, public FormBench {
       const char* caption;
       QSize size;
     } cases[] = {
-        {BoardId::Kestrin, "Kestrin", {781, 471}},
-        {BoardId::Tamsel, "Tamsel", {789, 520}},
-        {BoardId::Vardon, "Vardon", {789, 536}},
+        {kKestrin, "Kestrin", {781, 471}},
+        {kTamsel, "Tamsel", {789, 520}},
+        {kVardon, "Vardon", {789, 536}},
     };
     for (const auto& c : cases) {
       MainWindow main(kAllBoards);
@@ -245,7 +244,7 @@ class BoardFormsTest : public QObject, public FormBench {
   // whatever boards came between.
   void eachBoardKeepsItsChoicesWhenTheBoardChanges() {
     MainWindow main(kAllBoards);
-    main.HostBoardForm(BoardId::Vardon);
+    main.HostBoardForm(kVardon);
     auto in = [&main](const char* name) -> QWidget& {
       return Child<QWidget>(*main.HostedForm(), name);
     };
@@ -253,26 +252,26 @@ class BoardFormsTest : public QObject, public FormBench {
     QVERIFY(Choose(static_cast<QComboBox&>(in("ComboBoxHsmc")), "HSMC Breakout Adaptor"));
     static_cast<QLineEdit&>(in("EditPrefixHsmc")).setText("B_");
     static_cast<QLineEdit&>(in("EditProjectName")).setText("vproj");
-    main.HostBoardForm(BoardId::Orvel);
+    main.HostBoardForm(kOrvel);
     static_cast<QLineEdit&>(in("EditProjectName")).setText("oproj");
-    main.HostBoardForm(BoardId::Tamsel);
-    main.HostBoardForm(BoardId::Vardon);
+    main.HostBoardForm(kTamsel);
+    main.HostBoardForm(kVardon);
     QCOMPARE(static_cast<QComboBox&>(in("ComboBoxHsmcVol")).currentText(), QString("3.3 V"));
     QCOMPARE(static_cast<QComboBox&>(in("ComboBoxHsmc")).currentText(),
              QString("HSMC Breakout Adaptor"));
     QCOMPARE(static_cast<QLineEdit&>(in("EditPrefixHsmc")).text(), QString("B_"));
     QCOMPARE(static_cast<QLineEdit&>(in("EditProjectName")).text(), QString("vproj"));
     QVERIFY(main.HostedForm()->Picture()->IsHighlightVisible("ShapeHsmc3V3"));
-    main.HostBoardForm(BoardId::Orvel);
+    main.HostBoardForm(kOrvel);
     QCOMPARE(static_cast<QLineEdit&>(in("EditProjectName")).text(), QString("oproj"));
     // A board hosted for the first time starts from its defaults.
-    main.HostBoardForm(BoardId::Kestrin);
+    main.HostBoardForm(kKestrin);
     QCOMPARE(static_cast<QLineEdit&>(in("EditProjectName")).text(), QString("Kestrin"));
     QVERIFY(Host().messages.empty());
   }
 
   void changeMainBoardAsksTheOwnerForTheSelector() {
-    const BoardForm& form = Open(BoardId::Tamsel);
+    const BoardForm& form = Open(kTamsel);
     SelectorRequests requests;
     Owner().installEventFilter(&requests);
     Click(form, "ButtonMainBoardSelect");
@@ -281,7 +280,7 @@ class BoardFormsTest : public QObject, public FormBench {
   }
 
   void kestrinGeneratesItsProjectInItsFolder() {
-    BoardForm& form = Open(BoardId::Kestrin);
+    BoardForm& form = Open(kKestrin);
     QVERIFY(Choose(Child<QComboBox>(form, "ComboBoxGpio0"), "GPIO Default"));
     QVERIFY(form.Picture()->IsHighlightVisible("ShapeGpio0"));
     QVERIFY(!Child<QLabel>(form, "ImageGpio0").isHidden());
@@ -296,7 +295,7 @@ class BoardFormsTest : public QObject, public FormBench {
   // the folder as it was, Yes keeps the user's edited top level in the backup folder and says
   // so.
   void aRegenerationAsksWithTheFilesItReplacesAndKeeps() {
-    BoardForm& form = Open(BoardId::Kestrin);
+    BoardForm& form = Open(kKestrin);
     const QString folder = "CodeGenerated/KESTRIN/Kestrin";
     Generate(form, folder, "Kestrin");
     QVERIFY(Host().questions.empty());
@@ -338,7 +337,7 @@ class BoardFormsTest : public QObject, public FormBench {
   }
 
   void kestrinRefusesABadPrefixBeforeAnyDialog() {
-    BoardForm& form = Open(BoardId::Kestrin);
+    BoardForm& form = Open(kKestrin);
     QVERIFY(Choose(Child<QComboBox>(form, "ComboBoxGpio0"), "GPIO Default"));
     Child<QLineEdit>(form, "EditPrefixGpio0").setText("P 0");
     Click(form, "ButtonGen");
@@ -351,7 +350,7 @@ class BoardFormsTest : public QObject, public FormBench {
 
   void tamselExitSavesBothHeadersForTheNextStart() {
     {
-      BoardForm& form = Open(BoardId::Tamsel);
+      BoardForm& form = Open(kTamsel);
       QVERIFY(Choose(Child<QComboBox>(form, "ComboBoxGpio0"), "Camera Card"));
       Child<QLineEdit>(form, "EditPrefixGpio0").setText("C_");
       QVERIFY(Choose(Child<QComboBox>(form, "ComboBoxGpio1"), "GPIO Default"));
@@ -362,7 +361,7 @@ class BoardFormsTest : public QObject, public FormBench {
       CloseOwner();
     }
     QCOMPARE(ReadAll(Path("default.cfg")).size(), 416);
-    BoardForm& form = Open(BoardId::Tamsel);
+    BoardForm& form = Open(kTamsel);
     QCOMPARE(Child<QComboBox>(form, "ComboBoxGpio0").currentText(), QString("Camera Card"));
     QCOMPARE(Child<QLineEdit>(form, "EditPrefixGpio0").text(), QString("C_"));
     QCOMPARE(Child<QComboBox>(form, "ComboBoxGpio1").currentText(), QString("GPIO Default"));
@@ -379,7 +378,7 @@ class BoardFormsTest : public QObject, public FormBench {
   // ---------------------------------------------------------------- Tamsel's two headers
 
   void tamselBothDefaultHeadersGetTheirOwnNames() {
-    BoardForm& form = Open(BoardId::Tamsel);
+    BoardForm& form = Open(kTamsel);
     QVERIFY(Choose(Child<QComboBox>(form, "ComboBoxGpio0"), "GPIO Default"));
     QVERIFY(Choose(Child<QComboBox>(form, "ComboBoxGpio1"), "GPIO Default"));
     Generate(form, "CodeGenerated/TAMSEL/TAMSEL", "TAMSEL");
@@ -402,7 +401,7 @@ class BoardFormsTest : public QObject, public FormBench {
   void tamselRefusesTheSamePrefixOnBothHeaders() {
     QFETCH(QString, prefix0);
     QFETCH(QString, prefix1);
-    BoardForm& form = Open(BoardId::Tamsel);
+    BoardForm& form = Open(kTamsel);
     QVERIFY(Choose(Child<QComboBox>(form, "ComboBoxGpio0"), "GPIO Default"));
     QVERIFY(Choose(Child<QComboBox>(form, "ComboBoxGpio1"), "GPIO Default"));
     Child<QLineEdit>(form, "EditPrefixGpio0").setText(prefix0);
@@ -425,7 +424,7 @@ class BoardFormsTest : public QObject, public FormBench {
 
   // Both prefixes of a conflict are marked as the second is typed, and unmarked together.
   void tamselMarksBothPrefixesOfAConflict() {
-    BoardForm& form = Open(BoardId::Tamsel);
+    BoardForm& form = Open(kTamsel);
     QVERIFY(Choose(Child<QComboBox>(form, "ComboBoxGpio0"), "Camera Card"));
     QVERIFY(Choose(Child<QComboBox>(form, "ComboBoxGpio1"), "Camera Card"));
     auto& prefix0 = Child<QLineEdit>(form, "EditPrefixGpio0");
@@ -445,7 +444,7 @@ class BoardFormsTest : public QObject, public FormBench {
   }
 
   void tamselRefusesCardsWhosePortsClashBeforeTheDialog() {
-    BoardForm& form = Open(BoardId::Tamsel);
+    BoardForm& form = Open(kTamsel);
     QVERIFY(Choose(Child<QComboBox>(form, "ComboBoxGpio0"), QString::fromStdString(CardLabel(13))));
     QVERIFY(Choose(Child<QComboBox>(form, "ComboBoxGpio1"), QString::fromStdString(CardLabel(55))));
     Click(form, "ButtonGen");
@@ -462,7 +461,7 @@ class BoardFormsTest : public QObject, public FormBench {
   }
 
   void tamselWarnsOfTheLpddr4Ip() {
-    BoardForm& form = Open(BoardId::Tamsel);
+    BoardForm& form = Open(kTamsel);
     Child<QCheckBox>(form, "CheckBoxLPDDR4B").click();
     Child<QCheckBox>(form, "CheckBoxHPS").click();
     QVERIFY(form.Picture()->IsHighlightVisible("ShapeLPDDR4B"));

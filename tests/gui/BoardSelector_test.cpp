@@ -21,7 +21,7 @@ using namespace brenvale::test;
 
 namespace {
 
-const BoardOffer kOrvelOnly({BoardId::Orvel});
+const BoardOffer kOrvelOnly({kOrvel});
 
 }  // namespace
 
@@ -68,7 +68,7 @@ class BoardSelectorTest : public QObject, public MainWindowBench {
 
   void theSelectorShowsTheChosenBoardsPictureCentred() {
     BoardSelector selector(kOrvelOnly, nullptr);
-    QCOMPARE(selector.SelectedBoardId(), BoardId::Orvel);
+    QCOMPARE(selector.SelectedBoardId(), kOrvel);
     const QLabel* image = selector.ImageBoard();
     QCOMPARE(image->property("pictureName").toString(), QString("ORVEL_BITMAP"));
     QCOMPARE(image->x(), (417 - image->width()) / 2);
@@ -94,9 +94,9 @@ class BoardSelectorTest : public QObject, public MainWindowBench {
       }
     });
     {
-      auto main = std::make_unique<MainWindow>(BoardOffer({BoardId::Kestrin, BoardId::Vardon}));
+      auto main = std::make_unique<MainWindow>(BoardOffer({kKestrin, kVardon}));
       QVERIFY(main->HostedForm());
-      QCOMPARE(main->HostedForm()->Id(), BoardId::Vardon);
+      QCOMPARE(main->HostedForm()->Id(), kVardon);
       QCOMPARE(main->windowTitle(), QString("Vardon V") + kVersion);
     }
     QCoreApplication::processEvents();
@@ -112,15 +112,15 @@ class BoardSelectorTest : public QObject, public MainWindowBench {
     OnNextModal<BoardSelector>([&](BoardSelector& selector) {
       cancelEnabled = selector.ButtonCancel()->isEnabled();
       preselected = selector.SelectedBoardId();
-      selector.SelectBoard(BoardId::Tamsel);
+      selector.SelectBoard(kTamsel);
       QTest::mouseClick(selector.ButtonOK(), Qt::LeftButton);
     });
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonMainBoardSelect"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(main.get());
     QVERIFY(cancelEnabled);
-    QCOMPARE(preselected, BoardId::Orvel);
-    QCOMPARE(main->HostedForm()->Id(), BoardId::Tamsel);
-    QCOMPARE(main->CurrentBoard(), BoardId::Tamsel);
+    QCOMPARE(preselected, kOrvel);
+    QCOMPARE(main->HostedForm()->Id(), kTamsel);
+    QCOMPARE(main->CurrentBoard(), kTamsel);
     QCOMPARE(main->windowTitle(), QString("Tamsel V") + kVersion);
     QCOMPARE(main->size(), QSize(789, 520));
     QCOMPARE(main->findChildren<BoardForm*>().size(), 1);
@@ -143,7 +143,7 @@ class BoardSelectorTest : public QObject, public MainWindowBench {
     const QRect window = main->geometry();
     QCOMPARE(placed.size(), QSize(770, 342));
     QCOMPARE(placed.topLeft(), window.topLeft() + QPoint((794 - 770) / 2, (474 - 342) / 2));
-    QCOMPARE(main->HostedForm()->Id(), BoardId::Orvel);
+    QCOMPARE(main->HostedForm()->Id(), kOrvel);
   }
 
   // A user switches to Tamsel, changes its choices and leaves by Exit; the next start brings
@@ -151,14 +151,14 @@ class BoardSelectorTest : public QObject, public MainWindowBench {
   void aSwitchedBoardComesBackAfterARestart() {
     {
       auto main = std::make_unique<MainWindow>(kAllBoards);
-      QCOMPARE(main->HostedForm()->Id(), BoardId::Orvel);
+      QCOMPARE(main->HostedForm()->Id(), kOrvel);
       OnNextModal<BoardSelector>([](BoardSelector& selector) {
-        selector.SelectBoard(BoardId::Tamsel);
+        selector.SelectBoard(kTamsel);
         QTest::mouseClick(selector.ButtonOK(), Qt::LeftButton);
       });
       QTest::mouseClick(&In<QPushButton>(*main, "ButtonMainBoardSelect"), Qt::LeftButton);
       QCoreApplication::sendPostedEvents(main.get());
-      QCOMPARE(main->HostedForm()->Id(), BoardId::Tamsel);
+      QCOMPARE(main->HostedForm()->Id(), kTamsel);
       In<QCheckBox>(*main, "CheckBoxHPS").click();
       In<QCheckBox>(*main, "CheckBoxUART").click();
       QVERIFY(Choose(In<QComboBox>(*main, "ComboBoxGpio1"), "Camera Card"));
@@ -166,7 +166,7 @@ class BoardSelectorTest : public QObject, public MainWindowBench {
       QTest::mouseClick(&In<QPushButton>(*main, "ButtonExit"), Qt::LeftButton);
     }
     auto main = std::make_unique<MainWindow>(kAllBoards);
-    QCOMPARE(main->HostedForm()->Id(), BoardId::Tamsel);
+    QCOMPARE(main->HostedForm()->Id(), kTamsel);
     QCOMPARE(main->windowTitle(), QString("Tamsel V") + kVersion);
     QVERIFY(In<QCheckBox>(*main, "CheckBoxHPS").isChecked());
     QVERIFY(!In<QCheckBox>(*main, "CheckBoxUART").isChecked());

@@ -152,7 +152,7 @@ class CardPinsDialogTest : public QObject, public FormBench {
   // A card that leaves most of its header unused opens on its own signals, the unused pins a
   // tick away; the title fits the dialog, and shows whole inside it too.
   void theDialogOpensOnTheCardsSignalsAndFitsItsTitle() {
-    BoardForm& vardon = Open(BoardId::Vardon);
+    BoardForm& vardon = Open(kVardon);
     QVERIFY(Choose(Child<QComboBox>(vardon, "ComboBoxHsmcVol"), "3.3 V"));
     QVERIFY(
         Choose(Child<QComboBox>(vardon, "ComboBoxHsmc"), "HSMC Breakout Adaptor with Two Cameras"));
@@ -207,13 +207,13 @@ class CardPinsDialogTest : public QObject, public FormBench {
   // Default headers without prefixes are GPIO_0 and GPIO_1; Vardon's HSMC default card takes
   // the prefix HSMC_ when it has none.
   void thePreviewFollowsTheBoardsCardRules() {
-    BoardForm& tamsel = Open(BoardId::Tamsel);
+    BoardForm& tamsel = Open(kTamsel);
     QVERIFY(Choose(Child<QComboBox>(tamsel, "ComboBoxGpio0"), "GPIO Default"));
     QVERIFY(Choose(Child<QComboBox>(tamsel, "ComboBoxGpio1"), "GPIO Default"));
     QCOMPARE(ClickPicture(Child<QLabel>(tamsel, "ImageGpio1")).rows.at(0).at(1),
              QString("GPIO_1[0]"));
 
-    BoardForm& vardon = Open(BoardId::Vardon);
+    BoardForm& vardon = Open(kVardon);
     QVERIFY(Choose(Child<QComboBox>(vardon, "ComboBoxHsmc"), "HSMC Default"));
     const Shown hsmc = ClickPicture(Child<QLabel>(vardon, "ImageHSMC"));
     QCOMPARE(hsmc.title, QString("HSMC Default on the HSMC header"));

@@ -14,6 +14,7 @@
 #include "app/MainWindow.h"
 #include "forms/BoardForm.h"
 #include "support/RecordingHost.h"
+#include "support/TestBoards.h"
 
 using namespace brenvale;
 
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
   host.executableDir = (folder.path() + "/").toStdString();
   ScopedHost scoped(host);
 
-  MainWindow window(BoardOffer({BoardId::Orvel}));
+  MainWindow window(BoardOffer({test::kOrvel}));
   window.show();
   BoardForm& form = *window.HostedForm();
   auto* combo = form.findChild<QComboBox*>("ComboBoxGpio0");

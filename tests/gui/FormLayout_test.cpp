@@ -51,7 +51,7 @@ class FormLayoutTest : public QObject {
  private slots:
   void everyBoardsLayoutFitsItsBoardAndForm() {
     FreshFolder folder;
-    const BoardOffer offer({BoardId::Vardon, BoardId::Tamsel, BoardId::Orvel, BoardId::Kestrin});
+    const BoardOffer offer({kVardon, kTamsel, kOrvel, kKestrin});
     for (const BoardInfo* info : DefinedBoards()) {
       QString error;
       const std::optional<FormLayout> layout = LoadFormLayout(*info, &error);
@@ -95,7 +95,7 @@ class FormLayoutTest : public QObject {
     QString error;
     const std::optional<FormLayout> layout = ParseFormLayout(json, &error);
     QVERIFY2(layout, qPrintable(error));
-    QCOMPARE(QString::fromStdString(LayoutProblem(*layout, *MakeBoard(BoardId::Orvel))), problem);
+    QCOMPARE(QString::fromStdString(LayoutProblem(*layout, *MakeBoard(kOrvel))), problem);
   }
 
   void aTextThatIsNotALayoutIsRefusedWithWhere_data() {

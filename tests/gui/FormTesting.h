@@ -18,6 +18,7 @@
 #include "boards/BoardRegistry.h"
 #include "forms/BoardForm.h"
 #include "support/RecordingHost.h"
+#include "support/TestBoards.h"
 
 namespace brenvale::test {
 
@@ -74,8 +75,7 @@ inline QByteArray SettingsBytes(BoardId board, const char* projectName) {
   return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-inline const BoardOffer kAllBoards({BoardId::Vardon, BoardId::Tamsel, BoardId::Orvel,
-                                    BoardId::Kestrin});
+inline const BoardOffer kAllBoards({kVardon, kTamsel, kOrvel, kKestrin});
 
 inline void Click(const QObject& form, const char* button) {
   QTest::mouseClick(&Child<QPushButton>(form, button), Qt::LeftButton);
@@ -143,7 +143,7 @@ class MainWindowBench : public FolderBench {
  public:
   // The main window as the program starts it with the boards of the offer (by default the
   // one board of the default build).
-  static std::unique_ptr<MainWindow> Start(const BoardOffer& offer = BoardOffer({BoardId::Orvel})) {
+  static std::unique_ptr<MainWindow> Start(const BoardOffer& offer = BoardOffer({kOrvel})) {
     return std::make_unique<MainWindow>(offer);
   }
   static BoardForm& Form(MainWindow& main) { return *main.HostedForm(); }

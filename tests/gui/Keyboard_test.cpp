@@ -14,7 +14,7 @@ using namespace brenvale::test;
 
 namespace {
 
-const BoardId kBoards[] = {BoardId::Orvel, BoardId::Kestrin, BoardId::Tamsel, BoardId::Vardon};
+const BoardId kBoards[] = {kOrvel, kKestrin, kTamsel, kVardon};
 
 // The main window showing the board's form, active, with a card on every header (so that every
 // card picture shows).
@@ -118,7 +118,7 @@ class KeyboardTest : public QObject, public FolderBench {
   }
 
   void enterGeneratesAndPressesAFocusedButton() {
-    auto main = Show(BoardId::Orvel);
+    auto main = Show(kOrvel);
     QVERIFY(Child<QPushButton>(*main->HostedForm(), "ButtonGen").isDefault());
     // Enter in a field or on a check box is Generate's.
     for (const char* name : {"EditProjectName", "CheckBoxUART", "ComboBoxGpio0"}) {
@@ -146,7 +146,7 @@ class KeyboardTest : public QObject, public FolderBench {
 
   void theCardPictureOpensItsPinsFromTheKeyboard() {
     QFETCH(int, key);
-    auto main = Show(BoardId::Vardon);
+    auto main = Show(kVardon);
     for (const char* name : {"ImageGpio", "ImageHSMC"}) {
       auto& picture = Child<QLabel>(*main->HostedForm(), name);
       QVERIFY(picture.focusPolicy() & Qt::TabFocus);

@@ -34,7 +34,7 @@ class MainWindowTest : public QObject, public MainWindowBench {
   void firstStartShowsTheDefaults() {
     auto main = Start();
     BoardForm& form = Form(*main);
-    QCOMPARE(form.Id(), BoardId::Orvel);
+    QCOMPARE(form.Id(), kOrvel);
     QCOMPARE(main->windowTitle(), QString("Orvel V") + kVersion);
     QCOMPARE(main->size(), QSize(794, 474));
     QCOMPARE(form.size(), QSize(794, 474));
@@ -62,7 +62,7 @@ class MainWindowTest : public QObject, public MainWindowBench {
     QCOMPARE(Host().Texts(),
              std::vector<std::string>{"The board 31 has no configuration form in this program."});
     QCOMPARE(main->HostedForm(), form);
-    QCOMPARE(main->CurrentBoard(), BoardId::Orvel);
+    QCOMPARE(main->CurrentBoard(), kOrvel);
     QCOMPARE(main->windowTitle(), QString("Orvel V") + kVersion);
   }
 
@@ -106,13 +106,13 @@ class MainWindowTest : public QObject, public MainWindowBench {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("detail");
     QTest::newRow("the Kestrin block")
-        << SettingsBytes(BoardId::Kestrin, "other")
+        << SettingsBytes(kKestrin, "other")
         << "The settings file holds settings of the Kestrin board (45), not of the Orvel board "
            "(44)."
         << "";
     QTest::newRow("279 bytes") << QByteArray(279, '\0') << "Invalid File Size."
                                << ": the file holds 279 bytes";
-    QByteArray foreignCard = SettingsBytes(BoardId::Orvel, "other");
+    QByteArray foreignCard = SettingsBytes(kOrvel, "other");
     foreignCard[148] = 2;  // an HSMC card on the GPIO header
     QTest::newRow("a card the header does not offer")
         << foreignCard << "The settings file is damaged."
@@ -149,7 +149,7 @@ class MainWindowTest : public QObject, public MainWindowBench {
     auto& prefix = In<QLineEdit>(*main, "EditPrefixGpio0");
     QVERIFY(Choose(In<QComboBox>(*main, "ComboBoxGpio0"), "Camera Card"));
     prefix.setText("C_");
-    QVERIFY(WriteSettings(Path("none.cfg"), BoardId::Orvel,
+    QVERIFY(WriteSettings(Path("none.cfg"), kOrvel,
                           [](BoardSettings& settings) { settings.SetText("PrefixGpio0", "Q_"); }));
     Host().dialogAnswers = {PathText("none.cfg")};
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonLoad"), Qt::LeftButton);
@@ -215,10 +215,10 @@ class MainWindowTest : public QObject, public MainWindowBench {
     QVERIFY(Choose(In<QComboBox>(*main, "ComboBoxGpio0"), "GPIO Default"));
     QTest::keyClicks(&prefix, "9_");
     QVERIFY(marked(prefix));
-    QCOMPARE(prefix.toolTip(),
-             QString::fromStdString(
-                 CheckPrefix("9_", 1, BoardId::Orvel, Form(*main).CurrentBoard().Headers()[0].label)
-                     ->message));
+    QCOMPARE(
+        prefix.toolTip(),
+        QString::fromStdString(
+            CheckPrefix("9_", 1, kOrvel, Form(*main).CurrentBoard().Headers()[0].label)->message));
     QVERIFY(Choose(In<QComboBox>(*main, "ComboBoxGpio0"), "Camera Card"));
     QVERIFY(marked(prefix));
     prefix.clear();

@@ -121,12 +121,10 @@ class StartAndEndTest : public QObject, public MainWindowBench {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("message");
     QTest::newRow("none") << QByteArray() << QString();
-    QTest::newRow("the Kestrin block")
-        << SettingsBytes(BoardId::Kestrin, "KestrinProject") << QString();
-    QTest::newRow("the Vardon block")
-        << SettingsBytes(BoardId::Vardon, "VardonProject") << QString();
+    QTest::newRow("the Kestrin block") << SettingsBytes(kKestrin, "KestrinProject") << QString();
+    QTest::newRow("the Vardon block") << SettingsBytes(kVardon, "VardonProject") << QString();
     QTest::newRow("281 bytes") << QByteArray(281, 'x') << "Invalid File Size.";
-    QByteArray foreignCard = SettingsBytes(BoardId::Orvel, "mine");
+    QByteArray foreignCard = SettingsBytes(kOrvel, "mine");
     foreignCard[148] = 2;  // an HSMC card on the GPIO header
     QTest::newRow("a card the header does not offer")
         << foreignCard << "The settings file is damaged.";
@@ -137,10 +135,10 @@ class StartAndEndTest : public QObject, public MainWindowBench {
     QFETCH(QString, message);
     if (!file.isEmpty()) QVERIFY(WriteAll(Path("default.cfg"), file));
     auto main = Start();
-    QCOMPARE(Form(*main).Id(), BoardId::Orvel);
+    QCOMPARE(Form(*main).Id(), kOrvel);
     QCOMPARE(In<QLineEdit>(*main, "EditProjectName").text(), QString("Orvel"));
     QCOMPARE(Form(*main).CurrentBoard().Settings().Encoded(),
-             MakeBoard(BoardId::Orvel)->Settings().Encoded());
+             MakeBoard(kOrvel)->Settings().Encoded());
     if (message.isEmpty()) {
       QVERIFY(Host().messages.empty());
     } else {
@@ -150,7 +148,7 @@ class StartAndEndTest : public QObject, public MainWindowBench {
     }
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonExit"), Qt::LeftButton);
     main.reset();
-    QCOMPARE(ReadAll(Path("default.cfg")), SettingsBytes(BoardId::Orvel, "Orvel"));
+    QCOMPARE(ReadAll(Path("default.cfg")), SettingsBytes(kOrvel, "Orvel"));
   }
 
   void anUnwritableDefaultFileIsReportedAndTheProgramStillEnds() {
@@ -247,7 +245,7 @@ class StartAndEndTest : public QObject, public MainWindowBench {
 
     {
       auto main = Start(kAllBoards);
-      main->HostBoardForm(BoardId::Tamsel);
+      main->HostBoardForm(kTamsel);
       In<QLineEdit>(*main, "EditProjectName").setText("blink");
       Click(Form(*main), "ButtonGen");  // the project dialog is cancelled
       QCOMPARE(QString::fromStdString(Host().dialogs.at(0).initialDir),
@@ -257,14 +255,14 @@ class StartAndEndTest : public QObject, public MainWindowBench {
     QVERIFY2(Host().messages.empty(),
              Host().messages.empty() ? "" : Host().messages[0].detail.c_str());
     QCOMPARE(QDir(Path("usr/bin")).entryList(QDir::Files), QStringList());
-    QCOMPARE(ReadAll(settings + "default.cfg"), SettingsBytes(BoardId::Tamsel, "blink"));
+    QCOMPARE(ReadAll(settings + "default.cfg"), SettingsBytes(kTamsel, "blink"));
     const QString ini =
         settings + QFileInfo(QString::fromStdString(MainWindow::IniPath())).fileName();
     QVERIFY(ini.startsWith(settings));
     QCOMPARE(ReadIniValue(ini.toStdString(), "Brenvale", "MainBoard"), std::string("43"));
 
     auto again = Start(kAllBoards);
-    QCOMPARE(again->CurrentBoard(), BoardId::Tamsel);
+    QCOMPARE(again->CurrentBoard(), kTamsel);
     QCOMPARE(In<QLineEdit>(*again, "EditProjectName").text(), QString("blink"));
     again.reset();
     QFile::setPermissions(Path("usr/bin"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -316,8 +314,8 @@ class StartAndEndTest : public QObject, public MainWindowBench {
     QVERIFY(WriteAll(iniPath, before));
     {
       auto main = Start(kAllBoards);
-      QCOMPARE(main->CurrentBoard(), BoardId::Kestrin);
-      main->HostBoardForm(BoardId::Tamsel);
+      QCOMPARE(main->CurrentBoard(), kKestrin);
+      main->HostBoardForm(kTamsel);
     }
     QByteArray after = before;
     after.replace("MainBoard=45", "MainBoard=43");

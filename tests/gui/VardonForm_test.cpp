@@ -21,7 +21,7 @@ class VardonFormTest : public QObject, public FormBench {
   void cleanup() { Finish(); }
 
   void vardonStartsWithItsDefaults() {
-    BoardForm& form = Open(BoardId::Vardon);
+    BoardForm& form = Open(kVardon);
     QCOMPARE(Owner().windowTitle(), QString("Vardon V1.0.0"));
     QCOMPARE(form.size(), QSize(789, 536));
     QCOMPARE(Child<QWidget>(form, "Panel1").size(), QSize(417, 481));
@@ -48,7 +48,7 @@ class VardonFormTest : public QObject, public FormBench {
   }
 
   void theHsmcListsFollowTheVoltage() {
-    BoardForm& form = Open(BoardId::Vardon);
+    BoardForm& form = Open(kVardon);
     const struct {
       const char* voltage;
       std::vector<CardId> cards;
@@ -72,7 +72,7 @@ class VardonFormTest : public QObject, public FormBench {
   }
 
   void vardonHpsHoldsDdr4() {
-    BoardForm& form = Open(BoardId::Vardon);
+    BoardForm& form = Open(kVardon);
     auto& ddr4 = Child<QCheckBox>(form, "CheckBoxDDR4");
     auto& hps = Child<QCheckBox>(form, "CheckBoxHPS");
     ddr4.click();  // unticked first: the HPS ticks it again
@@ -101,7 +101,7 @@ class VardonFormTest : public QObject, public FormBench {
         {17, "3.3 V", "ShapeHsmc3V3", true},  // offered at every voltage
     };
     for (const auto& c : cases) {
-      BoardForm& form = Open(BoardId::Vardon);
+      BoardForm& form = Open(kVardon);
       const QString card = QString::fromStdString(CardLabel(c.card));
       auto& hsmc = Child<QComboBox>(form, "ComboBoxHsmc");
       auto& prefix = Child<QLineEdit>(form, "EditPrefixHsmc");
@@ -132,9 +132,9 @@ class VardonFormTest : public QObject, public FormBench {
   }
 
   void vardonShowsALoadedHsmcChoice() {
-    BoardForm& form = Open(BoardId::Vardon);
+    BoardForm& form = Open(kVardon);
     auto load = [&](int32_t voltage) {
-      WriteSettings(Path("hsmc.cfg"), BoardId::Vardon, [voltage](BoardSettings& settings) {
+      WriteSettings(Path("hsmc.cfg"), kVardon, [voltage](BoardSettings& settings) {
         settings.SetNumber("HsmcVoltage", voltage);
         settings.SetNumber("HsmcCard", 57);
         settings.SetText("PrefixHsmc", "B_");
@@ -170,7 +170,7 @@ class VardonFormTest : public QObject, public FormBench {
   }
 
   void vardonGivesTheHsmcDefaultCardItsPrefix() {
-    BoardForm& form = Open(BoardId::Vardon);
+    BoardForm& form = Open(kVardon);
     QVERIFY(Choose(Child<QComboBox>(form, "ComboBoxHsmc"), "HSMC Default"));
     QVERIFY(form.Picture()->IsHighlightVisible("ShapeHSMC"));
     Generate(form, "CodeGenerated/Vardon/Vardon", "Vardon");
@@ -182,7 +182,7 @@ class VardonFormTest : public QObject, public FormBench {
   }
 
   void vardonAt33VWarnsOfTheJumperThenOfTheIp() {
-    BoardForm& form = Open(BoardId::Vardon);
+    BoardForm& form = Open(kVardon);
     QVERIFY(Choose(Child<QComboBox>(form, "ComboBoxHsmcVol"), "3.3 V"));
     Generate(form, "CodeGenerated/Vardon/Vardon", "Vardon");
     QCOMPARE(Host().Texts(),
@@ -202,7 +202,7 @@ class VardonFormTest : public QObject, public FormBench {
   }
 
   void vardonInVhdlSavesTheFileTypeAndWritesAVhdlTop() {
-    BoardForm& form = Open(BoardId::Vardon);
+    BoardForm& form = Open(kVardon);
     QVERIFY(Choose(Child<QComboBox>(form, "ComboBoxFileType"), "VHDL"));
     Child<QCheckBox>(form, "CheckBoxHPS").click();
     QVERIFY(Choose(Child<QComboBox>(form, "ComboBoxGpio"), "GPIO Default"));

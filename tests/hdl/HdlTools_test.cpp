@@ -7,11 +7,11 @@
 #include <filesystem>
 
 #include "boards/BoardRegistry.h"
-#include "boards/orvel/OrvelBoard.h"
 #include "daughter/CardAttachment.h"
 #include "generate/HdlWriter.h"
 #include "generate/SupportModules.h"
 #include "project/ProjectGeneration.h"
+#include "support/TestBoards.h"
 #include "support/TestFiles.h"
 
 namespace brenvale {
@@ -134,7 +134,7 @@ TEST(HdlTools, EveryBoardWithEveryGroupAndEveryOfferedCard) {
 }
 
 TEST(HdlTools, TheSameOrvelModelInVerilogAndVhdl) {
-  const auto board = EveryGroup(BoardId::Orvel);
+  const auto board = EveryGroup(test::kOrvel);
   board->Settings().SetNumber("Gpio0Card", 1);
   BoardModel model;
   board->BuildModel(model);

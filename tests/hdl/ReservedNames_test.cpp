@@ -4,10 +4,10 @@
 // every such name before anything is written.
 #include <gtest/gtest.h>
 
-#include "boards/orvel/OrvelPinTable.h"
 #include "generate/HdlWriter.h"
 #include "model/HdlIdentifier.h"
 #include "project/Validation.h"
+#include "support/TestBoards.h"
 #include "support/TestFiles.h"
 
 namespace brenvale {
@@ -21,14 +21,26 @@ using test::TempDir;
 // board's clocks and keys (a bus, whose VHDL type is std_logic_vector), whose declarations
 // come after it.
 std::unique_ptr<BoardModel> Model(const std::string& port) {
+  DataBoard orvel = test::BuiltinBoard(test::kOrvel);
+  test::ZeroBlock(orvel);
+  test::SetFlag(orvel, "OSC", true);
+  test::SetFlag(orvel, "Button", true);
+  BoardModel groups;
+  orvel.BuildModel(groups);
   auto model = std::make_unique<BoardModel>();
   if (!port.empty()) {
     auto extra = std::make_unique<Connector>("EXTRA", "", ConnectorKind::OnBoard);
     extra->AddPin(std::make_unique<Pin>(port, "A1", PinDirection::Input, IoStandard::Lvcmos3V3));
     model->AddConnector(std::move(extra));
   }
-  model->AddConnector(BuildGroup(OrvelGroupTables().at(0)));
-  model->AddConnector(BuildGroup(OrvelGroupTables().at(1)));
+  for (int c = 0; c < groups.ConnectorCount(); ++c) {
+    const Connector& group = *groups.ConnectorAt(c);
+    auto copy = std::make_unique<Connector>(group.Name(), group.Caption(), group.Kind());
+    for (int s = 0; s < group.PinCount(); ++s) {
+      copy->AddPin(std::make_unique<Pin>(*group.PinAt(s)));
+    }
+    model->AddConnector(std::move(copy));
+  }
   return model;
 }
 

@@ -223,7 +223,7 @@ CardMap HsmcLoopbackTransceiver() {
 }  // namespace
 
 void AddHsmcCardMaps(CardMapTable& table) {
-  table.Add({2}, HsmcDefaultVardon(), BoardId::Vardon);
+  table.Add({2}, HsmcDefaultVardon(), kVardonBoard);
   // The HSMC Default family: one layout, each card at its own I/O standard.
   table.Add({2, 3}, HsmcDefault(IoStandard::Plain2V5));
   table.Add({90, 93}, HsmcDefault(IoStandard::Lvttl3V3));
