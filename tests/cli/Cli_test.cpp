@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "support/TestBoards.h"
 #include "support/TestFiles.h"
 
 namespace brenvale {
@@ -450,6 +451,85 @@ TEST(CliAllBoards, VardonInVhdlWithAnHsmcCardAtAnotherVoltage) {
   EXPECT_EQ(refused.exitCode, 2);
   EXPECT_NE(refused.err.find(", 17 HSMC Breakout Adaptor"), std::string::npos) << refused.err;
   EXPECT_EQ(CliAllBoards({"generate", "--board", "vardon", "--hsmc-voltage", "5"}).exitCode, 2);
+}
+
+// Every header and choice is reached by its option of old (--hsmc-card), or by --card,
+// --prefix and --choice with any of its names: both give the same project.
+TEST(CliAllBoards, HeadersAndChoicesByNameGiveWhatTheirOwnOptionsGive) {
+  TempDir dir;
+  const RunResult own = CliAllBoards(
+      {"generate", "--board", "vardon", "--vhdl", "--hsmc-voltage", "3.3", "--hsmc-card", "57",
+       "--hsmc-prefix", "B_", "--gpio-card", "1", "-o", dir / "own/Vardon.qpf"});
+  ASSERT_EQ(own.exitCode, 0) << own.err;
+  const RunResult named = CliAllBoards(
+      {"generate", "--board", "vardon", "--choice", "hdl=VHDL", "--choice",
+       "HSMC I/O voltage=3.3", "--card", "HSMC=57", "--prefix", "hsmc header=B_", "--card",
+       "gpio=GPIO Default", "-o", dir / "named/Vardon.qpf"});
+  ASSERT_EQ(named.exitCode, 0) << named.err;
+  for (const char* file : {"Vardon.qpf", "Vardon.qsf", "Vardon.vhd", "Vardon.sdc", "Vardon.htm"}) {
+    EXPECT_EQ(ReadFile(dir / ("named/" + std::string(file))),
+              ReadFile(dir / ("own/" + std::string(file))))
+        << file;
+  }
+}
+
+// What an option names that the board does not have, or a value it does not take, is a usage
+// error that says what the board has.
+TEST(CliAllBoards, NamedHeadersAndChoicesTheBoardHasNot) {
+  TempDir dir;
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--board", "vardon", "--card", "hsmx=2"},
+       "--card: the Vardon board has no header \"hsmx\". Did you mean \"hsmc\"? Its headers are: "
+       "gpio, hsmc"},
+      {{"--board", "vardon", "--card", "hsmc"}, "--card takes HEADER=CARD, not \"hsmc\""},
+      {{"--board", "orvel", "--prefix", "=P_"}, "--prefix takes HEADER=PREFIX, not \"=P_\""},
+      {{"--board", "vardon", "--choice", "voltage=3.3"},
+       "--choice: the Vardon board has no choice \"voltage\". Its choices are: hdl, hsmc-voltage"},
+      {{"--board", "orvel", "--choice", "hdl=vhdl"},
+       "--choice: the Orvel board has no choice \"hdl\". It has no choices"},
+      {{"--board", "orvel", "--hdl", "vhdl"},
+       "the Orvel board generates Verilog only; --hdl is offered for the Vardon board"},
+      {{"--board", "vardon", "--choice", "hsmc-voltage=5"},
+       "--choice hsmc-voltage=5 takes 3.3, 2.5, 1.8, not \"5\""},
+      {{"--board", "vardon", "--hsmc-card", "2", "--card", "hsmc=3"},
+       "--card hsmc=3 sets what --hsmc-card already sets"},
+      {{"--board", "vardon", "--vhdl", "--choice", "hdl=verilog"},
+       "sets what --vhdl already sets"},
+      {{"--board", "tamsel", "--card", "gpio=1", "--card", "GPIO_0=2"},
+       "--card GPIO_0=2 sets what --card gpio=1 already sets"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"generate", "-o", dir / "x/"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const RunResult run = CliAllBoards(args);
+    EXPECT_EQ(run.exitCode, 2) << c.message;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+  EXPECT_FALSE(Exists(dir / "x"));
+}
+
+// A choice that takes the card off a header says so, unless an option puts a card there.
+TEST(CliAllBoards, AChoiceThatDropsTheCardSaysSo) {
+  TempDir dir;
+  std::unique_ptr<Board> board = test::NewBoard(test::kVardon);
+  test::SetNumber(*board, "HsmcCard", 2);
+  WriteFile(dir / "hsmc.cfg", board->Settings().Encoded());
+  const RunResult dropped = CliAllBoards({"generate", "--settings", dir / "hsmc.cfg",
+                                          "--hsmc-voltage", "3.3", "-o", dir / "a/"});
+  ASSERT_EQ(dropped.exitCode, 0) << dropped.err;
+  EXPECT_NE(dropped.err.find("brenvale-cli: warning: the HSMC header's card HSMC Default does "
+                             "not work at 3.3 V; the header now carries no card\n"),
+            std::string::npos)
+      << dropped.err;
+  const RunResult replaced =
+      CliAllBoards({"generate", "--settings", dir / "hsmc.cfg", "--choice", "hsmc-voltage=3.3",
+                    "--card", "hsmc=17", "-o", dir / "b/"});
+  ASSERT_EQ(replaced.exitCode, 0) << replaced.err;
+  EXPECT_EQ(replaced.err.find("now carries no card"), std::string::npos) << replaced.err;
 }
 
 TEST(CliAllBoards, BoardsOfTheBuildAndSettingsOfOtherBoards) {
