@@ -34,6 +34,8 @@ struct Command {
 
 Command AddGenerateCommand(CLI::App& parent, const BoardOffer& offer);
 std::vector<Command> AddSettingsCommands(CLI::App& settings, const BoardOffer& offer);
+// board check and board show, under the board command.
+std::vector<Command> AddBoardCommands(CLI::App& board);
 Command AddBoardsCommand(CLI::App& parent, const BoardOffer& offer);
 Command AddCardsCommand(CLI::App& parent);
 Command AddCardMapCommand(CLI::App& parent, const BoardOffer& offer);

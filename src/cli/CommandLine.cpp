@@ -197,6 +197,14 @@ void AddSettings(CLI::App& app, const BoardOffer& offer, std::vector<Command>& c
   for (Command& command : AddSettingsCommands(*settings, offer)) commands.push_back(command);
 }
 
+// The board command and its own commands.
+void AddBoard(CLI::App& app, const BoardOffer&, std::vector<Command>& commands) {
+  CLI::App* board =
+      app.add_subcommand("board", "Check a board file, or show a board as the program reads it");
+  board->require_subcommand(1);
+  for (Command& command : AddBoardCommands(*board)) commands.push_back(command);
+}
+
 // The commands that can run on their own: a command line that names one of them first needs
 // no other command's tree. Help and completion read the whole tree.
 struct CommandEntry {
@@ -216,7 +224,8 @@ void AddOne(CLI::App& app, const BoardOffer& offer, std::vector<Command>& comman
 
 constexpr CommandEntry kCommands[] = {
     {"generate", AddOne<AddGenerateCommand>}, {"settings", AddSettings},
-    {"boards", AddOne<AddBoardsCommand>},     {"cards", AddOne<AddCardsCommand>},
+    {"boards", AddOne<AddBoardsCommand>},     {"board", AddBoard},
+    {"cards", AddOne<AddCardsCommand>},
     {"card-map", AddOne<AddCardMapCommand>},  {"io-standards", AddOne<AddIoStandardsCommand>},
 };
 

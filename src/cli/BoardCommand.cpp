@@ -1,0 +1,288 @@
+// brenvale-cli board check FILE... and board show NAME: a board file checked as the program
+// checks its own, and a board as the program understands it.
+#include <iostream>
+#include <memory>
+
+#include "boards/BoardFile.h"
+#include "boards/BoardRegistry.h"
+#include "boards/BuiltinBoards.h"
+#include "cli/CliSupport.h"
+#include "data/DataTable.h"
+#include "model/Connector.h"
+#include "model/Suggestions.h"
+#include "platform/AtomicFile.h"
+#include "platform/ShownText.h"
+
+namespace brenvale {
+namespace {
+
+struct CheckOptions {
+  std::vector<std::string> files;
+  bool json = false;
+};
+
+struct ShowOptions {
+  std::string board;
+  bool json = false;
+};
+
+// One file's reading: the board when it is sound, and every problem.
+struct CheckedFile {
+  std::string file;
+  std::optional<BoardData> board;
+  DataProblems problems;
+};
+
+CheckedFile CheckFile(const std::string& file) {
+  CheckedFile checked{file, std::nullopt, {}};
+  const uint64_t most = DataLimits{}.maxBytes;
+  const FileReadResult read = ReadSmallFile(file, most);
+  switch (read.status) {
+    case FileReadResult::Status::Done:
+      checked.board = ReadBoardFile(read.bytes, file, &checked.problems);
+      break;
+    case FileReadResult::Status::Missing:
+      checked.problems.push_back({file, 0, 0, "there is no such file", "check the path"});
+      break;
+    case FileReadResult::Status::NotAFile:
+      checked.problems.push_back({file, 0, 0, "it is " + read.kind + ", not a board file", {}});
+      break;
+    case FileReadResult::Status::TooLarge:
+      checked.problems.push_back({file, 0, 0,
+                                  "the file is " + std::to_string(read.size) +
+                                      " bytes long, more than the " + std::to_string(most) +
+                                      " a board or card file may have",
+                                  "check that it is the file you meant"});
+      break;
+    case FileReadResult::Status::Failed:
+      checked.problems.push_back({file, 0, 0, "it cannot be read: " + read.error, {}});
+      break;
+  }
+  return checked;
+}
+
+// "1 header", "2 headers"
+std::string Counted(std::size_t count, const char* thing) {
+  return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
+std::size_t PinCount(const BoardData& board) {
+  std::size_t pins = 0;
+  for (const PeripheralData& peripheral : board.peripherals) {
+    for (const PinData& pin : peripheral.pins) pins += pin.locations.size();
+  }
+  return pins;
+}
+
+JsonObject ProblemJson(const DataProblem& problem) {
+  return {{"file", problem.file},
+          {"line", problem.line},
+          {"column", problem.column},
+          {"what", problem.what},
+          {"todo", problem.todo}};
+}
+
+int RunCheck(const CheckOptions& options) {
+  std::vector<CheckedFile> checked;
+  bool sound = true;
+  for (const std::string& file : options.files) {
+    checked.push_back(CheckFile(file));
+    sound = sound && checked.back().board && checked.back().problems.empty();
+  }
+  if (options.json) {
+    JsonObject out = JsonObject::array();
+    for (const CheckedFile& file : checked) {
+      JsonObject entry = {{"file", file.file}, {"sound", file.board && file.problems.empty()}};
+      entry["board"] = nullptr;
+      if (file.board) {
+        entry["board"] = {{"number", file.board->number}, {"name", file.board->name}};
+      }
+      entry["problems"] = JsonObject::array();
+      for (const DataProblem& problem : file.problems) {
+        entry["problems"].push_back(ProblemJson(problem));
+      }
+      out.push_back(std::move(entry));
+    }
+    std::cout << Json(out) << "\n";
+    return sound ? kExitOk : kExitFailure;
+  }
+  for (const CheckedFile& file : checked) {
+    for (const DataProblem& problem : file.problems) {
+      std::cerr << ShownText(problem.Text()) << "\n";
+    }
+    if (file.board && file.problems.empty()) {
+      std::cout << ShownText(file.file) << ": the board " << ShownText(file.board->name) << " ("
+                << Counted(PinCount(*file.board), "pin") << " on "
+                << Counted(file.board->peripherals.size(), "peripheral") << ", "
+                << Counted(file.board->headers.size(), "header") << ") is sound\n";
+    }
+  }
+  if (!sound) {
+    std::size_t problems = 0;
+    std::size_t files = 0;
+    for (const CheckedFile& file : checked) {
+      problems += file.problems.size();
+      files += file.problems.empty() ? 0 : 1;
+    }
+    Fail(Counted(problems, "problem") + " in " + Counted(files, "file"));
+  }
+  return sound ? kExitOk : kExitFailure;
+}
+
+// "CLOCK_50", or "LEDR[9:0]" for a run.
+std::string PinName(const PinData& pin) {
+  if (!pin.run) return pin.name;
+  const int32_t last = pin.first + static_cast<int32_t>(pin.locations.size()) - 1;
+  return pin.name + "[" + std::to_string(last) + ":" + std::to_string(pin.first) + "]";
+}
+
+std::string Locations(const std::vector<std::string>& locations) {
+  std::string text;
+  for (const std::string& location : locations) text += (text.empty() ? "" : " ") + location;
+  return text;
+}
+
+JsonObject ShowJson(const BoardData& data, const Board& board) {
+  JsonObject out = {{"number", data.number},
+                    {"name", data.name},
+                    {"folder", data.folder},
+                    {"heading", data.heading},
+                    {"device",
+                     {{"family", data.device.family},
+                      {"part", data.device.part},
+                      {"package", data.device.package}}}};
+  out["peripherals"] = JsonObject::array();
+  for (const PeripheralData& peripheral : data.peripherals) {
+    JsonObject pins = JsonObject::array();
+    for (const PinData& pin : peripheral.pins) {
+      JsonObject entry = {{"name", PinName(pin)},
+                          {"locations", pin.locations},
+                          {"standard", IoStandardName(pin.standard)},
+                          {"direction", DirectionName(pin.direction)}};
+      if (!pin.clockText.empty()) entry["clock"] = pin.clockText;
+      if (!pin.when.empty()) entry["when"] = pin.when;
+      pins.push_back(std::move(entry));
+    }
+    out["peripherals"].push_back(
+        {{"name", peripheral.name}, {"field", peripheral.field}, {"pins", std::move(pins)}});
+  }
+  out["headers"] = JsonObject::array();
+  const std::vector<HeaderChoice> headers = board.Headers();
+  for (std::size_t i = 0; i < data.headers.size(); ++i) {
+    const HeaderData& header = data.headers[i];
+    JsonObject cards = JsonObject::array();
+    if (i < headers.size()) {
+      for (CardId card : headers[i].offered) cards.push_back({{"id", card}, {"label", CardLabel(card)}});
+    }
+    out["headers"].push_back({{"name", header.name},
+                              {"label", header.label},
+                              {"kind", KindKey(header.kind)},
+                              {"option", header.option},
+                              {"locations", header.locations},
+                              {"cards", std::move(cards)}});
+  }
+  out["choices"] = JsonObject::array();
+  for (const ChoiceData& choice : data.choices) {
+    JsonObject entries = JsonObject::array();
+    for (const ChoiceEntryData& entry : choice.entries) {
+      entries.push_back({{"text", entry.text}, {"key", entry.key}});
+    }
+    out["choices"].push_back({{"field", choice.field},
+                              {"label", choice.label},
+                              {"option", choice.option},
+                              {"entries", std::move(entries)}});
+  }
+  return out;
+}
+
+void ShowText(const BoardData& data, const Board& board) {
+  std::cout << data.name << " (" << data.number << "): " << data.device.family << " "
+            << data.device.part << ", " << data.device.package << "\n"
+            << "Projects go to CodeGenerated/" << data.folder << "/; the pin report is headed \""
+            << data.heading << "\"\n\nPeripherals (and the settings field that ticks each):\n";
+  for (const PeripheralData& peripheral : data.peripherals) {
+    std::cout << "  " << peripheral.name << " (" << peripheral.field << ")\n";
+    for (const PinData& pin : peripheral.pins) {
+      std::cout << "    " << PinName(pin) << "  " << Locations(pin.locations) << "  "
+                << IoStandardName(pin.standard) << "  " << DirectionName(pin.direction);
+      if (!pin.clockText.empty()) std::cout << "  clock " << pin.clockText;
+      if (!pin.when.empty()) std::cout << "  when " << pin.when;
+      std::cout << "\n";
+    }
+  }
+  std::cout << "\nHeaders:\n";
+  const std::vector<HeaderChoice> headers = board.Headers();
+  for (std::size_t i = 0; i < data.headers.size(); ++i) {
+    const HeaderData& header = data.headers[i];
+    std::cout << "  " << header.name << " (" << header.label << ", kind " << KindKey(header.kind);
+    if (!header.option.empty()) {
+      std::cout << "; --" << header.option << "-card, --" << header.option << "-prefix";
+    }
+    std::cout << ")\n    pins from 1 (- for power or unconnected): "
+              << Locations(header.locations) << "\n    cards:"
+              << (i < headers.size() ? CardListText(headers[i].offered) : std::string()) << "\n";
+  }
+  if (data.choices.empty()) return;
+  std::cout << "\nChoices:\n";
+  for (const ChoiceData& choice : data.choices) {
+    std::cout << "  " << choice.label;
+    if (!choice.option.empty()) std::cout << " (--" << choice.option << ")";
+    std::cout << ":";
+    for (const ChoiceEntryData& entry : choice.entries) {
+      std::cout << " " << entry.key << " (" << entry.text << ")";
+    }
+    std::cout << "\n";
+  }
+}
+
+int RunShow(const ShowOptions& options) {
+  // Any defined board, offered by this build or not.
+  const BoardInfo* info = FindBoardByName(options.board);
+  if (!info) {
+    std::vector<std::string> names;
+    for (const BoardInfo* defined : DefinedBoards()) names.push_back(defined->name);
+    std::string known;
+    for (const std::string& name : names) known += (known.empty() ? "" : ", ") + name;
+    throw UsageError{"unknown board \"" + options.board + "\"." +
+                     DidYouMean(options.board, names) + " The boards are: " + known};
+  }
+  const std::shared_ptr<const BoardData> data = BuiltinBoardData(ToInt(info->id));
+  const std::unique_ptr<Board> board = MakeBoard(info->id);
+  if (options.json) {
+    std::cout << Json(ShowJson(*data, *board)) << "\n";
+  } else {
+    ShowText(*data, *board);
+  }
+  return kExitOk;
+}
+
+}  // namespace
+
+std::vector<Command> AddBoardCommands(CLI::App& parent) {
+  auto check = std::make_shared<CheckOptions>();
+  CLI::App* checking =
+      parent.add_subcommand("check", "Check board files as the program checks its own");
+  auto defineCheck = [=] {
+    checking->add_option("files", check->files, "The board files (board.toml)")
+        ->type_name("FILE")
+        ->required();
+    checking->add_flag("--json", check->json,
+                       "Print JSON: [{file, sound, board: {number, name} or null, problems: "
+                       "[{file, line, column, what, todo}]}]");
+  };
+  auto show = std::make_shared<ShowOptions>();
+  CLI::App* showing = parent.add_subcommand(
+      "show", "Print a board as the program understands it: peripherals, pins, headers, cards");
+  auto defineShow = [=] {
+    showing->add_option("board", show->board, "The board, by name or number")
+        ->type_name("BOARD")
+        ->required();
+    showing->add_flag("--json", show->json,
+                      "Print JSON: {number, name, folder, heading, device, peripherals, "
+                      "headers, choices}");
+  };
+  return {{checking, defineCheck, [check] { return RunCheck(*check); }},
+          {showing, defineShow, [show] { return RunShow(*show); }}};
+}
+
+}  // namespace brenvale
