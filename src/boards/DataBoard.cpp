@@ -192,6 +192,11 @@ void DataBoard::BuildModel(BoardModel& model) const {
   StartBoardModel(model, static_cast<BoardId>(data_->number), data_->heading.c_str(),
                   {device.family, device.part, device.package, device.pinCount, device.speedGrade},
                   ConfigurationSchemeBlock(device.configuration));
+  std::vector<SupportModule> modules;
+  for (const SupportModuleData& module : data_->supportModules) {
+    modules.push_back({module.file, module.resource});
+  }
+  model.SetSupportModules(std::move(modules));
   for (const PeripheralData& peripheral : data_->peripherals) {
     bool ticked = Value(peripheral.field) != 0;
     for (const std::string& flag : peripheral.alsoTickedBy) ticked = ticked || Value(flag) != 0;

@@ -47,7 +47,7 @@ std::vector<GeneratedFile> ComposeProjectFiles(const BoardModel& model,
   files.push_back({Role::ProjectFile, path(language == HdlLanguage::Vhdl ? ".vhd" : ".v"),
                    std::move(top.text), std::move(top.messages)});
   const std::string folder = ExtractFilePath(projectPath);
-  for (const SupportModule& module : SupportModulesFor(model.Board())) {
+  for (const SupportModule& module : model.SupportModules()) {
     GeneratedFile file{Role::SupportModule, folder + module.fileName, {}, {}};
     if (!SupportModuleText(module, &file.bytes)) {
       file.messages.push_back({MessageIcon::Error, "Failed to export verilog IP",

@@ -22,6 +22,13 @@ struct DeviceIdentity {
   std::string speedGrade;  // empty: no speed-grade filter
 };
 
+// A Verilog module the board's projects carry beside the top level: the file it is written
+// to and the program's resource it is copied from.
+struct SupportModule {
+  std::string fileName;
+  std::string resourceName;
+};
+
 class BoardModel {
  public:
   BoardModel() = default;
@@ -39,6 +46,11 @@ class BoardModel {
   // for a board without them.
   const std::string& SettingsFileBlock() const { return settingsFileBlock_; }
   void SetSettingsFileBlock(std::string text) { settingsFileBlock_ = std::move(text); }
+  // The support modules, in the order they are written.
+  const std::vector<SupportModule>& SupportModules() const { return supportModules_; }
+  void SetSupportModules(std::vector<SupportModule> modules) {
+    supportModules_ = std::move(modules);
+  }
 
   void AddConnector(std::unique_ptr<Connector> connector);
   void ClearConnectors() { connectors_.clear(); }
@@ -58,6 +70,7 @@ class BoardModel {
   std::string displayName_;
   DeviceIdentity device_;
   std::string settingsFileBlock_;
+  std::vector<SupportModule> supportModules_;
   std::vector<std::unique_ptr<Connector>> connectors_;
 };
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "core/BoardFixtures.h"
+#include "support/TestBoardFiles.h"
 #include "support/TestBoards.h"
 #include "support/TestFiles.h"
 
@@ -41,6 +42,21 @@ TEST(ProjectGeneration, TheDefaultLocationAndTheClosingMessage) {
             "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n" +
                 folder);
   EXPECT_FALSE(outcome.refusal);
+}
+
+// A board whose file lists support modules: the project carries them beside the top level, and
+// the outcome names them among the files written.
+TEST(ProjectGeneration, ABoardsSupportModulesAreWrittenWithTheProject) {
+  TempDir dir;
+  DataBoard board = test::BoardOfTestFile("export");
+  const GenerationOutcome outcome = Generate(board, dir / "p.qpf");
+  ASSERT_TRUE(outcome.ok) << Why(outcome);
+  EXPECT_EQ(outcome.written.size(), 14u);
+  const std::vector<std::string> files = ListDir(dir.path());
+  for (const char* module : {"EXT_PLL_CTRL.v", "si570_controller.v", "CDCM6100x_Config.v"}) {
+    EXPECT_NE(std::find(files.begin(), files.end(), module), files.end()) << module;
+  }
+  EXPECT_NE(ReadFile(dir / "clock_divider.v").find("module"), std::string::npos);
 }
 
 TEST(ProjectGeneration, SecondRunReplacesEveryFile) {

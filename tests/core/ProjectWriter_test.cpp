@@ -10,6 +10,7 @@
 #include "generate/ModelCheck.h"
 #include "generate/SupportModules.h"
 #include "platform/Paths.h"
+#include "support/TestBoardFiles.h"
 #include "support/TestBoards.h"
 
 namespace brenvale {
@@ -110,7 +111,7 @@ TEST(ProjectWriter, ConnectorsWithoutUsedPinsGetABannerButNoPortsOrQsfHeading) {
 TEST(ProjectWriter, TheFilesOfARunInOrderWithTheirRoles) {
   using Role = GeneratedFile::Role;
   BoardModel model;
-  model.SetBoard(static_cast<BoardId>(32));  // a catalogue board carrying one support module
+  model.SetSupportModules({{"EXT_PLL_CTRL.v", "EXT_PLL_CTRL_VERILOG"}});
   const std::vector<GeneratedFile> files =
       ComposeProjectFiles(model, "/p/t.qpf", HdlLanguage::Vhdl, kNow);
   std::vector<std::pair<std::string, Role>> got;
@@ -139,10 +140,10 @@ TEST(ProjectWriter, TheAssemblersMessagesTravelWithTheTopLevel) {
 }
 
 TEST(ProjectWriter, SupportModulesAreWrittenOnlyForBoardsThatNeedThem) {
-  for (const BoardId board : {test::kVardon, test::kTamsel, test::kOrvel, test::kKestrin}) {
-    EXPECT_TRUE(SupportModulesFor(board).empty()) << ToInt(board);
+  for (const BoardId id : {test::kVardon, test::kTamsel, test::kOrvel, test::kKestrin}) {
     BoardModel model;
-    model.SetBoard(board);
+    test::BuiltinBoard(id).BuildModel(model);
+    EXPECT_TRUE(model.SupportModules().empty()) << ToInt(id);
     for (const GeneratedFile& file :
          ComposeProjectFiles(model, "/p/t.qpf", HdlLanguage::Verilog, kNow)) {
       EXPECT_NE(file.role, GeneratedFile::Role::SupportModule) << file.path;
@@ -150,18 +151,25 @@ TEST(ProjectWriter, SupportModulesAreWrittenOnlyForBoardsThatNeedThem) {
   }
 }
 
-TEST(ProjectWriter, AModuleIsTheResourcesBytes) {
+// A board file that lists support modules: each is written beside the top level, in the
+// file's order, with the bytes of the program's resource.
+TEST(ProjectWriter, ABoardFilesSupportModulesAreExportedWithTheProject) {
   BoardModel model;
-  model.SetBoard(static_cast<BoardId>(35));
-  const std::vector<SupportModule> modules = SupportModulesFor(model.Board());
-  ASSERT_EQ(modules.size(), 8u);
-  const auto files = Compose(model, "/p/p.qpf", HdlLanguage::Verilog);
-  for (const SupportModule& module : modules) {
+  test::BoardOfTestFile("export").BuildModel(model);
+  const std::vector<SupportModule>& modules = model.SupportModules();
+  ASSERT_EQ(modules.size(), 9u);
+  const std::vector<GeneratedFile> files =
+      ComposeProjectFiles(model, "/p/p.qpf", HdlLanguage::Verilog, kNow);
+  ASSERT_EQ(files.size(), 5u + modules.size());
+  for (std::size_t i = 0; i < modules.size(); ++i) {
+    const GeneratedFile& file = files[3 + i];
+    EXPECT_EQ(file.role, GeneratedFile::Role::SupportModule);
+    EXPECT_EQ(file.path, "/p/" + modules[i].fileName);
+    EXPECT_TRUE(file.messages.empty()) << file.path;
     std::string resource;
-    ASSERT_TRUE(SupportModuleText(module, &resource)) << module.resourceName;
-    const std::string& bytes = files.at(module.fileName);
-    EXPECT_NE(bytes.find("module"), std::string::npos) << module.fileName;
-    EXPECT_TRUE(bytes == resource) << module.fileName;
+    ASSERT_TRUE(SupportModuleText(modules[i], &resource)) << modules[i].resourceName;
+    EXPECT_NE(file.bytes.find("module"), std::string::npos) << file.path;
+    EXPECT_TRUE(file.bytes == resource) << file.path;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "generate/HdlWriter.h"
 #include "generate/SupportModules.h"
 #include "project/ProjectGeneration.h"
+#include "support/TestBoardFiles.h"
 #include "support/TestBoards.h"
 #include "support/TestFiles.h"
 
@@ -164,14 +165,14 @@ TEST(HdlTools, AModelWithoutPortsIsStillValidHdl) {
 TEST(HdlTools, TheSupportModulesCompile) {
   TempDir dir;
   std::vector<std::string> files;
-  // The board that takes the most modules, and the one with the external PLL.
-  for (int32_t board : {35, 32}) {
-    for (const SupportModule& module : SupportModulesFor(static_cast<BoardId>(board))) {
-      std::string text;
-      ASSERT_TRUE(SupportModuleText(module, &text)) << module.resourceName;
-      test::WriteFile(dir / module.fileName, text);
-      files.push_back(dir / module.fileName);
-    }
+  // The test board that carries every module the program has.
+  BoardModel model;
+  test::BoardOfTestFile("export").BuildModel(model);
+  for (const SupportModule& module : model.SupportModules()) {
+    std::string text;
+    ASSERT_TRUE(SupportModuleText(module, &text)) << module.resourceName;
+    test::WriteFile(dir / module.fileName, text);
+    files.push_back(dir / module.fileName);
   }
   ASSERT_EQ(files.size(), 9u);
   EXPECT_EQ(Iverilog(files), "");
