@@ -21,7 +21,7 @@ namespace brenvale {
 struct BoardInfo {
   BoardId id;
   const char* name;         // the name users type
-  const char* folder;       // the project folder's board part, "ORVEL"
+  const char* folder;       // the project folder's board part
   const char* displayName;  // the pin report's heading
   bool offersVhdl;          // the board lets the user choose VHDL for the top level
 };

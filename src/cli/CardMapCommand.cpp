@@ -16,7 +16,7 @@ namespace {
 
 struct CardMapOptions {
   std::string card;
-  std::string board = "orvel";
+  std::string board;  // the offer's default board when not given
   std::string ioStandard = "3.3-V LVCMOS";
   bool json = false;
 };
@@ -68,8 +68,13 @@ int RunCardMap(const CardMapOptions& o) {
   if (!board) {
     std::vector<std::string> names;
     for (const BoardInfo* info : DefinedBoards()) names.push_back(ToLowerAscii(info->name));
-    throw UsageError{"--board takes vardon (42), tamsel (43), orvel (44) or kestrin (45), not \"" +
-                     o.board + "\"." + DidYouMean(o.board, names)};
+    std::string boards;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (i > 0) boards += i + 1 == names.size() ? " or " : ", ";
+      boards += names[i] + " (" + std::to_string(ToInt(DefinedBoards()[i]->id)) + ")";
+    }
+    throw UsageError{"--board takes " + boards + ", not \"" + o.board + "\"." +
+                     DidYouMean(o.board, names)};
   }
   DaughterCard card;
   card.Build(cardId, board->id, ResolveIoStandard(o.ioStandard));
@@ -83,14 +88,18 @@ int RunCardMap(const CardMapOptions& o) {
 
 }  // namespace
 
-Command AddCardMapCommand(CLI::App& parent, const BoardOffer&) {
+Command AddCardMapCommand(CLI::App& parent, const BoardOffer& offer) {
   auto o = std::make_shared<CardMapOptions>();
   CLI::App* cardMap = parent.add_subcommand("card-map", "Print a card's pin map");
-  auto define = [=] {
+  auto define = [=, &offer] {
+    o->board = ToLowerAscii(FindBoardInfo(offer.DefaultBoard())->name);
+    std::string boards;
+    for (const BoardInfo* info : DefinedBoards()) {
+      boards += (boards.empty() ? "" : ", ") + ToLowerAscii(info->name);
+    }
     cardMap->add_option("card", o->card, "Card id or label (any case)")->required();
     cardMap
-        ->add_option("--board", o->board,
-                     "Main board, by name or number: vardon, tamsel, orvel, kestrin")
+        ->add_option("--board", o->board, "Main board, by name or number: " + boards)
         ->type_name("BOARD")
         ->capture_default_str();
     cardMap

@@ -237,11 +237,14 @@ std::vector<Command> AddSettingsCommands(CLI::App& settings, const BoardOffer& o
 
   auto init = std::make_shared<InitOptions>();
   CLI::App* initApp = settings.add_subcommand("init", "Write a board's default settings file");
-  auto defineInit = [=] {
+  auto defineInit = [=, &offer] {
     initApp->add_option("-o,--output", init->output, "File to write")
         ->type_name("FILE")
         ->capture_default_str();
-    initApp->add_option("--board", init->board, "Board, by name or number (default: orvel)")
+    initApp
+        ->add_option("--board", init->board,
+                     "Board, by name or number (default: " +
+                         ToLowerAscii(FindBoardInfo(offer.DefaultBoard())->name) + ")")
         ->type_name("BOARD");
     initApp->add_flag("--force", init->force, "Replace an existing regular file");
   };
