@@ -14,8 +14,9 @@ Output:
 The picture names of the two catalogues (main boards and daughter cards) are asked of the built
 command line (--cli, by default build/brenvale-cli): `boards --all --json` and
 `cards --all --json`. The script stops with an error when a catalogue names a picture that it
-cannot draw. A board folder's picture that the script has no drawing for is the board's own,
-drawn by hand: it is kept as it is.
+cannot draw. A picture in a board folder that the script has no drawing for is the board's own,
+drawn by hand, and is kept as it is; a catalogue board's picture that is not there yet gets the
+generated drawing, written into the board's folder.
 
 Every board picture is a schematic top view in one palette: a dark green board, gold pads, black
 chips with light-grey labels and white silkscreen. On the four configurable boards each
@@ -2049,7 +2050,7 @@ def collect_pictures(cli):
             continue  # a row the selector shows without a picture
         if picture in FORM_PICTURES or picture in BOARD_PICTURES:
             pictures[picture] = FORM_PICTURES.get(picture) or BOARD_PICTURES[picture]
-        elif picture in BOARD_FOLDERS:
+        elif picture_path(picture).is_file() and picture in BOARD_FOLDERS:
             pictures[picture] = None  # the board's own, drawn by hand
         else:
             pictures[picture] = (lambda i, n: lambda: draw_generic_board(i, n))(board_id, name)
@@ -2112,9 +2113,10 @@ def main():
     write_qrc(pictures)
 
     # Every name that a catalogue or form asks for must now have its file.
-    absent = [n for n in pictures if not picture_path(n).is_file()]
+    absent = [str(picture_path(n).relative_to(ROOT)) for n in pictures
+              if not picture_path(n).is_file()]
     if absent:
-        fail("pictures not written: " + ", ".join(absent))
+        fail("pictures neither drawn nor there: " + ", ".join(absent))
     if args.overlay:
         write_overlays(args.overlay, pictures)
     print("wrote %d pictures and %s" % (len(pictures), QRC_PATH.relative_to(ROOT)))
