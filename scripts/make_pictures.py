@@ -4,19 +4,24 @@
 Run from anywhere:  python3 scripts/make_pictures.py [--cli PATH] [--overlay DIR]
 
 Output:
-  resources/pictures/<NAME>.svg   one file per resource name (this folder belongs to the script:
-                                  SVG files it does not write are removed)
-  resources/brenvale.qrc          every picture under the prefix "/pictures", aliased by name
+  boards/<board>/<NAME>.svg       the pictures a board's form layout names (boards/<board>/form.json):
+                                  its board picture and the form's other pictures
+  resources/pictures/<NAME>.svg   every other picture, one file per resource name (this folder
+                                  belongs to the script: SVG files it does not write are removed)
+  resources/brenvale.qrc          the pictures of resources/pictures under the prefix "/pictures",
+                                  aliased by name (the build adds the board folders' own)
 
 The picture names of the two catalogues (main boards and daughter cards) are asked of the built
 command line (--cli, by default build/brenvale-cli): `boards --all --json` and
 `cards --all --json`. The script stops with an error when a catalogue names a picture that it
-cannot draw.
+cannot draw. A picture in a board folder that the script has no drawing for is the board's own,
+drawn by hand, and is kept as it is; a catalogue board's picture that is not there yet gets the
+generated drawing, written into the board's folder.
 
 Every board picture is a schematic top view in one palette: a dark green board, gold pads, black
 chips with light-grey labels and white silkscreen. On the four configurable boards each
 peripheral fills the rectangle that the board's form highlights over it; the rectangles and the
-pictures' places in the form's panel are read from the forms' layouts (resources/forms/*.json).
+pictures' places in the form's panel are read from the forms' layouts (boards/*/form.json).
 --overlay DIR also writes copies of these pictures with the rectangles drawn on top, to check
 the placement by eye.
 """
@@ -34,7 +39,7 @@ from xml.sax.saxutils import escape
 ROOT = Path(__file__).resolve().parent.parent
 PICTURE_DIR = ROOT / "resources" / "pictures"
 QRC_PATH = ROOT / "resources" / "brenvale.qrc"
-FORM_LAYOUT_DIR = ROOT / "resources" / "forms"
+BOARD_DIR = ROOT / "boards"
 DEFAULT_CLI = ROOT / "build" / "brenvale-cli"
 
 FONT = "DejaVu Sans, Arial, sans-serif"
@@ -670,7 +675,7 @@ def silk(svg, x, y, content, size=7, anchor="middle", bold=False, rotate=0):
 def read_form_layouts():
     """Picture name -> (highlights by name, origin in the panel) of every form's pictures."""
     pictures = {}
-    for path in sorted(FORM_LAYOUT_DIR.glob("*.json")):
+    for path in sorted(BOARD_DIR.glob("*/form.json")):
         layout = json.loads(path.read_text(encoding="utf-8"))
         rows = layout["flags"] + layout["headers"]
         for choice in layout.get("choices", []):
@@ -688,6 +693,28 @@ def read_form_layouts():
 
 
 FORM_LAYOUTS = read_form_layouts()
+
+
+def read_board_folders():
+    """Picture name -> the board folder it belongs in: the pictures each form layout names, and
+    the pictures a board folder already holds."""
+    folders = {}
+    for path in sorted(BOARD_DIR.glob("*/form.json")):
+        layout = json.loads(path.read_text(encoding="utf-8"))
+        names = [layout["picture"]["name"]] + [i["picture"] for i in layout.get("images", [])]
+        for name in names:
+            folders[name] = path.parent
+    for path in sorted(BOARD_DIR.glob("*/*.svg")):
+        folders.setdefault(path.stem, path.parent)
+    return folders
+
+
+BOARD_FOLDERS = read_board_folders()
+
+
+def picture_path(name):
+    """Where the picture of this name is written: its board's folder, or resources/pictures."""
+    return BOARD_FOLDERS.get(name, PICTURE_DIR) / (name + ".svg")
 
 
 def layout_rects(picture):
@@ -2015,15 +2042,20 @@ def read_card_pictures(cli):
 
 
 def collect_pictures(cli):
-    """Every picture to write: name -> function that draws it."""
+    """Every picture: name -> the function that draws it, or None for a board's own picture
+    drawn by hand."""
     pictures = dict(FORM_PICTURES)
     for board_id, name, picture in read_board_catalog(cli):
         if not picture:
-            continue  # a board the selector does not show (Vardon)
+            continue  # a row the selector shows without a picture
         if picture in FORM_PICTURES or picture in BOARD_PICTURES:
             pictures[picture] = FORM_PICTURES.get(picture) or BOARD_PICTURES[picture]
+        elif picture_path(picture).is_file() and picture in BOARD_FOLDERS:
+            pictures[picture] = None  # the board's own, drawn by hand
         else:
             pictures[picture] = (lambda i, n: lambda: draw_generic_board(i, n))(board_id, name)
+    for picture in BOARD_FOLDERS:
+        pictures.setdefault(picture, None)
 
     cards = {row[0]: row for row in CARD_PICTURES}
     missing = []
@@ -2043,6 +2075,8 @@ def collect_pictures(cli):
 
 
 def write_qrc(names):
+    """The resource file of resources/pictures; the build finds the board folders' pictures."""
+    names = [n for n in names if n not in BOARD_FOLDERS]
     lines = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '  <qresource prefix="/pictures">']
     lines += ['    <file alias="%s">pictures/%s.svg</file>' % (n, n) for n in sorted(names)]
     lines += ['  </qresource>', '</RCC>', '']
@@ -2070,17 +2104,19 @@ def main():
     pictures = collect_pictures(args.cli)
     PICTURE_DIR.mkdir(parents=True, exist_ok=True)
     for name, draw in sorted(pictures.items()):
-        (PICTURE_DIR / (name + ".svg")).write_text(draw().render(), encoding="utf-8")
+        if draw:
+            picture_path(name).write_text(draw().render(), encoding="utf-8")
     for stale in PICTURE_DIR.glob("*.svg"):
-        if stale.stem not in pictures:
+        if stale.stem not in pictures or stale.stem in BOARD_FOLDERS:
             stale.unlink()
-            print("removed %s" % stale.name)
+            print("removed %s" % stale.relative_to(ROOT))
     write_qrc(pictures)
 
     # Every name that a catalogue or form asks for must now have its file.
-    absent = [n for n in pictures if not (PICTURE_DIR / (n + ".svg")).is_file()]
+    absent = [str(picture_path(n).relative_to(ROOT)) for n in pictures
+              if not picture_path(n).is_file()]
     if absent:
-        fail("pictures not written: " + ", ".join(absent))
+        fail("pictures neither drawn nor there: " + ", ".join(absent))
     if args.overlay:
         write_overlays(args.overlay, pictures)
     print("wrote %d pictures and %s" % (len(pictures), QRC_PATH.relative_to(ROOT)))

@@ -11,7 +11,7 @@
 // registered by name, outside any namespace.
 static void InitFormResources() {
   Q_INIT_RESOURCE(brenvale);
-  Q_INIT_RESOURCE(forms);
+  Q_INIT_RESOURCE(boards);
 }
 
 namespace brenvale {

@@ -190,7 +190,8 @@ std::optional<FormLayout> ParseFormLayout(const QByteArray& json, QString* error
 
 std::optional<FormLayout> LoadFormLayout(const BoardInfo& info, QString* error) {
   EnsurePictureResources();
-  QFile file(":/forms/" + QString::fromLatin1(info.name).toLower() + ".json");
+  // The form of the board in the folder named after it (boards/<name>/form.json).
+  QFile file(":/boards/" + QString::fromLatin1(info.name).toLower() + "/form.json");
   if (!file.open(QIODevice::ReadOnly)) {
     if (error) *error = file.fileName() + ": the program carries no such form";
     return std::nullopt;

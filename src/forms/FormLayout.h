@@ -1,7 +1,7 @@
-// FormLayout: what differs between the board forms, read from the board's data file
-// (resources/forms/<board>.json, embedded as :/forms/<board>.json). The shared widgets come
-// from BoardForm.ui; the layout gives their rectangles and adds a row of widgets per check box,
-// expansion header and one-of choice of the board's settings. The captions are not in the
+// FormLayout: what differs between the board forms, read from the form layout in the board's
+// folder (boards/<board>/form.json, embedded as :/boards/<board>/form.json). The shared widgets
+// come from BoardForm.ui; the layout gives their rectangles and adds a row of widgets per check
+// box, expansion header and one-of choice of the board's settings. The captions are not in the
 // layout: they are the settings layout's and the board's own.
 #pragma once
 

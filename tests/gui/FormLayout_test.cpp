@@ -1,11 +1,13 @@
 // The board forms' data files: each embedded layout fits its board and names only widgets the
-// form has, and a layout that does not fit, or is not a layout, is refused with the reason.
+// form has and pictures the program carries, and a layout that does not fit, or is not a layout,
+// is refused with the reason.
 #include "forms/FormLayout.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSvgRenderer>
 
 #include "forms/BoardForm.h"
 #include "forms/CardPicture.h"
@@ -18,7 +20,7 @@ namespace {
 
 QJsonObject OrvelLayout() {
   EnsurePictureResources();
-  QFile file(":/forms/orvel.json");
+  QFile file(":/boards/orvel/form.json");
   if (!file.open(QIODevice::ReadOnly)) qFatal("no Orvel layout");
   return QJsonDocument::fromJson(file.readAll()).object();
 }
@@ -69,6 +71,24 @@ class FormLayoutTest : public QObject {
         QVERIFY2(form->findChild<QWidget*>(name), qPrintable(info->name + (": " + name)));
       }
       QVERIFY(folder.host.messages.empty());
+    }
+  }
+
+  // The pictures come from the board folders and resources/pictures, found by name: one that a
+  // form or the selector names and the program lacks would leave its place empty, unannounced.
+  void everyPictureABoardNamesIsCarried() {
+    for (const BoardInfo* info : DefinedBoards()) {
+      QString error;
+      const std::optional<FormLayout> layout = LoadFormLayout(*info, &error);
+      QVERIFY2(layout, qPrintable(error));
+      QStringList names{layout->picture};
+      for (const PanelImage& image : layout->images) names << image.picture;
+      const BoardCatalogueRow* row = FindCatalogueRow(info->id);
+      QVERIFY(row);
+      names << QString::fromLatin1(row->picture);
+      for (const QString& name : names) {
+        QVERIFY2(QSvgRenderer(PicturePath(name)).isValid(), qPrintable(info->name + (": " + name)));
+      }
     }
   }
 

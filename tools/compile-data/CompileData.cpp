@@ -1,7 +1,9 @@
 // brenvale-compile-data: checks the board and card files the programs carry, with the checks
 // a user's files get, and makes the record the programs read them from. A problem stops the
-// build with the file, line and column.
+// build with the file, line and column. Each board file is boards/<board>/board.toml, in the
+// folder named after the board (its name in lower case), where its form layout and pictures are.
 //   brenvale-compile-data --boards RECORD CATALOGUE BOARD_FILE...
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -56,6 +58,14 @@ int main(int argc, char** argv) {
     if (!names.insert(ToLowerAscii(board->name)).second) {
       problems.push_back({args[i], 0, 0, "another board file has the name " + board->name,
                           "give each board its own"});
+    }
+    // The desktop program finds the board's form layout by the board's name.
+    const std::string folder = std::filesystem::path(args[i]).parent_path().filename().string();
+    if (folder != ToLowerAscii(board->name)) {
+      problems.push_back({args[i], 0, 0,
+                          "the board " + board->name + " is in the folder \"" + folder +
+                              "\", not in one named after it",
+                          "move the board's folder to boards/" + ToLowerAscii(board->name) + "/"});
     }
     if (board->preferred && preferred) {
       problems.push_back(
