@@ -1,7 +1,9 @@
 #include "daughter/DaughterCard.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "daughter/CardFile.h"
 #include "daughter/CardMap.h"
 
 namespace brenvale {
@@ -54,6 +56,54 @@ void DaughterCard::Build(CardId cardId, BoardId mainBoard, IoStandard headerStan
   }
   SetName(CardLabel(cardId));
   SetKind(CardKindOf(cardId));
+}
+
+void DaughterCard::Build(const CardData* card, const CardHeader& header,
+                         std::string_view baseNameOverride) {
+  ClearPins();
+  if (card) {
+    const CardMapData& map = CardMapFor(*card, header.wirings);
+    std::vector<std::unique_ptr<Pin>> slots(static_cast<std::size_t>(std::max(map.pins, 0)));
+    for (const CardSignalData& signal : map.signals) {
+      for (std::size_t k = 0; k < signal.pins.size(); ++k) {
+        const int32_t slot = signal.pins[k];
+        if (slot < 1 || slot > map.pins) continue;  // the card file's reading refuses such pins
+        IoStandard standard = header.standard;
+        if (signal.source == StandardSource::Fixed) {
+          standard = signal.standard;
+        } else if (signal.source == StandardSource::Class2V5) {
+          standard = header.class2V5Standard;
+        } else if (header.clockStandard &&
+                   std::find(map.headerClockPins.begin(), map.headerClockPins.end(), slot) !=
+                       map.headerClockPins.end()) {
+          standard = *header.clockStandard;
+        }
+        std::string name = signal.MemberName(k);
+        if (card->renamableBus && !baseNameOverride.empty()) {
+          const std::size_t bracket = name.find('[');
+          name = std::string(baseNameOverride) +
+                 (bracket == std::string::npos ? std::string() : name.substr(bracket));
+        }
+        auto pin = std::make_unique<Pin>(name, signal.direction, standard,
+                                         signal.headerPin.value_or(slot));
+        if (!signal.clock.empty()) pin->SetClock(signal.clock);
+        slots[static_cast<std::size_t>(slot - 1)] = std::move(pin);
+      }
+    }
+    for (auto& pin : slots) AddPin(std::move(pin));
+  }
+  SetName(card ? card->label : std::string());
+  SetKind(card ? card->kind : ConnectorKind::OnBoard);
+}
+
+std::vector<std::string> CardSignalNames(const CardData* cardData, const CardHeader& header) {
+  DaughterCard card;
+  card.Build(cardData, header);
+  std::vector<std::string> names;
+  for (int i = 0; i < card.PinCount(); ++i) {
+    if (const Pin* pin = card.PinAt(i)) names.push_back(pin->Name());
+  }
+  return names;
 }
 
 std::vector<std::string> CardSignalNames(CardId cardId, BoardId mainBoard) {
