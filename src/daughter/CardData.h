@@ -43,6 +43,7 @@ struct CardSignalData {
 
   // The member names in index order (the name alone for a single pin).
   std::string MemberName(std::size_t member) const;
+  bool operator==(const CardSignalData&) const = default;
 };
 
 // How a card's signals sit on its header pins.
@@ -52,6 +53,7 @@ struct CardMapData {
   // The pins whose signals at the header's standard take the header's clock standard instead,
   // on headers that name one.
   std::vector<int32_t> headerClockPins;
+  bool operator==(const CardMapData&) const = default;
 };
 
 // A pin map a card also has, used on the headers that name it: a board that wires the card's
@@ -61,6 +63,7 @@ struct CardWiringData {
   CardMapData map;
   int32_t line = 0;
   int32_t column = 0;
+  bool operator==(const CardWiringData&) const = default;
 };
 
 struct CardData {
@@ -85,6 +88,7 @@ struct CardData {
   std::string file;  // the card file and where in it the card begins
   int32_t line = 0;
   int32_t column = 0;
+  bool operator==(const CardData&) const = default;
 };
 
 template <class Archive>

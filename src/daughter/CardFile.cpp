@@ -190,7 +190,7 @@ class CardFileReader {
   std::optional<SignalRead> ReadSignal(const toml::table& table, std::size_t ordinal,
                                        const std::string& of, int32_t limit,
                                        const StandardChoice& standard);
-  void ReadPinItem(const toml::node& item, int32_t limit, SignalRead& signal);
+  void ReadPinItem(const toml::node& item, std::size_t ordinal, int32_t limit, SignalRead& signal);
   void AddPin(int64_t pin, const toml::node& at, int32_t limit, SignalRead& signal);
   void CheckNames(const std::vector<SignalRead>& signals, const std::string& of);
   void CheckPins(const std::vector<SignalRead>& signals, const std::string& of,
@@ -592,7 +592,9 @@ std::optional<SignalRead> CardFileReader::ReadSignal(const toml::table& table, s
                 "give its members' header pins as pins = [...], in index order");
     }
     if (const toml::array* pins = t.Array("pins")) {
-      for (std::size_t i = 0; i < pins->size(); ++i) ReadPinItem(*pins->get(i), limit, signal);
+      for (std::size_t i = 0; i < pins->size(); ++i) {
+        ReadPinItem(*pins->get(i), i + 1, limit, signal);
+      }
       if (pins->empty()) {
         report_.Add(pins, signal.what + " has no pins", "list its members' header pins");
       }
@@ -640,18 +642,26 @@ std::optional<SignalRead> CardFileReader::ReadSignal(const toml::table& table, s
   return signal;
 }
 
-void CardFileReader::ReadPinItem(const toml::node& item, int32_t limit, SignalRead& signal) {
+void CardFileReader::ReadPinItem(const toml::node& item, std::size_t ordinal, int32_t limit,
+                                 SignalRead& signal) {
   if (const auto* number = item.as_integer()) {
     AddPin(number->get(), item, limit, signal);
     return;
   }
   const auto* text = item.as_string();
-  const std::optional<PinRange> range = text ? ParseRange(text->get()) : std::nullopt;
-  if (!range) {
+  if (!text) {
     report_.Add(&item,
-                (text ? Quoted(text->get()) : DataTypeName(item)) + " in the pins of " +
-                    signal.what + " is no header pin or range",
+                "item " + std::to_string(ordinal) + " of the pins of " + signal.what + " is " +
+                    DataTypeName(item) + "; it must be a header pin or a range",
                 "write a number, or a range such as \"4-10\" or \"1-9/2\"");
+    return;
+  }
+  const std::optional<PinRange> range = ParseRange(text->get());
+  if (!range) {
+    report_.Add(
+        &item,
+        Quoted(text->get()) + " in the pins of " + signal.what + " is no header pin or range",
+        "write a number, or a range such as \"4-10\" or \"1-9/2\"");
     return;
   }
   const std::string shown = Quoted(text->get());
