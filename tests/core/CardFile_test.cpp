@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -551,6 +554,26 @@ TEST(CardFile, TheCardFilesOfTheSourceTreeReadWithoutAProblem) {
   const test::SourceCards cards = test::ReadSourceCards();
   EXPECT_EQ(Texts(cards.problems), std::vector<std::string>{});
   EXPECT_FALSE(cards.files.empty());
+}
+
+// The card files the documentation shows are files the program reads.
+TEST(CardFile, TheDocumentedCardFilesReadWithoutAProblem) {
+  std::ifstream in(std::filesystem::path(BRENVALE_SOURCE_DIR) / "docs" / "board-files.md");
+  std::stringstream doc;
+  doc << in.rdbuf();
+  const std::string text = doc.str();
+  int examples = 0;
+  for (std::size_t at = text.find("```toml\n"); at != std::string::npos;
+       at = text.find("```toml\n", at + 1)) {
+    const std::size_t begin = at + 8;
+    const std::string block = text.substr(begin, text.find("```", begin) - begin);
+    if (block.find("[[card]]") == std::string::npos) continue;
+    ++examples;
+    const CardFileReading reading = ReadCardFile(block, "example");
+    EXPECT_EQ(Texts(reading.problems), std::vector<std::string>{}) << block;
+    EXPECT_FALSE(reading.cards.empty());
+  }
+  EXPECT_GT(examples, 0);
 }
 
 }  // namespace
