@@ -91,6 +91,14 @@ struct CardData {
   bool operator==(const CardData&) const = default;
 };
 
+// The pin map of a card a header uses: the first of the header's wirings the card has, else the
+// card's own map.
+const CardMapData& CardMapFor(const CardData& card, const std::vector<std::string>& wirings);
+
+// Whether a header of the kind offers the card at all (at some voltage): its own kind, a kind
+// every header of the kind takes, or one the card names, unless the card excludes it.
+bool OffersCardOnKind(const CardData& card, ConnectorKind header);
+
 template <class Archive>
 void Visit(Archive& archive, CardSignalData& signal) {
   archive(signal.name, signal.bus, signal.first, signal.pins, signal.direction, signal.source,

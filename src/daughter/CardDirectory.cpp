@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "daughter/CardFile.h"
 #include "daughter/HeaderKind.h"
 #include "model/AsciiText.h"
 

@@ -933,11 +933,6 @@ void CardFileReader::CheckDuplicates(const std::vector<CardData>& cards,
 
 }  // namespace
 
-std::string CardSignalData::MemberName(std::size_t member) const {
-  if (!bus) return name;
-  return name + "[" + std::to_string(first + static_cast<int64_t>(member)) + "]";
-}
-
 CardFileReading ReadCardFile(std::string_view text, const std::string& file,
                              const DataLimits& limits) {
   CardFileReading reading;
@@ -947,23 +942,6 @@ CardFileReading ReadCardFile(std::string_view text, const std::string& file,
   DataTable table(*root, "the card file", report);
   CardFileReader(report).ReadFile(table, reading.cards);
   return reading;
-}
-
-const CardMapData& CardMapFor(const CardData& card, const std::vector<std::string>& wirings) {
-  for (const std::string& name : wirings) {
-    for (const CardWiringData& wiring : card.wirings) {
-      if (wiring.name == name) return wiring.map;
-    }
-  }
-  return card.map;
-}
-
-bool OffersCardOnKind(const CardData& card, ConnectorKind header) {
-  const auto listed = [header](const std::vector<ConnectorKind>& kinds) {
-    return std::find(kinds.begin(), kinds.end(), header) != kinds.end();
-  };
-  if (listed(card.notOfferedOn)) return false;
-  return HeaderOffersCardKind(header, card.kind) || listed(card.alsoOfferedOn);
 }
 
 }  // namespace brenvale

@@ -35,12 +35,4 @@ struct CardFileReading {
 CardFileReading ReadCardFile(std::string_view text, const std::string& file,
                              const DataLimits& limits = {});
 
-// The wiring of a card a header uses: the first of the header's wirings the card has, else
-// the card's own map.
-const CardMapData& CardMapFor(const CardData& card, const std::vector<std::string>& wirings);
-
-// Whether a header of the kind offers the card at all (at some voltage): its own kind, a kind
-// every header of the kind takes, or one the card names, unless the card excludes it.
-bool OffersCardOnKind(const CardData& card, ConnectorKind header);
-
 }  // namespace brenvale

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "daughter/CardFile.h"
 #include "daughter/CardMap.h"
 
 namespace brenvale {
