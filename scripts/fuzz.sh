@@ -9,7 +9,12 @@ seconds="${1:-60}"
 "$root/scripts/setup.sh" fuzz
 cd "$root"
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(nproc 2>/dev/null || echo 2)" --target brenvale_settings_fuzzer >/dev/null
+if ! cmake --build --preset fuzz -j "$(nproc 2>/dev/null || echo 2)" \
+    --target brenvale_settings_fuzzer >"$root/build-fuzz/build.log" 2>&1; then
+  grep -E "error|Error" -A3 "$root/build-fuzz/build.log" | head -n 40 >&2
+  echo "fuzz: the fuzzer did not build; see build-fuzz/build.log" >&2
+  exit 2
+fi
 
 corpus="$(mktemp -d)"
 artifacts="$root/build-fuzz/artifacts"

@@ -59,8 +59,13 @@ cmake --preset asan -DBRENVALE_REQUIRE_TEST_TOOLS=ON
 cmake --build --preset asan -j "$jobs"
 run_tests sanitizers --preset asan -L 'core|cli'
 
-if scripts/fuzz.sh 60; then
+fuzz_status=0
+scripts/fuzz.sh 60 || fuzz_status=$?
+if [ "$fuzz_status" -eq 0 ]; then
   summary+=("fuzz: 60 s, no fault ($(grep -Eo 'stat::number_of_executed_units: *[0-9]+' build-fuzz/fuzz.log | grep -Eo '[0-9]+$') runs)")
+elif [ "$fuzz_status" -eq 2 ]; then
+  summary+=("fuzz: the fuzzer did not build (build-fuzz/build.log)")
+  failed=1
 else
   summary+=("fuzz: a fault was found (build-fuzz/artifacts)")
   failed=1

@@ -59,6 +59,7 @@ static void Block(uint32_t* h, const unsigned char* p) {
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
+#include <cpuid.h>
 #include <immintrin.h>
 /* With the processor's SHA instructions, as the program uses them where it can. */
 __attribute__((target("sha,sse4.1"))) static void ShaBlocks(uint32_t* state,
@@ -97,8 +98,9 @@ __attribute__((target("sha,sse4.1"))) static void ShaBlocks(uint32_t* state,
   _mm_storeu_si128((__m128i*)&state[4], _mm_alignr_epi8(dchg, feba, 8));
 }
 static int HasSha(void) {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("sha") && __builtin_cpu_supports("sse4.1");
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_SSE4_1)) return 0;
+  return __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & bit_SHA);
 }
 #else
 static void ShaBlocks(uint32_t* state, const unsigned char* data, size_t blocks) {

@@ -34,6 +34,8 @@ struct HeaderChoice {
   CardId card = 0;
   std::string prefix;
   std::vector<CardId> offered;  // in combo-box order, card 0 first
+  std::string name;             // in the generated files: "GPIO", "GPIO_1", "HSMC"
+  std::string option;           // the command line's --<option>-card and --<option>-prefix
 };
 
 // A one-of choice stored in the block: its entries as the form lists them, each with the
@@ -41,10 +43,15 @@ struct HeaderChoice {
 struct ChoiceEntry {
   std::string text;  // "2.5 V (Default)"
   std::string key;   // "2.5"
+  std::string name;  // as messages name it: "2.5 V"
+  std::string flag;  // an option of its own on the command line ("vhdl"); may be empty
 };
 struct ChoiceList {
   std::string field;  // the block field holding the entry's index
   std::vector<ChoiceEntry> entries;
+  std::string label;   // in help and messages: "HSMC I/O voltage"
+  std::string option;  // the command line's --<option> VALUE; may be empty
+  bool hdl = false;    // the choice of the top level's language
 };
 
 class Board {

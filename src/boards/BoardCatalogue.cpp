@@ -3,44 +3,22 @@
 #include <algorithm>
 
 #include "boards/BoardRegistry.h"
+#include "boards/BuiltinBoards.h"
 
 namespace brenvale {
 namespace {
 
-// The boards without a definition in this program stand for development boards that the
-// catalogue knows by name only. Every board with a definition has its row, so that a build
-// offering it lists it in the selector.
-// clang-format off
+// The rows of the catalogue the program carries (boards/catalogue.toml).
 const std::vector<BoardCatalogueRow>& Catalogue() {
-  static const std::vector<BoardCatalogueRow> rows = {
-    {BoardId(1), "Ardisk", "ARDISK_BITMAP"},      {BoardId(2), "Belmora", "BELMORA_BITMAP"},
-    {BoardId(3), "Calvret", "CALVRET_BITMAP"},    {BoardId(4), "Dunmere", "DUNMERE_BITMAP"},
-    {BoardId(5), "Elsmoor", "ELSMOOR_BITMAP"},    {BoardId(6), "Fenwyr", "FENWYR_BITMAP"},
-    {BoardId(7), "Galdren", "GALDREN_BITMAP"},    {BoardId(8), "Hollin", "HOLLIN_BITMAP"},
-    {BoardId(9), "Istrel", "ISTREL_BITMAP"},      {BoardId(10), "Jorvane", "JORVANE_BITMAP"},
-    {BoardId(11), "Kelmar", "KELMAR_BITMAP"},     {BoardId(12), "Lirrow", "LIRROW_BITMAP"},
-    {BoardId(13), "Mossvane", "MOSSVANE_BITMAP"},  {BoardId(14), "Norrith", "NORRITH_BITMAP"},
-    {BoardId(15), "Oskel", "OSKEL_BITMAP"},       {BoardId(16), "Pellin", "PELLIN_BITMAP"},
-    {BoardId(17), "Quarrow", "QUARROW_BITMAP"},   {BoardId(18), "Rendal", "RENDAL_BITMAP"},
-    {BoardId(19), "Sorvik", "SORVIK_BITMAP"},     {BoardId(20), "Thessel", "THESSEL_BITMAP"},
-    {BoardId(21), "Ulmar", "ULMAR_BITMAP"},       {BoardId(22), "Varrick", "VARRICK_BITMAP"},
-    {BoardId(23), "Wendrel", "WENDREL_BITMAP"},   {BoardId(24), "Yselde", "YSELDE_BITMAP"},
-    {BoardId(25), "Zarvel", "ZARVEL_BITMAP"},     {BoardId(26), "Ashtel", "ASHTEL_BITMAP"},
-    {BoardId(27), "Corrim", "CORRIM_BITMAP"},     {BoardId(28), "Dravel", "DRAVEL_BITMAP"},
-    {BoardId(30), "Eskar", "ESKAR_BITMAP"},       {BoardId(31), "Falden", "FALDEN_BITMAP"},
-    {BoardId(32), "Garrin", "GARRIN_BITMAP"},     {BoardId(33), "Halvern", "HALVERN_BITMAP"},
-    {BoardId(34), "Irlen", "IRLEN_BITMAP"},       {BoardId(35), "Kesmere", "KESMERE_BITMAP"},
-    {BoardId(36), "Lomvar", "LOMVAR_BITMAP"},     {BoardId(37), "Merrin", "MERRIN_BITMAP"},
-    {BoardId(38), "Nesvik", "NESVIK_BITMAP"},     {BoardId(39), "Orlen", "ORLEN_BITMAP"},
-    {BoardId(40), "Parrel", "PARREL_BITMAP"},     {BoardId(41), "Rathe", "RATHE_BITMAP"},
-    {BoardId(42), "Vardon", "VARDON_BITMAP"},     {BoardId(43), "Tamsel", "TAMSEL_BITMAP"},
-    {BoardId(44), "Orvel", "ORVEL_BITMAP"},       {BoardId(45), "Kestrin", "KESTRIN_BITMAP"},
-    {BoardId(50), "Solvane", "SOLVANE_BITMAP"},
-    {BoardId(100), "Tarrick", "TARRICK_BITMAP"},  {BoardId(101), "Wyvel", "WYVEL_BITMAP"},
-  };
+  static const std::vector<BoardCatalogueRow> rows = [] {
+    std::vector<BoardCatalogueRow> read;
+    for (const CatalogueRowData& row : BuiltinBoards().catalogue) {
+      read.push_back({static_cast<BoardId>(row.number), row.name.c_str(), row.picture.c_str()});
+    }
+    return read;
+  }();
   return rows;
 }
-// clang-format on
 
 }  // namespace
 
@@ -73,7 +51,7 @@ bool BoardOffer::Admits(BoardId id) const {
 
 BoardId BoardOffer::DefaultBoard() const {
   if (ids_.empty()) return BoardId::None;
-  return Admits(BoardId::Orvel) ? BoardId::Orvel : ids_.front();
+  return Admits(PreferredBoard()) ? PreferredBoard() : ids_.front();
 }
 
 BoardId BoardOffer::StartBoard(std::optional<std::string_view> recorded) const {
@@ -97,9 +75,11 @@ std::optional<BoardOffer> BoardOffer::Parse(std::string_view text, std::string* 
       int32_t number = 0;
       if (!ParseDecimal(item, &number) || !FindBoardInfo(static_cast<BoardId>(number))) {
         if (error) {
-          *error = std::string(item) +
-                   " is not a board with a definition and a form; use "
-                   "identifiers from 42 to 45";
+          std::string numbers;
+          for (const BoardInfo* info : DefinedBoards()) {
+            numbers += (numbers.empty() ? "" : ", ") + std::to_string(ToInt(info->id));
+          }
+          *error = std::string(item) + " is not a board with a board file; use one of " + numbers;
         }
         return std::nullopt;
       }

@@ -71,4 +71,49 @@ std::vector<std::string> AllFlagNames(const Board& board) {
   return names;
 }
 
+std::optional<HeaderChoice> FindHeader(const Board& board, std::string_view name) {
+  const std::string wanted = Normalized(name);
+  if (wanted.empty()) return std::nullopt;
+  for (HeaderChoice& header : board.Headers()) {
+    if ((!header.option.empty() && Normalized(header.option) == wanted) ||
+        Normalized(header.name) == wanted || Normalized(header.label) == wanted) {
+      return std::move(header);
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> HeaderNames(const Board& board) {
+  std::vector<std::string> names;
+  for (const HeaderChoice& header : board.Headers())
+    names.push_back(header.option.empty() ? header.name : header.option);
+  return names;
+}
+
+std::optional<ChoiceList> FindChoice(const Board& board, std::string_view name) {
+  const std::string wanted = Normalized(name);
+  if (wanted.empty()) return std::nullopt;
+  for (ChoiceList& choice : board.Choices()) {
+    if ((!choice.option.empty() && Normalized(choice.option) == wanted) ||
+        Normalized(choice.field) == wanted || Normalized(choice.label) == wanted) {
+      return std::move(choice);
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> ChoiceNames(const Board& board) {
+  std::vector<std::string> names;
+  for (const ChoiceList& choice : board.Choices())
+    names.push_back(choice.option.empty() ? choice.field : choice.option);
+  return names;
+}
+
+int32_t FindEntry(const ChoiceList& choice, std::string_view key) {
+  for (std::size_t i = 0; i < choice.entries.size(); ++i) {
+    if (choice.entries[i].key == key) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
 }  // namespace brenvale

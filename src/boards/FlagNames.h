@@ -1,6 +1,7 @@
-// The names by which a user may name a peripheral flag of a board: its settings field
-// ("HdmiTx"), its caption on the form ("HDMI Out") and the groups it brings into the generated
-// files ("HDMI OUT"), compared ignoring case, spaces, underscores and hyphens.
+// The names by which a user may name a board's flags, headers and choices. A peripheral flag:
+// its settings field ("HdmiTx"), its caption on the form ("HDMI Out") and the groups it brings
+// into the generated files ("HDMI OUT"); all compared ignoring case, spaces, underscores and
+// hyphens.
 #pragma once
 
 #include <optional>
@@ -28,5 +29,18 @@ std::optional<std::string> FindFlag(const Board& board, std::string_view name);
 
 // Every name a flag may be given by, for listing and suggestions.
 std::vector<std::string> AllFlagNames(const Board& board);
+
+// A header of the board by its option word ("gpio1"), its name ("GPIO_1") or its label
+// ("GPIO-1 header"), compared as flags are; nothing for a name no header has.
+std::optional<HeaderChoice> FindHeader(const Board& board, std::string_view name);
+// Every name a header may be given by: its option word (or its name when it has none).
+std::vector<std::string> HeaderNames(const Board& board);
+
+// A one-of choice of the board by its option word ("hsmc-voltage"), its field
+// ("HsmcVoltage") or its label ("HSMC I/O voltage").
+std::optional<ChoiceList> FindChoice(const Board& board, std::string_view name);
+std::vector<std::string> ChoiceNames(const Board& board);
+// The entry of a choice with the key (exactly as the command line gives it); -1 for none.
+int32_t FindEntry(const ChoiceList& choice, std::string_view key);
 
 }  // namespace brenvale

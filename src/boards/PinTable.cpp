@@ -84,8 +84,8 @@ std::unique_ptr<Connector> BuildHeader(const std::string& name, const std::strin
     if (location == "-") {
       header->AddPin(nullptr);
     } else {
-      header->AddPin(std::make_unique<Pin>("", location, PinDirection::Unassigned,
-                                           IoStandard::NoStandard));
+      header->AddPin(
+          std::make_unique<Pin>("", location, PinDirection::Unassigned, IoStandard::NoStandard));
     }
   }
   header->SetHeaderNumber(number);
@@ -112,9 +112,13 @@ void AttachGpioCard(BoardModel& model, HeaderNumber number, CardId card, std::st
 }
 
 std::string ConfigurationSchemeBlock(std::initializer_list<const char*> lines) {
+  return ConfigurationSchemeBlock(std::vector<std::string>(lines.begin(), lines.end()));
+}
+
+std::string ConfigurationSchemeBlock(const std::vector<std::string>& lines) {
   const std::string rule = "#" + std::string(60, '=') + "\r\n";
   std::string text = "\r\n" + rule + "# Configuration scheme/pin \r\n" + rule;
-  for (const char* line : lines) {
+  for (const std::string& line : lines) {
     text += line;
     text += "\r\n";
   }

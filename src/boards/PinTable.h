@@ -77,6 +77,7 @@ void AttachGpioCard(BoardModel& model, HeaderNumber number, CardId card, std::st
 // The lines of the project settings file that set a board's configuration scheme, under
 // their banner; each line is given without its line end.
 std::string ConfigurationSchemeBlock(std::initializer_list<const char*> lines);
+std::string ConfigurationSchemeBlock(const std::vector<std::string>& lines);
 // The lines the boards' blocks are made of.
 namespace scheme {
 inline constexpr const char* kConfDone = "set_global_assignment -name USE_CONF_DONE SDM_IO16";

@@ -9,7 +9,7 @@ namespace brenvale {
 namespace {
 
 struct CardsOptions {
-  std::string kind = "gpio";
+  std::string kind = "gpio40";
   std::string voltageClass = "3.3";
   bool includeRestricted = false;
   bool all = false;

@@ -3,34 +3,11 @@
 #include <array>
 
 #include "cli/CliSupport.h"
-#include "model/Suggestions.h"
 #include "model/AsciiText.h"
+#include "model/Suggestions.h"
 
 namespace brenvale {
 namespace {
-
-struct KindEntry {
-  ConnectorKind kind;
-  const char* key;
-};
-constexpr std::array<KindEntry, 16> kKinds = {{
-    {ConnectorKind::OnBoard, "on-board"},
-    {ConnectorKind::Hsmc, "hsmc"},
-    {ConnectorKind::Qlnx, "qlnx"},
-    {ConnectorKind::Gpio, "gpio"},
-    {ConnectorKind::GpioDouble, "gpio-pair"},
-    {ConnectorKind::Ddr2Sodimm, "ddr2-sodimm"},
-    {ConnectorKind::Ddr3Sodimm, "ddr3-sodimm"},
-    {ConnectorKind::Ddr4Sodimm, "ddr4-sodimm"},
-    {ConnectorKind::FmcHpc, "fmc-hpc"},
-    {ConnectorKind::FmcLpc, "fmc-lpc"},
-    {ConnectorKind::FmcPlus, "fmc-plus"},
-    {ConnectorKind::Zrk2x6, "2x6"},
-    {ConnectorKind::CorvantaDdr4, "ddr4-module"},
-    {ConnectorKind::CorvantaDdr4Ecc, "ddr4-module-ecc"},
-    {ConnectorKind::CorvantaDdr4EccA10, "ddr4-module-ecc-a10"},
-    {ConnectorKind::CorvantaDdr4EccS10, "ddr4-module-ecc-s10"},
-}};
 
 std::string Key(std::string_view text) {
   std::string key = ToLowerAscii(text);
@@ -42,27 +19,17 @@ std::string Key(std::string_view text) {
 
 }  // namespace
 
-std::string KindKey(ConnectorKind kind) {
-  for (const KindEntry& entry : kKinds) {
-    if (entry.kind == kind) return entry.key;
-  }
-  return std::to_string(ToInt(kind));
-}
-
-std::vector<std::string> KindKeys() {
-  std::vector<std::string> keys;
-  for (const KindEntry& entry : kKinds) keys.push_back(entry.key);
-  return keys;
-}
-
 ConnectorKind ResolveConnectorKind(const std::string& text) {
-  for (const KindEntry& entry : kKinds) {
-    if (Key(text) == entry.key || std::to_string(ToInt(entry.kind)) == text) return entry.kind;
+  if (const std::optional<ConnectorKind> kind = KindOfKeyOrAlias(Key(text))) return *kind;
+  for (const std::string& key : KindKeys()) {
+    const ConnectorKind kind = *KindOfKey(key);
+    if (std::to_string(ToInt(kind)) == text) return kind;
   }
-  for (const KindEntry& entry : kKinds) {
-    if (entry.kind != ConnectorKind::GpioDouble && !KindName(entry.kind).empty() &&
-        EqualsIgnoringCase(KindName(entry.kind), text)) {
-      return entry.kind;
+  for (const std::string& key : KindKeys()) {
+    const ConnectorKind kind = *KindOfKey(key);
+    if (kind != ConnectorKind::GpioDouble && !KindName(kind).empty() &&
+        EqualsIgnoringCase(KindName(kind), text)) {
+      return kind;
     }
   }
   throw UsageError{"no header kind is called \"" + text + "\"." + DidYouMean(text, KindKeys()) +

@@ -11,11 +11,9 @@
 
 namespace brenvale {
 
-// The header kind's short name on the command line ("gpio", "fmc-hpc", ...).
-std::string KindKey(ConnectorKind kind);
-std::vector<std::string> KindKeys();
-// A header kind by its short name (any case; "-", "_" and spaces alike), its number or the
-// name the pin report gives it; a usage error with the closest names for anything else.
+// A header kind by its key (KindKey: "gpio40", "fmc-hpc", ...; any case, "-", "_" and spaces
+// alike; the key it had before, "gpio", too), its number or the name the pin report gives it;
+// a usage error with the closest names for anything else.
 ConnectorKind ResolveConnectorKind(const std::string& text);
 
 // An I/O standard by its index (0 to 69) or its name (any case).

@@ -280,7 +280,7 @@ std::optional<CardData> CardFileReader::ReadCard(const toml::table& table, std::
       card.kind = kind->kind;
     } else {
       t.Problem("kind", "the header kind " + Quoted(*key) + " of " + of + " is unknown",
-                Suggest(*key, HeaderKindKeys(), "the kinds are " + OneOf(HeaderKindKeys())));
+                Suggest(*key, KindKeys(), "the kinds are " + OneOf(KindKeys())));
       whole = false;
     }
   } else {
@@ -405,14 +405,14 @@ std::vector<ConnectorKind> CardFileReader::ReadKinds(DataTable& table, std::stri
       report_.Add(&item,
                   "item " + std::to_string(i + 1) + " of " + Quoted(key) + " of " + of + " is " +
                       DataTypeName(item) + "; it must be a header kind in quotes",
-                  "the kinds are " + OneOf(HeaderKindKeys()));
+                  "the kinds are " + OneOf(KindKeys()));
       continue;
     }
     const HeaderKindInfo* kind = FindHeaderKind(text->get());
     if (!kind) {
       report_.Add(
           &item, "the header kind " + Quoted(text->get()) + " of " + of + " is unknown",
-          Suggest(text->get(), HeaderKindKeys(), "the kinds are " + OneOf(HeaderKindKeys())));
+          Suggest(text->get(), KindKeys(), "the kinds are " + OneOf(KindKeys())));
     } else if (std::find(kinds.begin(), kinds.end(), kind->kind) != kinds.end()) {
       report_.Add(&item,
                   of + " lists the header kind " + Quoted(text->get()) + " twice in " + Quoted(key),
@@ -437,7 +437,7 @@ void CardFileReader::ReadMap(DataTable& table, const std::string& of, const Head
                                      {"standard", standardValue}}) {
       if (value) {
         report_.Add(value,
-                    of + " gives " + Quoted(key) + ", but cards of the kind " + Quoted(kind.key) +
+                    of + " gives " + Quoted(key) + ", but cards of the kind " + Quoted(KindKey(kind.kind)) +
                         " have no pin map",
                     "remove it");
       }
@@ -448,7 +448,7 @@ void CardFileReader::ReadMap(DataTable& table, const std::string& of, const Head
   if (signalsValue && !pinsValue) {
     report_.Add(signalsValue, of + " has \"signals\" but no \"pins\"",
                 "add pins = the number of header pins the card has (" + std::to_string(kind.pins) +
-                    " on a " + std::string(kind.key) + " header)");
+                    " on a " + std::string(KindKey(kind.kind)) + " header)");
   }
   if (pins) map.pins = static_cast<int32_t>(*pins);
   const int32_t limit = map.pins > 0 ? map.pins : kind.pins;
@@ -481,7 +481,7 @@ void CardFileReader::ReadMap(DataTable& table, const std::string& of, const Head
       } else if (!CarriesSignal(kind.kind, static_cast<int32_t>(number->get()))) {
         report_.Add(&item,
                     "the header clock pin " + std::to_string(number->get()) + " of " + of +
-                        " is a power or ground pin of a " + std::string(kind.key) + " header",
+                        " is a power or ground pin of a " + std::string(KindKey(kind.kind)) + " header",
                     "give pins that carry signals");
       } else {
         map.headerClockPins.push_back(static_cast<int32_t>(number->get()));
@@ -828,7 +828,7 @@ void CardFileReader::CheckPins(const std::vector<SignalRead>& signals, const std
       report_.Add(powerAt,
                   signal.what + " is at header " + (power.size() > 1 ? "pins " : "pin ") + pins +
                       ", " + (power.size() > 1 ? "power or ground pins" : "a power or ground pin") +
-                      " of a " + std::string(kind.key) + " header",
+                      " of a " + std::string(KindKey(kind.kind)) + " header",
                   "put it on pins that carry signals");
       power.clear();
     };
@@ -861,8 +861,8 @@ void CardFileReader::CheckOffer(DataTable& table, const std::string& of, const C
   for (ConnectorKind kind : card.alsoOfferedOn) {
     if (kind == card.kind || HeaderOffersCardKind(kind, card.kind)) {
       table.Problem("also-offered-on",
-                    of + " names the kind " + Quoted(HeaderKindOf(kind).key) +
-                        " in \"also-offered-on\", whose headers offer " + std::string(own.key) +
+                    of + " names the kind " + Quoted(KindKey(kind)) +
+                        " in \"also-offered-on\", whose headers offer " + std::string(KindKey(own.kind)) +
                         " cards anyway",
                     "remove it from the list");
     }
@@ -873,7 +873,7 @@ void CardFileReader::CheckOffer(DataTable& table, const std::string& of, const C
                            card.alsoOfferedOn.end();
     if (!would) {
       table.Problem("not-offered-on",
-                    of + " names the kind " + Quoted(HeaderKindOf(kind).key) +
+                    of + " names the kind " + Quoted(KindKey(kind)) +
                         " in \"not-offered-on\", whose headers do not offer it anyway",
                     "remove it from the list");
     }

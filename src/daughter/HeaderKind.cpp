@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <set>
 
 namespace brenvale {
@@ -11,22 +12,22 @@ using enum ConnectorKind;
 
 // clang-format off
 const std::vector<HeaderKindInfo> kKinds = {
-    {OnBoard, "on-board", 0, false},
-    {Hsmc, "hsmc", 160, true},
-    {Qlnx, "qlnx", 180, false},
-    {Gpio, "gpio", 40, true},
-    {GpioDouble, "gpio-pair", 80, false},
-    {Ddr2Sodimm, "ddr2-sodimm", 0, false},
-    {Ddr3Sodimm, "ddr3-sodimm", 0, false},
-    {Ddr4Sodimm, "ddr4-sodimm", 0, false},
-    {FmcHpc, "fmc-hpc", 400, true},
-    {FmcLpc, "fmc-lpc", 400, true},
-    {FmcPlus, "fmc-plus", 560, true},
-    {Zrk2x6, "2x6", 8, false},
-    {CorvantaDdr4, "ddr4-module", 0, false},
-    {CorvantaDdr4Ecc, "ddr4-module-ecc", 0, false},
-    {CorvantaDdr4EccA10, "ddr4-module-ecc-a10", 0, false},
-    {CorvantaDdr4EccS10, "ddr4-module-ecc-s10", 0, false},
+    {OnBoard, 0, false},
+    {Hsmc, 160, true},
+    {Qlnx, 180, false},
+    {Gpio, 40, true},
+    {GpioDouble, 80, false},
+    {Ddr2Sodimm, 0, false},
+    {Ddr3Sodimm, 0, false},
+    {Ddr4Sodimm, 0, false},
+    {FmcHpc, 400, true},
+    {FmcLpc, 400, true},
+    {FmcPlus, 560, true},
+    {Zrk2x6, 8, false},
+    {CorvantaDdr4, 0, false},
+    {CorvantaDdr4Ecc, 0, false},
+    {CorvantaDdr4EccA10, 0, false},
+    {CorvantaDdr4EccS10, 0, false},
 };
 // clang-format on
 
@@ -125,10 +126,8 @@ bool IsPowerPin(ConnectorKind kind, int32_t pin) {
 const std::vector<HeaderKindInfo>& HeaderKinds() { return kKinds; }
 
 const HeaderKindInfo* FindHeaderKind(std::string_view key) {
-  for (const HeaderKindInfo& info : kKinds) {
-    if (info.key == key) return &info;
-  }
-  return nullptr;
+  const std::optional<ConnectorKind> kind = KindOfKey(key);
+  return kind ? &HeaderKindOf(*kind) : nullptr;
 }
 
 const HeaderKindInfo& HeaderKindOf(ConnectorKind kind) {
@@ -136,12 +135,6 @@ const HeaderKindInfo& HeaderKindOf(ConnectorKind kind) {
     if (info.kind == kind) return info;
   }
   return kKinds.front();
-}
-
-std::vector<std::string> HeaderKindKeys() {
-  std::vector<std::string> keys;
-  for (const HeaderKindInfo& info : kKinds) keys.emplace_back(info.key);
-  return keys;
 }
 
 bool CarriesSignal(ConnectorKind kind, int32_t pin) {

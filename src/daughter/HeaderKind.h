@@ -1,8 +1,8 @@
-// Header kinds: the shapes of the headers cards plug into. A kind has a name card and board
-// files use ("gpio", "hsmc", "fmc-hpc", ...), a number of header pins and, among them, the
-// pins that carry power or ground and never a signal. The rules that hold for every header of
-// a kind live here too: which other kinds of card a header of the kind offers, and whether it
-// offers its cards by voltage.
+// Header kinds: the shapes of the headers cards plug into. A kind has its key, by which card
+// and board files name it (KindKey: "gpio40", "hsmc", "fmc-hpc", ...), a number of header pins
+// and, among them, the pins that carry power or ground and never a signal. The rules that hold
+// for every header of a kind live here too: which other kinds of card a header of the kind
+// offers, and whether it offers its cards by voltage.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +17,6 @@ namespace brenvale {
 
 struct HeaderKindInfo {
   ConnectorKind kind;
-  std::string_view key;  // the kind's name in card and board files and on the command line
   // The header pins a card of the kind may use; 0 when the program knows no pin layout for
   // the kind (a card of such a kind carries no signals).
   int32_t pins;
@@ -27,10 +26,9 @@ struct HeaderKindInfo {
 
 // Every kind, in the order of their numbers.
 const std::vector<HeaderKindInfo>& HeaderKinds();
-// The kind of a name (exact, lower case); nullptr for none.
+// The kind of a key (exact, lower case: KindOfKey); nullptr for none.
 const HeaderKindInfo* FindHeaderKind(std::string_view key);
 const HeaderKindInfo& HeaderKindOf(ConnectorKind kind);
-std::vector<std::string> HeaderKindKeys();
 
 // Whether a header pin (1-based) of a kind can carry a card's signal: within the kind's pins
 // and not one of its power or ground pins.

@@ -75,6 +75,59 @@ bool IsFmcKind(ConnectorKind kind) {
          kind == ConnectorKind::FmcPlus;
 }
 
+namespace {
+struct KindKeyRow {
+  ConnectorKind kind;
+  const char* key;
+  const char* alias;  // the key the command line took before, still taken there; may be ""
+};
+constexpr KindKeyRow kKindKeys[] = {
+    {ConnectorKind::OnBoard, "on-board", ""},
+    {ConnectorKind::Hsmc, "hsmc", ""},
+    {ConnectorKind::Qlnx, "qlnx", ""},
+    {ConnectorKind::Gpio, "gpio40", "gpio"},
+    {ConnectorKind::GpioDouble, "gpio40-pair", "gpio-pair"},
+    {ConnectorKind::Ddr2Sodimm, "ddr2-sodimm", ""},
+    {ConnectorKind::Ddr3Sodimm, "ddr3-sodimm", ""},
+    {ConnectorKind::Ddr4Sodimm, "ddr4-sodimm", ""},
+    {ConnectorKind::FmcHpc, "fmc-hpc", ""},
+    {ConnectorKind::FmcLpc, "fmc-lpc", ""},
+    {ConnectorKind::FmcPlus, "fmc-plus", ""},
+    {ConnectorKind::Zrk2x6, "2x6", ""},
+    {ConnectorKind::CorvantaDdr4, "ddr4-module", ""},
+    {ConnectorKind::CorvantaDdr4Ecc, "ddr4-module-ecc", ""},
+    {ConnectorKind::CorvantaDdr4EccA10, "ddr4-module-ecc-a10", ""},
+    {ConnectorKind::CorvantaDdr4EccS10, "ddr4-module-ecc-s10", ""},
+};
+}  // namespace
+
+std::string_view KindKey(ConnectorKind kind) {
+  for (const KindKeyRow& row : kKindKeys) {
+    if (row.kind == kind) return row.key;
+  }
+  return {};
+}
+
+std::optional<ConnectorKind> KindOfKey(std::string_view key) {
+  for (const KindKeyRow& row : kKindKeys) {
+    if (key == row.key) return row.kind;
+  }
+  return std::nullopt;
+}
+
+std::optional<ConnectorKind> KindOfKeyOrAlias(std::string_view key) {
+  for (const KindKeyRow& row : kKindKeys) {
+    if (key == row.key || (*row.alias != '\0' && key == row.alias)) return row.kind;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> KindKeys() {
+  std::vector<std::string> keys;
+  for (const KindKeyRow& row : kKindKeys) keys.emplace_back(row.key);
+  return keys;
+}
+
 std::string KindName(ConnectorKind kind) {
   switch (kind) {
     case ConnectorKind::Hsmc:

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,15 @@ constexpr int32_t ToInt(ConnectorKind kind) { return static_cast<int32_t>(kind);
 std::string KindName(ConnectorKind kind);
 // The FMC kinds keep their slot order: their pins are never sorted.
 bool IsFmcKind(ConnectorKind kind);
+// The key by which board and card files and the command line name a header kind ("gpio40",
+// "hsmc", "2x6", ...; "on-board" for the kind of the peripherals, which is no header's).
+std::string_view KindKey(ConnectorKind kind);
+// The header kind of a key; nothing for any other text.
+std::optional<ConnectorKind> KindOfKey(std::string_view key);
+// The same, also taking the keys the command line took before ("gpio" for "gpio40").
+std::optional<ConnectorKind> KindOfKeyOrAlias(std::string_view key);
+// Every key, in the kinds' order.
+std::vector<std::string> KindKeys();
 
 // The numbers by which board definitions and card attachment find an expansion header.
 enum class HeaderNumber : int32_t {

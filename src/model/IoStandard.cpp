@@ -88,3 +88,22 @@ std::string_view IoStandardName(IoStandard standard) {
 }
 
 }  // namespace brenvale
+
+namespace brenvale {
+
+std::optional<IoStandard> IoStandardOfName(std::string_view name) {
+  for (int32_t i = 0; i < kIoStandardCount; ++i) {
+    if (IoStandardName(static_cast<IoStandard>(i)) == name) return static_cast<IoStandard>(i);
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> IoStandardNames() {
+  std::vector<std::string> names;
+  for (int32_t i = 0; i < kIoStandardCount; ++i) {
+    names.emplace_back(IoStandardName(static_cast<IoStandard>(i)));
+  }
+  return names;
+}
+
+}  // namespace brenvale

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace brenvale {
 
@@ -91,5 +94,9 @@ constexpr bool IsNamedIoStandard(IoStandard standard) {
 }
 // The name of an entry; empty text outside the table.
 std::string_view IoStandardName(IoStandard standard);
+// The entry of a name (the first of two entries of one name); nothing for any other text.
+std::optional<IoStandard> IoStandardOfName(std::string_view name);
+// Every name of the table, in its order.
+std::vector<std::string> IoStandardNames();
 
 }  // namespace brenvale

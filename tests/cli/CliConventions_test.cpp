@@ -85,7 +85,7 @@ TEST(CliConventions, VersionAndHelpOfEveryCommand) {
   EXPECT_NE(Cli({"help"}).out.find("Usage: brenvale-cli [OPTIONS] SUBCOMMAND"), std::string::npos);
   // Options with a default show it.
   const std::string cards = Cli({"cards", "--help"}).out;
-  EXPECT_NE(cards.find("--kind KIND=gpio"), std::string::npos) << cards;
+  EXPECT_NE(cards.find("--kind KIND=gpio40"), std::string::npos) << cards;
   EXPECT_NE(cards.find("--voltage-class VOLTS=3.3"), std::string::npos) << cards;
 }
 

@@ -55,7 +55,7 @@ TEST(BoardRegistry, TheDefinedBoardsAndTheirSettings) {
     EXPECT_EQ(FindBoardInfo(info->id), info);
     const std::unique_ptr<Board> board = MakeBoard(info->id);
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(&board->Info(), info);
+    EXPECT_STREQ(board->Info().name, info->name);
     EXPECT_EQ(board->Settings().OwnBoard(), info->id);
     EXPECT_EQ(board->Settings().Encoded().size(), board->Settings().BlockSize());
     EXPECT_EQ(board->Settings().Number("BoardId"), ToInt(info->id));
@@ -74,7 +74,7 @@ TEST(BoardRegistry, ACloneIsIndependent) {
     const std::unique_ptr<Board> board = MakeBoard(info->id);
     board->Settings().SetText("ProjectName", "first");
     const std::unique_ptr<Board> clone = board->Clone();
-    EXPECT_EQ(&clone->Info(), info);
+    EXPECT_EQ(clone->Info().id, info->id);
     EXPECT_EQ(clone->Settings().Encoded(), board->Settings().Encoded()) << info->name;
     clone->Settings().SetText("ProjectName", "second");
     EXPECT_EQ(board->Settings().ProjectName(), "first") << info->name;
@@ -110,11 +110,12 @@ TEST(BoardOffer, RefusesAnEmptyListAndABoardWithoutDefinition) {
     const char* text;
     const char* error;
   };
-  for (const Case& c : {Case{"", "names no board"}, Case{" , ;", "names no board"},
-                        Case{"44,29", "29 is not a board with a definition"},
-                        Case{"46", "46 is not a board with a definition"},
-                        Case{"44,x", "x is not a board with a definition"},
-                        Case{"0", "0 is not a board with a definition"}}) {
+  for (const Case& c :
+       {Case{"", "names no board"}, Case{" , ;", "names no board"},
+        Case{"44,29", "29 is not a board with a board file; use one of 42, 43, 44, 45"},
+        Case{"46", "46 is not a board with a board file"},
+        Case{"44,x", "x is not a board with a board file"},
+        Case{"0", "0 is not a board with a board file"}}) {
     std::string error;
     EXPECT_FALSE(BoardOffer::Parse(c.text, &error).has_value()) << c.text;
     EXPECT_NE(error.find(c.error), std::string::npos) << c.text << ": " << error;

@@ -69,7 +69,7 @@ TEST(CardFileEquivalence, EveryHeaderKindOffersTheSameCards) {
       for (VoltageClass voltage : VoltageClasses()) {
         EXPECT_EQ(Cards().directory.OfferedCards(kind.kind, restricted, voltage),
                   OfferedCards(kind.kind, restricted, voltage))
-            << kind.key << (restricted ? " with" : " without") << " restricted cards at "
+            << KindKey(kind.kind) << (restricted ? " with" : " without") << " restricted cards at "
             << VoltageClassName(voltage);
       }
     }

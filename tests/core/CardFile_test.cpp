@@ -52,15 +52,15 @@ const std::vector<Broken> kBroken = {
      {"c.toml:1:10: the card file is of format 2, newer than the format 1 this program reads; use "
       "a newer Brenvale, or write the file in format 1"}},
     {"no format",
-     "[[card]]\nid = 1\nlabel = \"Probe\"\nkind = \"gpio\"\nvoltage = \"3.3\"\n",
+     "[[card]]\nid = 1\nlabel = \"Probe\"\nkind = \"gpio40\"\nvoltage = \"3.3\"\n",
      {"c.toml:1:1: the card file has no \"format\"; add format = 1 at its top"}},
     {"no card",
      "format = 1\n",
      {"c.toml:1:1: the card file describes no card; add a [[card]] table"}},
     {"misspelt keys, kind and voltage, a missing label",
-     "format = 1\n[[card]]\nid = 1\nlable = \"Probe\"\nkind = \"gpio40\"\nvoltage = \"3.3 V\"\n"
+     "format = 1\n[[card]]\nid = 1\nlable = \"Probe\"\nkind = \"gpio\"\nvoltage = \"3.3 V\"\n"
      "picture = 5\n[[crad]]\n",
-     {"c.toml:5:8: the header kind \"gpio40\" of card 1 is unknown; did you mean \"gpio\"?",
+     {"c.toml:5:8: the header kind \"gpio\" of card 1 is unknown; did you mean \"gpio40\"?",
       "c.toml:2:1: card 1 has no \"label\"; add label = \"...\"",
       "c.toml:6:11: the voltage \"3.3 V\" of card 1 is unknown; did you mean \"3.3\"?",
       "c.toml:7:11: \"picture\" of card 1 is a whole number; it must be a text in quotes",
@@ -102,7 +102,7 @@ const std::vector<Broken> kBroken = {
       "c.toml:15:3: item 7 of \"signals\" of card 3 is a text; it must be a table; write each "
       "signal as { name = \"...\", direction = \"...\", pin = ... }"}},
     {"pins outside the card, on power pins, or taken twice",
-     Card("gpio", 20) + "  { name = \"A\", direction = \"input\", pin = 21 },\n"
+     Card("gpio40", 20) + "  { name = \"A\", direction = \"input\", pin = 21 },\n"
                         "  { bus = \"B\", direction = \"output\", pins = [\"8-14\"] },\n"
                         "  { name = \"C\", direction = \"output\", pin = 0 },\n"
                         "  { bus = \"D\", direction = \"inout\", pins = [5, \"4-6\", 7] },\n]\n",
@@ -111,22 +111,22 @@ const std::vector<Broken> kBroken = {
       "c.toml:11:45: signal \"C\" of card 3 has header pin 0, outside the card's 20 pins; use "
       "pins 1 to 20",
       "c.toml:10:46: bus \"B\" of card 3 is at header pins 11 and 12, power or ground pins of a "
-      "gpio header; put it on pins that carry signals",
+      "gpio40 header; put it on pins that carry signals",
       "c.toml:12:48: header pin 5 of card 3 carries both \"D[0]\" and \"D[2]\"; give each header "
       "pin one signal"}},
     {"power pins of each item told together",
-     Card("gpio", 40, "header-clock-pins = [12, 41, 13]\n") +
+     Card("gpio40", 40, "header-clock-pins = [12, 41, 13]\n") +
          "  { bus = \"A\", direction = \"inout\", pins = [\"1-12\", 29] },\n"
          "  { name = \"B\", direction = \"input\", pin = 30 },\n]\n",
-     {"c.toml:8:22: the header clock pin 12 of card 3 is a power or ground pin of a gpio header; "
+     {"c.toml:8:22: the header clock pin 12 of card 3 is a power or ground pin of a gpio40 header; "
       "give pins that carry signals",
       "c.toml:8:26: the header clock pin 41 of card 3 is not among its 40 pins; give pins from 1 "
       "to 40",
       "c.toml:10:45: bus \"A\" of card 3 is at header pins 11 and 12, power or ground pins of a "
-      "gpio header; put it on pins that carry signals",
-      "c.toml:10:53: bus \"A\" of card 3 is at header pin 29, a power or ground pin of a gpio "
+      "gpio40 header; put it on pins that carry signals",
+      "c.toml:10:53: bus \"A\" of card 3 is at header pin 29, a power or ground pin of a gpio40 "
       "header; put it on pins that carry signals",
-      "c.toml:11:44: signal \"B\" of card 3 is at header pin 30, a power or ground pin of a gpio "
+      "c.toml:11:44: signal \"B\" of card 3 is at header pin 30, a power or ground pin of a gpio40 "
       "header; put it on pins that carry signals"}},
     {"the power pins of the other kinds",
      Card("hsmc", 160) +
@@ -245,13 +245,13 @@ const std::vector<Broken> kBroken = {
       "voltage; remove \"voltages\""}},
     {"the header kinds that offer a card",
      "format = 1\n[[card]]\nid = 3\nlabel = \"Probe\"\nkind = \"hsmc\"\nvoltage = \"2.5\"\n"
-     "also-offered-on = [\"hsmc\", \"qlnx\", \"qlnx\", \"qlnks\"]\nnot-offered-on = [\"gpio\"]\n",
+     "also-offered-on = [\"hsmc\", \"qlnx\", \"qlnx\", \"qlnks\"]\nnot-offered-on = [\"gpio40\"]\n",
      {"c.toml:7:36: card 3 lists the header kind \"qlnx\" twice in \"also-offered-on\"; list each "
       "kind once",
       "c.toml:7:44: the header kind \"qlnks\" of card 3 is unknown; did you mean \"qlnx\"?",
       "c.toml:7:19: card 3 names the kind \"hsmc\" in \"also-offered-on\", whose headers offer "
       "hsmc cards anyway; remove it from the list",
-      "c.toml:8:18: card 3 names the kind \"gpio\" in \"not-offered-on\", whose headers do not "
+      "c.toml:8:18: card 3 names the kind \"gpio40\" in \"not-offered-on\", whose headers do not "
       "offer it anyway; remove it from the list"}},
     {"an id twice, a label twice where one header could offer both",
      "format = 1\n"
@@ -265,7 +265,7 @@ const std::vector<Broken> kBroken = {
     {"a kind without a pin layout, an empty label, signals without pins",
      "format = 1\n[[card]]\nid = 3\nlabel = \"Probe\"\nkind = \"ddr3-sodimm\"\nvoltage = "
      "\"2.5\"\npins = 10\nsignals = []\n\n"
-     "[[card]]\nid = 4\nlabel = \"\"\nkind = \"gpio\"\nvoltage = \"3.3\"\n"
+     "[[card]]\nid = 4\nlabel = \"\"\nkind = \"gpio40\"\nvoltage = \"3.3\"\n"
      "signals = [ { name = \"A\", direction = \"input\", pin = 1 } ]\n",
      {"c.toml:7:8: card 3 gives \"pins\", but cards of the kind \"ddr3-sodimm\" have no pin map; "
       "remove it",
@@ -273,7 +273,7 @@ const std::vector<Broken> kBroken = {
       "map; remove it",
       "c.toml:12:9: card 4 has an empty label; give it the name lists show",
       "c.toml:15:11: card 4 has \"signals\" but no \"pins\"; add pins = the number of header pins "
-      "the card has (40 on a gpio header)"}},
+      "the card has (40 on a gpio40 header)"}},
     {"more pins than the kind has",
      Card("2x6", 9) + "  { name = \"A\", direction = \"input\", pin = 9 },\n]\n",
      {"c.toml:7:8: \"pins\" of card 3 is 9; it must be from 1 to 8",
@@ -315,7 +315,7 @@ TEST(CardFile, AFileIsBoundedInPinsAndCards) {
   std::string pins = "format = 1\n";
   for (int id = 1; id <= 280; ++id) {
     pins += "[[card]]\nid = " + std::to_string(id) + "\nlabel = \"C" + std::to_string(id) +
-            "\"\nkind = \"gpio\"\nvoltage = \"3.3\"\npins = 40\n"
+            "\"\nkind = \"gpio40\"\nvoltage = \"3.3\"\npins = 40\n"
             "signals = [ { bus = \"D\", direction = \"inout\", pins = [\"1-10\", \"13-28\", "
             "\"31-40\"] } ]\n";
   }
@@ -511,9 +511,9 @@ TEST(CardFile, CardsOfSeveralFilesAreOneDirectory) {
   DataProblems problems;
   for (const auto& [file, text] :
        {std::pair<std::string, std::string>{
-            "a.toml", "format = 1\n" + card(5, "Probe", "gpio") + card(6, "Twin", "hsmc")},
-        {"b.toml", "format = 1\n" + card(5, "Other", "gpio") + card(7, "probe", "gpio-pair") +
-                       card(8, "Twin", "gpio")}}) {
+            "a.toml", "format = 1\n" + card(5, "Probe", "gpio40") + card(6, "Twin", "hsmc")},
+        {"b.toml", "format = 1\n" + card(5, "Other", "gpio40") + card(7, "probe", "gpio40-pair") +
+                       card(8, "Twin", "gpio40")}}) {
     CardFileReading reading = ReadCardFile(text, file);
     EXPECT_EQ(Texts(reading.problems), std::vector<std::string>{});
     cards.insert(cards.end(), reading.cards.begin(), reading.cards.end());

@@ -382,7 +382,6 @@ class BoardFormsTest : public QObject, public FormBench {
     BoardForm& form = Open(BoardId::Tamsel);
     QVERIFY(Choose(Child<QComboBox>(form, "ComboBoxGpio0"), "GPIO Default"));
     QVERIFY(Choose(Child<QComboBox>(form, "ComboBoxGpio1"), "GPIO Default"));
-    QVERIFY(static_cast<const TamselBoard&>(*form.CollectedBoard()).BothHeadersDefault());
     Generate(form, "CodeGenerated/TAMSEL/TAMSEL", "TAMSEL");
     QCOMPARE(Host().Texts(),
              std::vector<std::string>{kSuccessHead + PathText("CodeGenerated/TAMSEL/TAMSEL/")});

@@ -9,7 +9,7 @@ const BoardInfo KestrinBoard::kInfo = {BoardId::Kestrin, "Kestrin", "KESTRIN", "
 std::vector<HeaderChoice> KestrinBoard::Headers() const {
   const KestrinSettings& s = Block();
   return {{"GPIO header", "Gpio0Card", "PrefixGpio0", HeaderNumber::Gpio0, s.Gpio0Card,
-           s.PrefixGpio0.str(), GpioHeaderCards()}};
+           s.PrefixGpio0.str(), GpioHeaderCards(), "", ""}};
 }
 
 void KestrinBoard::BuildModel(BoardModel& model) const {

@@ -9,7 +9,7 @@ const BoardInfo OrvelBoard::kInfo = {BoardId::Orvel, "Orvel", "ORVEL", "Orvel", 
 std::vector<HeaderChoice> OrvelBoard::Headers() const {
   const OrvelSettings& s = Block();
   return {{"GPIO header", "Gpio0Card", "PrefixGpio0", HeaderNumber::Gpio0, s.Gpio0Card,
-           s.PrefixGpio0.str(), GpioHeaderCards()}};
+           s.PrefixGpio0.str(), GpioHeaderCards(), "", ""}};
 }
 
 void OrvelBoard::BuildModel(BoardModel& model) const {

@@ -10,9 +10,9 @@ const BoardInfo TamselBoard::kInfo = {BoardId::Tamsel, "Tamsel", "TAMSEL", "Tams
 std::vector<HeaderChoice> TamselBoard::Headers() const {
   const TamselSettings& s = Block();
   return {{"GPIO-0 header", "Gpio0Card", "PrefixGpio0", HeaderNumber::Gpio0, s.Gpio0Card,
-           s.PrefixGpio0.str(), GpioHeaderCards()},
+           s.PrefixGpio0.str(), GpioHeaderCards(), "", ""},
           {"GPIO-1 header", "Gpio1Card", "PrefixGpio1", HeaderNumber::Gpio1, s.Gpio1Card,
-           s.PrefixGpio1.str(), GpioHeaderCards()}};
+           s.PrefixGpio1.str(), GpioHeaderCards(), "", ""}};
 }
 
 bool TamselBoard::BothHeadersDefault() const {

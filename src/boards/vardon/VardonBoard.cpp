@@ -41,15 +41,16 @@ const BoardInfo VardonBoard::kInfo = {BoardId::Vardon, "Vardon", "Vardon", "Vard
 std::vector<HeaderChoice> VardonBoard::Headers() const {
   const VardonSettings& s = Block();
   return {{"GPIO header", "GpioCard", "PrefixGpio", HeaderNumber::Gpio0, s.GpioCard,
-           s.PrefixGpio.str(), GpioHeaderCards()},
+           s.PrefixGpio.str(), GpioHeaderCards(), "", ""},
           {"HSMC header", "HsmcCard", "PrefixHsmc", HeaderNumber::Hsmc, s.HsmcCard,
-           s.PrefixHsmc.str(), HsmcCards(s.HsmcVoltage)}};
+           s.PrefixHsmc.str(), HsmcCards(s.HsmcVoltage), "", ""}};
 }
 
 std::vector<ChoiceList> VardonBoard::Choices() const {
-  ChoiceList voltage{"HsmcVoltage", {}};
-  for (const HsmcVoltage& v : kHsmcVoltages) voltage.entries.push_back({v.text, v.key});
-  return {{"FileType", {{"Verilog", "verilog"}, {"VHDL", "vhdl"}}}, std::move(voltage)};
+  ChoiceList voltage{"HsmcVoltage", {}, "", "", false};
+  for (const HsmcVoltage& v : kHsmcVoltages) voltage.entries.push_back({v.text, v.key, "", ""});
+  return {{"FileType", {{"Verilog", "verilog", "", ""}, {"VHDL", "vhdl", "", ""}}, "", "", true},
+          std::move(voltage)};
 }
 
 bool VardonBoard::SetChoice(std::string_view field, int32_t entry) {

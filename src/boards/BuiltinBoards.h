@@ -1,0 +1,53 @@
+// The boards the program carries: the catalogue and every board file, checked when the
+// program is built and carried as a record (data/DataArchive.h). A board's data is read from
+// the record the first time it is asked for; the index of the boards, at the first use of any.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "boards/BoardData.h"
+#include "boards/BoardFile.h"
+
+namespace brenvale {
+
+// What the selector and the offer know of a board without reading all of it.
+struct BuiltinBoardEntry {
+  int32_t number = 0;
+  std::string name;
+  std::string folder;
+  std::string heading;
+  bool offersVhdl = false;
+  bool preferred = false;
+  std::string record;  // the board's data
+};
+template <class A>
+void Visit(A& a, BuiltinBoardEntry& v) {
+  a(v.number, v.name, v.folder, v.heading, v.offersVhdl, v.preferred, v.record);
+}
+
+struct BuiltinBoardsIndex {
+  std::vector<CatalogueRowData> catalogue;
+  std::vector<BuiltinBoardEntry> boards;  // by number
+};
+template <class A>
+void Visit(A& a, BuiltinBoardsIndex& v) {
+  a(v.catalogue, v.boards);
+}
+
+// The record of the catalogue and the boards (at build time).
+std::string ComposeBuiltinBoards(const std::vector<CatalogueRowData>& catalogue,
+                                 const std::vector<BoardData>& boards);
+
+// The index of the boards the program carries.
+const BuiltinBoardsIndex& BuiltinBoards();
+// The data of a board the program carries; nullptr for any other number.
+std::shared_ptr<const BoardData> BuiltinBoardData(int32_t number);
+
+// The record itself: made at build time by brenvale-compile-data, in a library of its own that
+// the programs link.
+std::string_view BuiltinBoardRecord();
+
+}  // namespace brenvale
