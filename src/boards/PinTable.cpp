@@ -108,7 +108,7 @@ void AddGpioHeader(BoardModel& model, const char* name, HeaderNumber number, Car
 
 void AttachGpioCard(BoardModel& model, HeaderNumber number, CardId card, std::string_view prefix,
                     std::string_view baseNameOverride) {
-  if (card > 0) AttachCard(model, number, card, prefix, kGpioHeaderStandard, baseNameOverride);
+  if (card > 0) AttachCard(model, number, card, prefix, {kGpioHeaderStandard}, baseNameOverride);
 }
 
 std::string ConfigurationSchemeBlock(std::initializer_list<const char*> lines) {

@@ -19,7 +19,7 @@ struct CardsOptions {
 // Every card of the catalogue with a label or a picture.
 std::vector<CardId> CatalogueCards() {
   std::vector<CardId> cards;
-  for (CardId id = 0; id <= kLastCardId; ++id) {
+  for (CardId id : CardIds()) {
     if (!CardLabel(id).empty() || !CardPictureName(id).empty()) cards.push_back(id);
   }
   return cards;

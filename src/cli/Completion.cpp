@@ -86,7 +86,7 @@ Values CompletionValues(const BoardOffer& offer) {
                                VoltageClass::Volt3V0, VoltageClass::Volt3V3}) {
     values["--voltage-class"].push_back(VoltageClassKey(voltage));
   }
-  for (CardId card = 0; card <= kLastCardId; ++card) {
+  for (CardId card : CardIds()) {
     if (!CardLabel(card).empty()) AddOnce(values["card-map"], CardLabel(card));
   }
   return values;

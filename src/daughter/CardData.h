@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "daughter/CardCatalogue.h"
+#include "daughter/CardId.h"
 #include "model/Connector.h"
 #include "model/IoStandard.h"
 #include "model/Pin.h"

@@ -63,6 +63,17 @@ CardDirectory CardDirectory::Make(std::vector<CardData> cards, DataProblems& pro
   return directory;
 }
 
+CardDirectory CardDirectory::Of(std::vector<CardData> cards) {
+  std::sort(cards.begin(), cards.end(),
+            [](const CardData& a, const CardData& b) { return a.id < b.id; });
+  CardDirectory directory;
+  directory.cards_ = std::move(cards);
+  for (std::size_t i = 0; i < directory.cards_.size(); ++i) {
+    directory.byId_.emplace(directory.cards_[i].id, i);
+  }
+  return directory;
+}
+
 const CardData* CardDirectory::Find(CardId id) const {
   const auto found = byId_.find(id);
   return found == byId_.end() ? nullptr : &cards_[found->second];

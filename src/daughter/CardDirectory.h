@@ -2,6 +2,9 @@
 // picture) and the cards a header offers, computed from the cards' data and the rules every
 // header of a kind follows (HeaderKind.h). An id without a card answers as the catalogue
 // always has: no label, no kind (on-board), 2.5 V, offered, no picture.
+//
+// Header lists consider the cards numbered 0 to kLastListedCardId: no header offers the cards
+// above it (the HSMC Default family at voltages other than 2.5 V), which the catalogue lists.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +17,8 @@
 
 namespace brenvale {
 
+inline constexpr CardId kLastListedCardId = 88;
+
 class CardDirectory {
  public:
   CardDirectory() = default;
@@ -22,6 +27,8 @@ class CardDirectory {
   // cards that one header could offer together, is a problem (a file's own repetitions are
   // its reading's); of an id given twice the first card is kept.
   static CardDirectory Make(std::vector<CardData> cards, DataProblems& problems);
+  // The cards of a record, checked when it was made (BuiltinCards.h).
+  static CardDirectory Of(std::vector<CardData> cards);
 
   // The card of an id; nullptr when there is none.
   const CardData* Find(CardId id) const;

@@ -167,6 +167,22 @@ const std::vector<VoltageClass>& VoltageClasses() {
   return classes;
 }
 
+std::string_view VoltageClassName(VoltageClass voltageClass) {
+  switch (voltageClass) {
+    case VoltageClass::Volt1V5:
+      return "1.5 V";
+    case VoltageClass::Volt1V8:
+      return "1.8 V";
+    case VoltageClass::Volt2V5:
+      return "2.5 V";
+    case VoltageClass::Volt3V0:
+      return "3.0 V";
+    case VoltageClass::Volt3V3:
+      return "3.3 V";
+  }
+  return {};
+}
+
 std::string VoltageKey(VoltageClass voltageClass) {
   const std::string_view name = VoltageClassName(voltageClass);
   return std::string(name.substr(0, name.find(' ')));

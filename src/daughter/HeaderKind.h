@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "daughter/CardCatalogue.h"
+#include "daughter/CardId.h"
 #include "model/Connector.h"
 
 namespace brenvale {

@@ -7,6 +7,7 @@
 #include "boards/BoardFile.h"
 #include "boards/BoardRegistry.h"
 #include "boards/DataBoard.h"
+#include "daughter/BuiltinCards.h"
 #include "generate/ProjectWriter.h"
 #include "support/TestFiles.h"
 
@@ -17,7 +18,7 @@ std::shared_ptr<const BoardData> Read(const char* name) {
   const std::string file = std::string("boards/") + name + "/board.toml";
   DataProblems problems;
   std::optional<BoardData> data =
-      ReadBoardFile(test::ReadFile(test::SourcePath(file)), file, &problems);
+      ReadBoardFile(test::ReadFile(test::SourcePath(file)), file, BuiltinCards(), &problems);
   EXPECT_TRUE(data) << file;
   return std::make_shared<const BoardData>(std::move(*data));
 }

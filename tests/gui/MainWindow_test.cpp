@@ -217,7 +217,7 @@ class MainWindowTest : public QObject, public MainWindowBench {
     QVERIFY(marked(prefix));
     QCOMPARE(prefix.toolTip(),
              QString::fromStdString(
-                 CheckPrefix("9_", 1, BoardId::Orvel, Form(*main).CurrentBoard().Headers()[0].label)
+                 CheckPrefix("9_", 1, CardHeader{}, Form(*main).CurrentBoard().Headers()[0].label)
                      ->message));
     QVERIFY(Choose(In<QComboBox>(*main, "ComboBoxGpio0"), "Camera Card"));
     QVERIFY(marked(prefix));

@@ -34,6 +34,17 @@ std::vector<CardId> HsmcCards(int32_t entry) {
                       kHsmcVoltages[static_cast<std::size_t>(entry)].voltageClass);
 }
 
+// What the HSMC header gives its card at the voltage entry: the entry's standard, 3.3-V LVCMOS
+// on the clock pins 157 and 158, 2.5-V LVCMOS for the 2.5-V class, and the header's own
+// wiring of the HSMC Default card.
+CardHeader HsmcCardHeader(int32_t entry) {
+  const int32_t known = IsVoltageEntry(entry) ? entry : kDefaultHsmcVoltage;
+  return {kHsmcVoltages[static_cast<std::size_t>(known)].standard,
+          IoStandard::Lvcmos3V3,
+          IoStandard::Lvcmos2V5,
+          {"bank-5b"}};
+}
+
 }  // namespace
 
 const BoardInfo VardonBoard::kInfo = {BoardId::Vardon, "Vardon", "Vardon", "Vardon", true};
@@ -43,7 +54,7 @@ std::vector<HeaderChoice> VardonBoard::Headers() const {
   return {{"GPIO header", "GpioCard", "PrefixGpio", HeaderNumber::Gpio0, s.GpioCard,
            s.PrefixGpio.str(), GpioHeaderCards(), "", ""},
           {"HSMC header", "HsmcCard", "PrefixHsmc", HeaderNumber::Hsmc, s.HsmcCard,
-           s.PrefixHsmc.str(), HsmcCards(s.HsmcVoltage), "", ""}};
+           s.PrefixHsmc.str(), HsmcCards(s.HsmcVoltage), "", "", HsmcCardHeader(s.HsmcVoltage)}};
 }
 
 std::vector<ChoiceList> VardonBoard::Choices() const {
@@ -113,9 +124,8 @@ void VardonBoard::AttachCards(BoardModel& model) {
   if (s.PrefixHsmc.str().empty() && (s.HsmcCard == 2 || s.HsmcCard == 3)) {
     s.PrefixHsmc.Set("HSMC_");
   }
-  const int32_t entry = IsVoltageEntry(s.HsmcVoltage) ? s.HsmcVoltage : kDefaultHsmcVoltage;
   AttachCard(model, HeaderNumber::Hsmc, s.HsmcCard, s.PrefixHsmc.str(),
-             kHsmcVoltages[static_cast<std::size_t>(entry)].standard);
+             HsmcCardHeader(s.HsmcVoltage));
 }
 
 std::vector<Message> VardonBoard::Notices() const {
