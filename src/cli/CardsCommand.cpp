@@ -37,7 +37,7 @@ int RunCards(const CardsOptions& o) {
                      {"label", CardLabel(id)},
                      {"kind", ToInt(CardKindOf(id))},
                      {"kind_name", KindKey(CardKindOf(id))},
-                     {"voltage", VoltageClassKey(CardVoltageClass(id))},
+                     {"voltage", VoltageKey(CardVoltageClass(id))},
                      {"offered", CardOffered(id)},
                      {"transceivers", CardNeedsTransceivers(id)},
                      {"picture", CardPictureName(id)}});

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace brenvale {
 
@@ -16,7 +18,11 @@ enum class VoltageClass : int32_t {
   Volt3V0 = 4,
   Volt3V3 = 5,
 };
+// Every voltage class, lowest first.
+const std::vector<VoltageClass>& VoltageClasses();
 // "1.5 V", "1.8 V", "2.5 V", "3.0 V", "3.3 V".
 std::string_view VoltageClassName(VoltageClass voltageClass);
+// How files and the command line name a voltage class: "1.5", "1.8", "2.5", "3.0", "3.3".
+std::string VoltageKey(VoltageClass voltageClass);
 
 }  // namespace brenvale

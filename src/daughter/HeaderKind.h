@@ -43,8 +43,4 @@ bool HeaderOffersCardKind(ConnectorKind header, ConnectorKind card);
 // kinds (their headers adjust to the card), else the card's own.
 std::vector<VoltageClass> DefaultCardVoltages(ConnectorKind cardKind, VoltageClass own);
 
-// The voltage classes and how files name them ("1.5", "1.8", "2.5", "3.0", "3.3").
-const std::vector<VoltageClass>& VoltageClasses();
-std::string VoltageKey(VoltageClass voltageClass);
-
 }  // namespace brenvale
