@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ProblemTexts.h"
 #include "daughter/BuiltinCards.h"
 #include "daughter/CardFile.h"
 #include "support/TestFiles.h"
@@ -32,9 +33,7 @@ std::vector<std::string> VardonProblems(const std::string& line, const std::stri
   if (at != std::string::npos) text.replace(at, line.size(), replacement);
   DataProblems problems;
   ReadBoardFile(text, "v.toml", cards, &problems);
-  std::vector<std::string> texts;
-  for (const DataProblem& problem : problems) texts.push_back(problem.Text());
-  return texts;
+  return test::Texts(problems);
 }
 
 // The cards of a card file's text.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ProblemTexts.h"
 #include "core/SourceCards.h"
 #include "data/DataArchive.h"
 #include "daughter/CardDirectory.h"
@@ -19,11 +20,7 @@
 namespace brenvale {
 namespace {
 
-std::vector<std::string> Texts(const DataProblems& problems) {
-  std::vector<std::string> texts;
-  for (const DataProblem& problem : problems) texts.push_back(problem.Text());
-  return texts;
-}
+using test::Texts;
 
 // A card file's start: one card of the kind with the pins, its signals to follow.
 std::string Card(const std::string& kind, int pins, const std::string& more = {}) {

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "core/ProblemTexts.h"
 #include "data/Condition.h"
 #include "data/DataArchive.h"
 #include "data/DataTable.h"
@@ -11,11 +12,7 @@
 namespace brenvale {
 namespace {
 
-std::vector<std::string> Texts(const DataProblems& problems) {
-  std::vector<std::string> texts;
-  for (const DataProblem& problem : problems) texts.push_back(problem.Text());
-  return texts;
-}
+using test::Texts;
 
 TEST(DataReading, FilesThatCannotBeReadAreRefusedWhole) {
   struct Case {
