@@ -83,7 +83,7 @@ BENCHMARK(BM_GenerateOrvelProjectToDisk)->Unit(benchmark::kMillisecond);
 // an FMC connector) shows the cost of the exchange sort.
 void BM_SortPinsOfTheLargestCard(benchmark::State& state) {
   DaughterCard card;
-  card.Build(42, test::kOrvel, IoStandard::Lvcmos3V3);
+  card.Build(42, CardHeader{IoStandard::Lvcmos3V3});
   for (auto _ : state) {
     state.PauseTiming();
     Connector copy("FMC", "", ConnectorKind::OnBoard);

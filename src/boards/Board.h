@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "daughter/CardCatalogue.h"
+#include "daughter/CardHeader.h"
 #include "model/BoardModel.h"
 #include "platform/Message.h"
 #include "settings/BoardSettings.h"
@@ -37,6 +38,9 @@ struct HeaderChoice {
   std::vector<CardId> offered;  // in combo-box order, card 0 first
   std::string name;             // in the generated files: "GPIO", "GPIO_1", "HSMC"
   std::string option;           // the command line's --<option>-card and --<option>-prefix
+  // What the header gives its card as the block stands: its I/O standard, its clock and 2.5-V
+  // class standards and the card wirings it uses.
+  CardHeader cardHeader = {};
 };
 
 // A one-of choice stored in the block: its entries as the form lists them, each with the

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "daughter/CardCatalogue.h"
+#include "daughter/CardId.h"
 #include "model/Connector.h"
 #include "model/IoStandard.h"
 #include "model/Pin.h"
@@ -60,6 +60,8 @@ struct HeaderData {
   VoltageClass voltage = VoltageClass::Volt3V3;
   std::string voltageChoice;
   bool transceiverCards = false;       // it offers cards that need transceiver lanes
+  // The card wirings the header uses (by name): a card with one of them is attached with it.
+  std::vector<std::string> cardWirings;
   std::vector<std::string> locations;  // per header pin from 1; "-": power or unconnected
   DataPlace place;
 };
@@ -178,7 +180,8 @@ void Visit(A& a, PeripheralData& v) {
 template <class A>
 void Visit(A& a, HeaderData& v) {
   a(v.name, v.label, v.kind, v.cardField, v.prefixField, v.option, v.standard, v.clockStandard,
-    v.class25Standard, v.voltage, v.voltageChoice, v.transceiverCards, v.locations, v.place);
+    v.class25Standard, v.voltage, v.voltageChoice, v.transceiverCards, v.cardWirings, v.locations,
+    v.place);
 }
 template <class A>
 void Visit(A& a, ChoiceEntryData& v) {

@@ -106,7 +106,8 @@ std::size_t FieldWidthOf(FieldType type) { return FieldWidth(type); }
 
 class BoardFileReader {
  public:
-  BoardFileReader(DataReport& report, BoardData& board) : report_(report), board_(board) {}
+  BoardFileReader(DataReport& report, const CardDirectory& cards, BoardData& board)
+      : report_(report), cards_(cards), board_(board) {}
 
   void Read(DataTable& root) {
     if (std::optional<DataTable> identity =
@@ -356,6 +357,7 @@ class BoardFileReader {
         static_cast<VoltageClass>(OneOf(table, "voltage", kVoltages, fixed, "voltage")
                                       .value_or(static_cast<int>(VoltageClass::Volt3V3)));
     header.transceiverCards = table.Flag("transceiver-cards").value_or(false);
+    ReadCardWirings(table, header);
     if (const toml::array* locations = table.Array("locations", Need::Required)) {
       for (const toml::node& location : *locations) {
         const auto* text = location.as_string();
@@ -466,6 +468,42 @@ class BoardFileReader {
     table.Finish();
   }
 
+  // The card wirings a header uses: each a wiring of a card the header takes.
+  void ReadCardWirings(DataTable& table, HeaderData& header) {
+    const toml::array* list = table.Array("card-wirings");
+    if (!list) return;
+    std::vector<std::string> known;
+    for (const CardData& card : cards_.Cards()) {
+      if (!OffersCardOnKind(card, header.kind)) continue;
+      for (const CardWiringData& wiring : card.wirings) {
+        if (std::find(known.begin(), known.end(), wiring.name) == known.end())
+          known.push_back(wiring.name);
+      }
+    }
+    for (const toml::node& item : *list) {
+      const auto* text = item.as_string();
+      if (!text) {
+        report_.Add(&item, "an item of \"card-wirings\" is " + DataTypeName(item) +
+                               "; each must be the name of a card wiring");
+        continue;
+      }
+      if (std::find(known.begin(), known.end(), text->get()) == known.end()) {
+        report_.Add(
+            &item,
+            "no card the header " + header.name + " takes has the wiring \"" + text->get() + "\"",
+            Suggest(text->get(), known,
+                    "name a [[card.wiring]] of a card file, or take the name away"));
+      } else if (std::find(header.cardWirings.begin(), header.cardWirings.end(), text->get()) !=
+                 header.cardWirings.end()) {
+        report_.Add(&item,
+                    "the header " + header.name + " names the wiring \"" + text->get() + "\" twice",
+                    "name it once");
+      } else {
+        header.cardWirings.push_back(text->get());
+      }
+    }
+  }
+
   // A card or a list of cards, by number or label.
   std::vector<CardId> Cards(DataTable& table, std::string_view key) {
     std::vector<CardId> cards;
@@ -479,11 +517,12 @@ class BoardFileReader {
       CardId id = -1;
       if (const auto* number = node.as_integer()) id = static_cast<CardId>(number->get());
       if (const auto* label = node.as_string()) {
-        for (CardId i = 1; i <= kLastCardId; ++i) {
-          if (CardLabel(i) == label->get()) id = i;
+        for (const CardData& card : cards_.Cards()) {
+          if (card.id >= 1 && card.label == label->get()) id = card.id;
         }
       }
-      if (id < 1 || id > kLastCardId || CardLabel(id).empty()) {
+      const CardData* card = cards_.Find(id);
+      if (id < 1 || !card || card->label.empty()) {
         report_.Add(
             &node,
             "there is no card " +
@@ -902,6 +941,7 @@ class BoardFileReader {
   }
 
   DataReport& report_;
+  const CardDirectory& cards_;
   BoardData& board_;
   const toml::node* nameNode_ = nullptr;
   const toml::node* settingsNode_ = nullptr;
@@ -949,7 +989,7 @@ std::optional<std::vector<CatalogueRowData>> ReadCatalogueFile(std::string_view 
 }
 
 std::optional<BoardData> ReadBoardFile(std::string_view text, const std::string& file,
-                                       DataProblems* problems) {
+                                       const CardDirectory& cards, DataProblems* problems) {
   DataReport report(file, problems);
   const std::size_t before = report.Count();
   const std::optional<toml::table> root = ParseData(text, report);
@@ -967,7 +1007,7 @@ std::optional<BoardData> ReadBoardFile(std::string_view text, const std::string&
   }
   BoardData board;
   board.file = file;
-  BoardFileReader reader(report, board);
+  BoardFileReader reader(report, cards, board);
   reader.Read(table);
   if (report.Count() == before) reader.Check();
   if (report.Count() != before) return std::nullopt;

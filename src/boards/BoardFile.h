@@ -9,6 +9,7 @@
 
 #include "boards/BoardData.h"
 #include "data/DataProblem.h"
+#include "daughter/CardDirectory.h"
 
 namespace brenvale {
 
@@ -33,9 +34,10 @@ std::optional<std::vector<CatalogueRowData>> ReadCatalogueFile(std::string_view 
                                                                const std::string& file,
                                                                DataProblems* problems);
 
-// Reads a board file's text; file is how messages name it. The board when the file is sound;
-// nothing, with every problem found, when it is not.
+// Reads a board file's text; file is how messages name it. The cards are those the board's
+// rules and card wirings may name. The board when the file is sound; nothing, with every
+// problem found, when it is not.
 std::optional<BoardData> ReadBoardFile(std::string_view text, const std::string& file,
-                                       DataProblems* problems);
+                                       const CardDirectory& cards, DataProblems* problems);
 
 }  // namespace brenvale

@@ -4,6 +4,7 @@
 
 #include "boards/PinTable.h"
 #include "data/Condition.h"
+#include "daughter/BuiltinCards.h"
 #include "daughter/CardAttachment.h"
 #include "model/AsciiText.h"
 
@@ -46,6 +47,24 @@ HeaderNumber HeaderNumberOf(const BoardData& board, std::size_t header) {
   if (kind == ConnectorKind::Gpio && sameKindBefore == 1) return HeaderNumber::Gpio1;
   if (kind == ConnectorKind::Hsmc && sameKindBefore == 0) return HeaderNumber::Hsmc;
   return static_cast<HeaderNumber>(100 + static_cast<int32_t>(header));
+}
+
+CardHeader CardHeaderOf(const HeaderData& header, IoStandard standard) {
+  CardHeader card;
+  card.standard = standard;
+  card.clockStandard = header.clockStandard;
+  card.class2V5Standard = header.class25Standard.value_or(card.class2V5Standard);
+  card.wirings = header.cardWirings;
+  return card;
+}
+
+CardHeader CardHeaderOn(const BoardData& board, CardId card, IoStandard standard) {
+  if (const CardData* data = BuiltinCards().Find(card)) {
+    for (const HeaderData& header : board.headers) {
+      if (OffersCardOnKind(*data, header.kind)) return CardHeaderOf(header, standard);
+    }
+  }
+  return CardHeader{standard};
 }
 
 DataBoard::DataBoard(std::shared_ptr<const BoardData> data)
@@ -92,6 +111,23 @@ VoltageClass DataBoard::VoltageOf(const HeaderData& header, bool* known) const {
   return *choice->entries[*entry].voltage;
 }
 
+IoStandard DataBoard::StandardOf(const HeaderData& header) const {
+  if (header.voltageChoice.empty()) return header.standard;
+  const ChoiceData* choice = FindChoice(header.voltageChoice);
+  if (!choice) return header.standard;
+  std::optional<std::size_t> entry = EntryOf(*choice);
+  if (!entry) {
+    for (const FieldData& field : data_->settings.fields) {
+      if (EqualsIgnoringCase(field.name, choice->field))
+        entry = static_cast<std::size_t>(field.defaultNumber);
+    }
+  }
+  if (entry && *entry < choice->entries.size() && choice->entries[*entry].standard) {
+    return *choice->entries[*entry].standard;
+  }
+  return header.standard;
+}
+
 std::vector<HeaderChoice> DataBoard::Headers() const {
   std::vector<HeaderChoice> headers;
   for (std::size_t i = 0; i < data_->headers.size(); ++i) {
@@ -108,6 +144,7 @@ std::vector<HeaderChoice> DataBoard::Headers() const {
     if (known) choice.offered = OfferedCards(header.kind, header.transceiverCards, voltage);
     choice.name = header.name;
     choice.option = header.option;
+    choice.cardHeader = CardHeaderOf(header, StandardOf(header));
     headers.push_back(std::move(choice));
   }
   return headers;
@@ -244,24 +281,9 @@ void DataBoard::AttachCards(BoardModel& model) {
         }
       }
     }
-    IoStandard standard = header.standard;
-    if (!header.voltageChoice.empty()) {
-      if (const ChoiceData* choice = FindChoice(header.voltageChoice)) {
-        std::optional<std::size_t> entry = EntryOf(*choice);
-        // A value outside the choice's entries is taken as its default.
-        if (!entry) {
-          for (const FieldData& field : data_->settings.fields) {
-            if (EqualsIgnoringCase(field.name, choice->field))
-              entry = static_cast<std::size_t>(field.defaultNumber);
-          }
-        }
-        if (entry && *entry < choice->entries.size() && choice->entries[*entry].standard) {
-          standard = *choice->entries[*entry].standard;
-        }
-      }
-    }
     const bool rename = std::find(renamed.begin(), renamed.end(), header.name) != renamed.end();
-    AttachCard(model, HeaderNumberOf(*data_, i), card, settings_.Text(header.prefixField), standard,
+    AttachCard(model, HeaderNumberOf(*data_, i), card, settings_.Text(header.prefixField),
+               CardHeaderOf(header, StandardOf(header)),
                rename ? std::string_view(header.name) : std::string_view());
   }
 }

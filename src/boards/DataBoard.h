@@ -39,6 +39,9 @@ class DataBoard final : public Board {
   std::optional<std::size_t> EntryOf(const ChoiceData& choice) const;
   const ChoiceData* FindChoice(std::string_view field) const;
   VoltageClass VoltageOf(const HeaderData& header, bool* known) const;
+  // The standard of the header's card signals: the header's own, or that of the entry its
+  // voltage choice holds (a value outside the choice's entries is taken as its default).
+  IoStandard StandardOf(const HeaderData& header) const;
   // Whether the bus-name rule holds now: every one of its headers carries its card without a
   // prefix.
   bool BusNamesApply(const BusNameRule& rule) const;
@@ -52,5 +55,11 @@ class DataBoard final : public Board {
 // second 40-pin GPIO headers and its HSMC header keep the numbers they always had; any other
 // header is numbered after its place on the board.
 HeaderNumber HeaderNumberOf(const BoardData& board, std::size_t header);
+
+// What a header gives the card attached to it at the standard, as its board file says.
+CardHeader CardHeaderOf(const HeaderData& header, IoStandard standard);
+// The same for a card on the board's first header that takes it; a header that names nothing
+// beyond the standard when no header does.
+CardHeader CardHeaderOn(const BoardData& board, CardId card, IoStandard standard);
 
 }  // namespace brenvale

@@ -5,11 +5,13 @@
 #include <memory>
 
 #include "boards/BoardRegistry.h"
+#include "boards/BuiltinBoards.h"
+#include "boards/DataBoard.h"
 #include "cli/CliNames.h"
 #include "cli/CliSupport.h"
-#include "model/Suggestions.h"
 #include "daughter/DaughterCard.h"
 #include "model/AsciiText.h"
+#include "model/Suggestions.h"
 
 namespace brenvale {
 namespace {
@@ -77,7 +79,9 @@ int RunCardMap(const CardMapOptions& o) {
                      DidYouMean(o.board, names)};
   }
   DaughterCard card;
-  card.Build(cardId, board->id, ResolveIoStandard(o.ioStandard));
+  const std::shared_ptr<const BoardData> data = BuiltinBoardData(ToInt(board->id));
+  const IoStandard standard = ResolveIoStandard(o.ioStandard);
+  card.Build(cardId, data ? CardHeaderOn(*data, cardId, standard) : CardHeader{standard});
   if (o.json) {
     PrintJson(cardId, card, board->id);
   } else {

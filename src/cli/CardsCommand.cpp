@@ -19,7 +19,7 @@ struct CardsOptions {
 // Every card of the catalogue with a label or a picture.
 std::vector<CardId> CatalogueCards() {
   std::vector<CardId> cards;
-  for (CardId id = 0; id <= kLastCardId; ++id) {
+  for (CardId id : CardIds()) {
     if (!CardLabel(id).empty() || !CardPictureName(id).empty()) cards.push_back(id);
   }
   return cards;
@@ -37,7 +37,7 @@ int RunCards(const CardsOptions& o) {
                      {"label", CardLabel(id)},
                      {"kind", ToInt(CardKindOf(id))},
                      {"kind_name", KindKey(CardKindOf(id))},
-                     {"voltage", VoltageClassKey(CardVoltageClass(id))},
+                     {"voltage", VoltageKey(CardVoltageClass(id))},
                      {"offered", CardOffered(id)},
                      {"transceivers", CardNeedsTransceivers(id)},
                      {"picture", CardPictureName(id)}});

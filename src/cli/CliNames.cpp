@@ -48,18 +48,12 @@ IoStandard ResolveIoStandard(const std::string& text) {
                    " `brenvale-cli io-standards` lists them"};
 }
 
-std::string VoltageClassKey(VoltageClass voltageClass) {
-  std::string key(VoltageClassName(voltageClass));
-  return key.substr(0, key.find(' '));
-}
-
 VoltageClass ResolveVoltageClass(const std::string& text) {
   std::string value = text;
   if (value.size() > 1 && (value.back() == 'V' || value.back() == 'v')) value.pop_back();
   while (!value.empty() && value.back() == ' ') value.pop_back();
-  for (int number = 1; number <= 5; ++number) {
-    const auto voltageClass = static_cast<VoltageClass>(number);
-    if (std::to_string(number) == value || VoltageClassKey(voltageClass) == value) {
+  for (VoltageClass voltageClass : VoltageClasses()) {
+    if (std::to_string(static_cast<int32_t>(voltageClass)) == value || VoltageKey(voltageClass) == value) {
       return voltageClass;
     }
   }

@@ -22,6 +22,5 @@ IoStandard ResolveIoStandard(const std::string& text);
 // A voltage class by its number (1 to 5) or its voltage ("1.5", "1.8", "2.5", "3.0", "3.3",
 // with or without " V").
 VoltageClass ResolveVoltageClass(const std::string& text);
-std::string VoltageClassKey(VoltageClass voltageClass);
 
 }  // namespace brenvale

@@ -106,7 +106,7 @@ CardId ResolveOfferedCard(const std::string& text, const HeaderChoice& header) {
 
 CardId ResolveAnyCard(const std::string& text) {
   std::vector<CardId> matches;
-  for (CardId id = 0; id <= kLastCardId; ++id) {
+  for (CardId id : CardIds()) {
     const std::string label = CardLabel(id);
     if (label.empty()) continue;
     if (std::to_string(id) == text) return id;
@@ -118,7 +118,7 @@ CardId ResolveAnyCard(const std::string& text) {
                      "\" names several cards; give the id instead:" + CardListText(matches)};
   }
   std::vector<std::string> labels;
-  for (CardId id = 0; id <= kLastCardId; ++id) {
+  for (CardId id : CardIds()) {
     if (!CardLabel(id).empty()) labels.push_back(CardLabel(id));
   }
   throw UsageError{"no card of the catalogue has the id or label \"" + text + "\"." +

@@ -64,11 +64,10 @@ Values CompletionValues(const BoardOffer& offer) {
     values["--io-standard"].emplace_back(IoStandardName(static_cast<IoStandard>(index)));
   }
   values["--kind"] = KindKeys();
-  for (VoltageClass voltage : {VoltageClass::Volt1V5, VoltageClass::Volt1V8, VoltageClass::Volt2V5,
-                               VoltageClass::Volt3V0, VoltageClass::Volt3V3}) {
-    values["--voltage-class"].push_back(VoltageClassKey(voltage));
+  for (VoltageClass voltage : VoltageClasses()) {
+    values["--voltage-class"].push_back(VoltageKey(voltage));
   }
-  for (CardId card = 0; card <= kLastCardId; ++card) {
+  for (CardId card : CardIds()) {
     if (!CardLabel(card).empty()) AddOnce(values["card-map"], CardLabel(card));
   }
   return values;

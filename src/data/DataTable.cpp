@@ -1,22 +1,38 @@
 #include "data/DataTable.h"
 
+#include <algorithm>
+
 #include "model/Suggestions.h"
 
 namespace brenvale {
 namespace {
 
-// The deepest nesting of tables and arrays in a text, counted from its brackets and braces
-// outside strings and comments: a bound that is checked before the parser recurses.
-int Nesting(std::string_view text) {
-  int depth = 0;
+bool StartsKey(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+         c == '-' || c == '"' || c == '\'';
+}
+
+// What the text's brackets and braces outside strings and comments say before the parser
+// reads it: the deepest nesting of tables and arrays (a bound checked before the parser
+// recurses), and the first table header that does not begin with a key or "]" (the parser
+// stops on an assertion there instead of reporting it).
+struct Shape {
   int deepest = 0;
+  std::size_t headerWithoutKey = std::string_view::npos;
+};
+
+Shape ScanShape(std::string_view text) {
+  Shape shape;
+  int depth = 0;
   bool inComment = false;
-  char quote = 0;  // the quote of the string the text is in, 0 outside one
+  bool lineStart = true;  // nothing but blanks since the line began
+  char quote = 0;         // the quote of the string the text is in, 0 outside one
   bool tripled = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (inComment) {
       inComment = c != '\n';
+      lineStart = c == '\n';
       continue;
     }
     if (quote) {
@@ -32,6 +48,20 @@ int Nesting(std::string_view text) {
       }
       continue;
     }
+    const bool header = lineStart && depth == 0 && c == '[';
+    lineStart = c == '\n' || (lineStart && (c == ' ' || c == '\t' || c == '\r'));
+    if (header && shape.headerWithoutKey == std::string_view::npos) {
+      std::size_t k = i + 1;
+      if (k < text.size() && text[k] == '[') ++k;
+      const std::size_t key = text.find_first_not_of(" \t", k);
+      // "[ [" is left to the parser, which tells it; so are a "]" and the end of the text.
+      const bool spacedPair =
+          key != k && key != std::string_view::npos && text[key] == '[' && k == i + 1;
+      if (key != std::string_view::npos && text[key] != ']' && !spacedPair &&
+          !StartsKey(text[key])) {
+        shape.headerWithoutKey = key;
+      }
+    }
     if (c == '#') {
       inComment = true;
     } else if (c == '"' || c == '\'') {
@@ -39,12 +69,22 @@ int Nesting(std::string_view text) {
       tripled = text.substr(i, 3) == std::string(3, c);
       if (tripled) i += 2;
     } else if (c == '[' || c == '{') {
-      deepest = std::max(deepest, ++depth);
+      shape.deepest = std::max(shape.deepest, ++depth);
     } else if ((c == ']' || c == '}') && depth > 0) {
       --depth;
     }
   }
-  return deepest;
+  return shape;
+}
+
+// The 1-based line and column of a byte of the text.
+std::pair<int, int> LineAndColumn(std::string_view text, std::size_t at) {
+  const std::string_view before = text.substr(0, at);
+  const std::size_t lineStart = before.rfind('\n');
+  const auto line = static_cast<int>(std::count(before.begin(), before.end(), '\n')) + 1;
+  const auto column =
+      static_cast<int>(at - (lineStart == std::string_view::npos ? 0 : lineStart + 1)) + 1;
+  return {line, column};
 }
 
 }  // namespace
@@ -67,11 +107,24 @@ std::optional<toml::table> ParseData(std::string_view text, DataReport& report,
                  "split it, or check that it is the file you meant");
     return std::nullopt;
   }
-  if (const int depth = Nesting(text); depth > limits.maxDepth) {
+  // TOML allows no zero byte anywhere; the parser is not handed one.
+  if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos) {
+    const auto [line, column] = LineAndColumn(text, zero);
+    report.AddAt(line, column, "the file holds a zero byte", "this is not valid TOML");
+    return std::nullopt;
+  }
+  const Shape shape = ScanShape(text);
+  if (shape.deepest > limits.maxDepth) {
     report.AddAt(0, 0,
-                 "the file nests tables and arrays " + std::to_string(depth) +
+                 "the file nests tables and arrays " + std::to_string(shape.deepest) +
                      " deep, more than the " + std::to_string(limits.maxDepth) + " allowed",
                  "write it flatter");
+    return std::nullopt;
+  }
+  if (shape.headerWithoutKey != std::string_view::npos) {
+    const auto [line, column] = LineAndColumn(text, shape.headerWithoutKey);
+    report.AddAt(line, column, "a table header begins with no name",
+                 "write [name] or [[name]]; this is not valid TOML");
     return std::nullopt;
   }
   toml::parse_result result = toml::parse(text, report.File());

@@ -1,16 +1,15 @@
 #include "daughter/CardAttachment.h"
 
-#include "daughter/DaughterCard.h"
 #include "model/AsciiText.h"
 
 namespace brenvale {
 
 void AttachCard(BoardModel& model, HeaderNumber header, CardId cardId, std::string_view prefix,
-                IoStandard headerStandard, std::string_view baseNameOverride) {
+                const CardHeader& cardHeader, std::string_view baseNameOverride) {
   Connector* target = model.FindHeader(header);
   if (!target) return;
   DaughterCard card;
-  card.Build(cardId, model.Board(), headerStandard, baseNameOverride);
+  card.Build(cardId, cardHeader, baseNameOverride);
   card.ApplyTo(*target, prefix);
 }
 

@@ -7,16 +7,17 @@
 #include <vector>
 
 #include "daughter/CardCatalogue.h"
+#include "daughter/DaughterCard.h"
 #include "model/BoardModel.h"
 
 namespace brenvale {
 
-// Applies a card to the model's expansion header with the number: the header's pins take the
-// card's signal names (after the prefix), directions and I/O standards, the header's standard
-// where the card's map leaves it to the header. The base-name override renames the card's bus
-// (GPIO Default only). Nothing happens when the model has no such header.
+// Applies a card to the model's expansion header with the number: the card is built for what
+// the header gives it (cardHeader), and the header's pins take the card's signal names (after
+// the prefix), directions and I/O standards. The base-name override renames a card's bus that
+// may take its header's name. Nothing happens when the model has no such header.
 void AttachCard(BoardModel& model, HeaderNumber header, CardId cardId, std::string_view prefix,
-                IoStandard headerStandard, std::string_view baseNameOverride = {});
+                const CardHeader& cardHeader, std::string_view baseNameOverride = {});
 
 // A card on one of several GPIO headers, with the prefix of its signals.
 struct HeaderCard {

@@ -1,41 +1,26 @@
-// The daughter-card catalogue: for every card id its label, the connector kind it plugs into,
-// the I/O voltage it needs, whether lists may offer it, whether it needs transceiver lanes,
-// and the name of its picture; and the rule that says which cards a header offers.
+// The card catalogue: for every card id its label, the header kind it plugs into, the I/O
+// voltage it needs, whether lists may offer it, whether it needs transceiver lanes and the name
+// of its picture; and the cards each header offers. Every answer comes from the cards the
+// program carries (BuiltinCards.h); an id without a card has no label, no kind (on-board),
+// 2.5 V, is offered and has no picture.
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "daughter/CardId.h"
 #include "model/Connector.h"
 
 namespace brenvale {
-
-using CardId = int32_t;  // 0 is no card ("None")
-
-inline constexpr CardId kLastCardId = 98;
-// The card lists of the headers consider the ids 0 to 88.
-inline constexpr CardId kLastListedCardId = 88;
-
-// Voltage classes of the catalogue.
-enum class VoltageClass : int32_t {
-  Volt1V5 = 1,
-  Volt1V8 = 2,
-  Volt2V5 = 3,
-  Volt3V0 = 4,
-  Volt3V3 = 5,
-};
-std::string_view VoltageClassName(VoltageClass voltageClass);
 
 std::string CardLabel(CardId cardId);
 ConnectorKind CardKindOf(CardId cardId);
 VoltageClass CardVoltageClass(CardId cardId);
 bool CardOffered(CardId cardId);
 bool CardNeedsTransceivers(CardId cardId);
-bool IsAnyVoltageCard(CardId cardId);
-bool CardVoltageFits(CardId cardId, VoltageClass voltageClass);
 std::string CardPictureName(CardId cardId);
+// Every card id of the catalogue, in order.
+std::vector<CardId> CardIds();
 
 // The cards a header of the kind offers at the voltage class, in list order; card 0 (none)
 // always comes first. Cards that need transceiver lanes are listed only when

@@ -1,64 +1,58 @@
 #include "daughter/DaughterCard.h"
 
+#include <algorithm>
 #include <memory>
 
-#include "daughter/CardMap.h"
+#include "daughter/BuiltinCards.h"
 
 namespace brenvale {
-namespace {
 
-std::string FormatIndex(const std::string& pattern, int32_t index) {
-  const std::size_t at = pattern.find("%d");
-  if (at == std::string::npos) return pattern;
-  return pattern.substr(0, at) + std::to_string(index) + pattern.substr(at + 2);
-}
-
-IoStandard ResolveStandard(IoStandard mapStandard, int slot, const CardMap& map, BoardId board,
-                           IoStandard headerStandard) {
-  if (mapStandard == kClass25Std) {
-    return board == kVardonBoard ? IoStandard::Lvcmos2V5 : IoStandard::Plain2V5;
-  }
-  if (mapStandard != kHeaderStd) return mapStandard;
-  if (map.vardonClockSlots && board == kVardonBoard && (slot == 157 || slot == 158)) {
-    return IoStandard::Lvcmos3V3;
-  }
-  return headerStandard;
-}
-
-}  // namespace
-
-void DaughterCard::Build(CardId cardId, BoardId mainBoard, IoStandard headerStandard,
+void DaughterCard::Build(const CardData* card, const CardHeader& header,
                          std::string_view baseNameOverride) {
   ClearPins();
-  if (const CardMap* map = FindCardMap(cardId, mainBoard)) {
-    std::vector<std::unique_ptr<Pin>> slots(static_cast<std::size_t>(map->slotCount));
-    for (const MapRow& row : map->rows) {
-      std::string pattern = row.name;
-      if (map->baseNameOverridable && !baseNameOverride.empty()) {
-        const std::size_t bracket = pattern.find('[');
-        pattern = std::string(baseNameOverride) +
-                  (bracket == std::string::npos ? std::string() : pattern.substr(bracket));
-      }
-      for (std::size_t k = 0; k < row.slots.size(); ++k) {
-        const int slot = row.slots[k];
-        if (slot < 1 || slot > map->slotCount) continue;  // the map tests refuse such rows
-        const IoStandard standard =
-            ResolveStandard(row.ioStandard, slot, *map, mainBoard, headerStandard);
-        const int32_t headerPin = row.headerPin == kSlotNumber ? slot : row.headerPin;
-        slots[static_cast<std::size_t>(slot - 1)] =
-            std::make_unique<Pin>(FormatIndex(pattern, row.firstIndex + static_cast<int32_t>(k)),
-                                  row.direction, standard, headerPin);
+  if (card) {
+    const CardMapData& map = CardMapFor(*card, header.wirings);
+    std::vector<std::unique_ptr<Pin>> slots(static_cast<std::size_t>(std::max(map.pins, 0)));
+    for (const CardSignalData& signal : map.signals) {
+      for (std::size_t k = 0; k < signal.pins.size(); ++k) {
+        const int32_t slot = signal.pins[k];
+        if (slot < 1 || slot > map.pins) continue;  // the card file's reading refuses such pins
+        IoStandard standard = header.standard;
+        if (signal.source == StandardSource::Fixed) {
+          standard = signal.standard;
+        } else if (signal.source == StandardSource::Class2V5) {
+          standard = header.class2V5Standard;
+        } else if (header.clockStandard &&
+                   std::find(map.headerClockPins.begin(), map.headerClockPins.end(), slot) !=
+                       map.headerClockPins.end()) {
+          standard = *header.clockStandard;
+        }
+        std::string name = signal.MemberName(k);
+        if (card->renamableBus && !baseNameOverride.empty()) {
+          const std::size_t bracket = name.find('[');
+          name = std::string(baseNameOverride) +
+                 (bracket == std::string::npos ? std::string() : name.substr(bracket));
+        }
+        auto pin = std::make_unique<Pin>(name, signal.direction, standard,
+                                         signal.headerPin.value_or(slot));
+        if (!signal.clock.empty()) pin->SetClock(signal.clock);
+        slots[static_cast<std::size_t>(slot - 1)] = std::move(pin);
       }
     }
     for (auto& pin : slots) AddPin(std::move(pin));
   }
-  SetName(CardLabel(cardId));
-  SetKind(CardKindOf(cardId));
+  SetName(card ? card->label : std::string());
+  SetKind(card ? card->kind : ConnectorKind::OnBoard);
 }
 
-std::vector<std::string> CardSignalNames(CardId cardId, BoardId mainBoard) {
+void DaughterCard::Build(CardId cardId, const CardHeader& header,
+                         std::string_view baseNameOverride) {
+  Build(BuiltinCards().Find(cardId), header, baseNameOverride);
+}
+
+std::vector<std::string> CardSignalNames(CardId cardId, const CardHeader& header) {
   DaughterCard card;
-  card.Build(cardId, mainBoard, IoStandard::Lvcmos3V3);
+  card.Build(cardId, header);
   std::vector<std::string> names;
   for (int i = 0; i < card.PinCount(); ++i) {
     if (const Pin* pin = card.PinAt(i)) names.push_back(pin->Name());

@@ -44,7 +44,7 @@ std::optional<Problem> CheckTopLevelName(const std::string& projectPath) {
   return std::nullopt;
 }
 
-std::optional<Problem> CheckPrefix(const std::string& prefix, CardId card, BoardId board,
+std::optional<Problem> CheckPrefix(const std::string& prefix, CardId card, const CardHeader& header,
                                    const std::string& headerLabel) {
   if (prefix.empty()) return std::nullopt;
   const std::string subject = "The prefix \"" + ShownText(prefix) + "\" of the " + headerLabel;
@@ -56,7 +56,7 @@ std::optional<Problem> CheckPrefix(const std::string& prefix, CardId card, Board
   // be a reserved word on its own.
   std::string why = PrefixProblem(prefix);
   if (!why.empty()) return Input(subject + " cannot begin Verilog and VHDL names: " + why + ".");
-  for (const std::string& name : CardSignalNames(card, board)) {
+  for (const std::string& name : CardSignalNames(card, header)) {
     const std::string joined = prefix + name;
     if (joined.size() > kMaxPinText) {
       return Input(subject + " makes the signal name \"" + ShownText(joined) + "\" " +
@@ -77,7 +77,7 @@ std::optional<Problem> CheckTextField(const Board& board, const std::string& fie
   if (field == "ProjectName") return CheckProjectName(board.Settings().ProjectName());
   for (const HeaderChoice& header : board.Headers()) {
     if (header.prefixField != field) continue;
-    if (auto problem = CheckPrefix(header.prefix, header.card, board.Id(), header.label)) {
+    if (auto problem = CheckPrefix(header.prefix, header.card, header.cardHeader, header.label)) {
       return problem;
     }
     if (std::string conflict = board.PrefixConflict(); !conflict.empty()) {
@@ -99,7 +99,7 @@ std::optional<Problem> ValidateInputs(const Board& board, CheckScope scope,
   }
   const std::vector<HeaderChoice> headers = board.Headers();
   for (const HeaderChoice& header : headers) {
-    if (auto problem = CheckPrefix(header.prefix, header.card, board.Id(), header.label)) {
+    if (auto problem = CheckPrefix(header.prefix, header.card, header.cardHeader, header.label)) {
       problem->fields = {header.prefixField};
       return problem;
     }

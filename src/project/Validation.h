@@ -24,9 +24,9 @@ std::optional<Problem> CheckTopLevelName(const std::string& projectPath);
 
 // A prefix goes before every signal name of the card on its header: it must fit its 127-byte
 // field, begin with a letter and hold only letters, digits and single underscores, and every
-// name it forms with the card's signals on that board must be a valid port name of at most
+// name it forms with the card's signals on that header must be a valid port name of at most
 // 128 characters. An empty prefix always passes. headerLabel names the header in messages.
-std::optional<Problem> CheckPrefix(const std::string& prefix, CardId card, BoardId board,
+std::optional<Problem> CheckPrefix(const std::string& prefix, CardId card, const CardHeader& header,
                                    const std::string& headerLabel);
 
 // The rule a text field of the block breaks as it stands, for a front end that says so while

@@ -37,7 +37,7 @@ std::unique_ptr<Connector> Placeholders(ConnectorKind kind, int count) {
 
 TEST(CardAttachment, GpioDefaultWithPrefixNamesEveryHeaderPinAndKeepsLocations) {
   auto model = OrvelWithCard(1);
-  AttachCard(*model, HeaderNumber::Gpio0, 1, "P0_", kLvcmos33);
+  AttachCard(*model, HeaderNumber::Gpio0, 1, "P0_", {kLvcmos33});
   const Connector& header = *model->FindHeader(HeaderNumber::Gpio0);
   const DataBoard orvel = test::BuiltinBoard(test::kOrvel);
   const std::vector<std::string>& locations = orvel.Data().headers.at(0).locations;
@@ -72,7 +72,7 @@ TEST(CardAttachment, EmptyPrefixAndBaseNameOverride) {
        {Case{"", "", "GPIO_D[0]", "GPIO_D[35]"}, Case{"", "GPIO_1", "GPIO_1[0]", "GPIO_1[35]"},
         Case{"X_", "GPIO_0", "X_GPIO_0[0]", "X_GPIO_0[35]"}}) {
     auto model = OrvelWithCard(1);
-    AttachCard(*model, HeaderNumber::Gpio0, 1, c.prefix, kLvcmos33, c.override);
+    AttachCard(*model, HeaderNumber::Gpio0, 1, c.prefix, {kLvcmos33}, c.override);
     const Connector& header = *model->FindHeader(HeaderNumber::Gpio0);
     EXPECT_EQ(header.PinAt(0)->Name(), c.first);
     EXPECT_EQ(header.PinAt(39)->Name(), c.last);
@@ -82,7 +82,7 @@ TEST(CardAttachment, EmptyPrefixAndBaseNameOverride) {
 TEST(CardAttachment, CardOfAnotherKindLeavesThePlaceholders) {
   auto model = OrvelWithCard(1);
   DaughterCard card;
-  card.Build(17, test::kOrvel, kLvcmos33);
+  card.Build(17, CardHeader{kLvcmos33});
   EXPECT_EQ(card.Kind(), ConnectorKind::Hsmc);
   Connector& header = *model->FindHeader(HeaderNumber::Gpio0);
   EXPECT_FALSE(card.ApplyTo(header, "P_"));
@@ -94,7 +94,7 @@ TEST(CardAttachment, CardOfAnotherKindLeavesThePlaceholders) {
 
 TEST(CardAttachment, CardWithoutMapChangesOnlyTheCardKind) {
   DaughterCard none;
-  none.Build(0, test::kOrvel, kLvcmos33);
+  none.Build(0, CardHeader{kLvcmos33});
   EXPECT_EQ(none.PinCount(), 0);
   EXPECT_EQ(none.Kind(), ConnectorKind::OnBoard);
   EXPECT_EQ(none.Name(), "None");
@@ -108,7 +108,7 @@ TEST(CardAttachment, CardWithoutMapChangesOnlyTheCardKind) {
 
 TEST(CardAttachment, UnknownHeaderNumberAttachesNothing) {
   auto model = OrvelWithCard(1);
-  AttachCard(*model, HeaderNumber::Gpio1, 1, "P_", kLvcmos33);
+  AttachCard(*model, HeaderNumber::Gpio1, 1, "P_", {kLvcmos33});
   EXPECT_EQ(model->FindHeader(HeaderNumber::Gpio0)->PinAt(0)->Name(), "");
   EXPECT_EQ(model->FindHeader(HeaderNumber::Gpio0)->CardKind(), ConnectorKind::OnBoard);
 }
@@ -116,7 +116,7 @@ TEST(CardAttachment, UnknownHeaderNumberAttachesNothing) {
 TEST(CardAttachment, HeaderPinsTheCardLeavesEmptyBecomeUnused) {
   auto header = Placeholders(ConnectorKind::Zrk2x6, 9);  // one slot beyond the card
   DaughterCard card;
-  card.Build(74, test::kOrvel, kLvcmos33);
+  card.Build(74, CardHeader{kLvcmos33});
   ASSERT_TRUE(card.ApplyTo(*header, ""));
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(header->PinAt(i)->Name(), "GPIO[" + std::to_string(i) + "]");
@@ -130,7 +130,7 @@ TEST(CardAttachment, FixedDirectionAndStandardOfAHeaderPinWin) {
   Connector header("H", "", ConnectorKind::Zrk2x6);
   header.AddPin(std::make_unique<Pin>("", "A1", PinDirection::Output, IoStandard::Schmitt3V3));
   DaughterCard card;
-  card.Build(75, test::kOrvel, kLvcmos33);  // slot 1 is BTS_UART_RX, an output at 3.3-V LVTTL
+  card.Build(75, CardHeader{kLvcmos33});  // slot 1 is BTS_UART_RX, an output at 3.3-V LVTTL
   card.ApplyTo(header, "");
   EXPECT_EQ(header.PinAt(0)->Name(), "BTS_UART_RX");
   EXPECT_EQ(header.PinAt(0)->Direction(), PinDirection::Output);
@@ -154,8 +154,9 @@ TEST(CardAttachment, QlnxSlotTableMapsHsmcSlots) {
 TEST(CardAttachment, HsmcCardOnAQlnxHeaderGoesThroughTheSlotTable) {
   auto header = Placeholders(ConnectorKind::Qlnx, 180);
   DaughterCard card;
-  // The Vardon HSMC Default: I2C on 33 and 34, B5B_D on 157 and 158.
-  card.Build(2, test::kVardon, IoStandard::Lvcmos2V5);
+  // The HSMC Default as a header that names its wiring "bank-5b" takes it: I2C on 33 and 34,
+  // B5B_D on 157 and 158.
+  card.Build(2, CardHeader{IoStandard::Lvcmos2V5, {}, IoStandard::Plain2V5, {"bank-5b"}});
   ASSERT_TRUE(card.ApplyTo(*header, "Q_"));
   EXPECT_EQ(header->PinAt(130)->Name(), "Q_I2C_SDA");
   EXPECT_EQ(header->PinAt(131)->Name(), "Q_I2C_SCL");

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
+
+#include "core/SourceCards.h"
+#include "daughter/BuiltinCards.h"
 
 namespace brenvale {
 namespace {
@@ -46,21 +50,23 @@ TEST(CardCatalogue, VoltageClasses) {
   }
 }
 
-TEST(CardCatalogue, VoltageFits) {
+// The voltages a header that offers cards by voltage offers a card at: every voltage for an FMC
+// card unless its file names some, the card's own for the others unless its file names more.
+TEST(CardCatalogue, TheVoltagesACardIsOfferedAt) {
   struct Case {
     CardId id;
     int32_t voltageClass;
-    bool fits;
+    bool offered;
   };
-  for (const Case& c :
-       {Case{54, 3, false}, Case{54, 2, true}, Case{40, 3, true}, Case{40, 1, true},
-        Case{1, 3, false}, Case{1, 5, true}, Case{49, 4, false}, Case{49, 5, true},
-        Case{52, 1, true}, Case{78, 1, false}, Case{78, 2, true}, Case{17, 5, false}}) {
-    EXPECT_EQ(CardVoltageFits(c.id, Class(c.voltageClass)), c.fits)
+  for (const Case& c : {Case{54, 3, false}, Case{54, 2, true}, Case{40, 3, true}, Case{40, 1, true},
+                        Case{1, 3, false}, Case{1, 5, true}, Case{49, 4, false}, Case{49, 5, true},
+                        Case{52, 1, true}, Case{78, 1, false}, Case{78, 2, true}, Case{17, 5, true},
+                        Case{17, 1, true}, Case{2, 5, false}, Case{71, 3, true}}) {
+    const std::vector<VoltageClass> voltages = BuiltinCards().Voltages(c.id);
+    EXPECT_EQ(std::find(voltages.begin(), voltages.end(), Class(c.voltageClass)) != voltages.end(),
+              c.offered)
         << c.id << " at " << c.voltageClass;
   }
-  EXPECT_TRUE(IsAnyVoltageCard(17));
-  EXPECT_FALSE(IsAnyVoltageCard(2));
 }
 
 TEST(CardCatalogue, CardListsOfTheHeaders) {
@@ -89,6 +95,14 @@ TEST(CardCatalogue, CardListsOfTheHeaders) {
               c.cards)
         << "kind " << c.kind << " class " << c.voltage;
   }
+}
+
+// The record the programs carry holds the card files of the source tree, card for card.
+TEST(CardCatalogue, TheProgramCarriesTheCardFiles) {
+  const test::SourceCards source = test::ReadSourceCards();
+  for (const DataProblem& problem : source.problems) ADD_FAILURE() << problem.Text();
+  EXPECT_EQ(BuiltinCards().Cards(), source.directory.Cards());
+  EXPECT_EQ(CardIds().size(), source.directory.Cards().size());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
-// Every daughter-card pin map against the family table: slot count, pin count, direction
-// counts, I/O-standard counts, the Vardon clock-slot rule, and names that every HDL tool takes.
+// Every card's pin map, as the program carries it from the card files, against the family
+// table: header pins, pin count, direction counts, I/O-standard counts on a header that names
+// nothing but its standard and on one that also names a clock standard and a 2.5-V class
+// standard, and names that every HDL tool takes.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "boards/FlagNames.h"
 #include "core/BoardFixtures.h"
-#include "daughter/CardMap.h"
+#include "daughter/BuiltinCards.h"
 #include "daughter/DaughterCard.h"
 #include "model/BusName.h"
 #include "model/HdlIdentifier.h"
@@ -26,7 +29,7 @@ struct FamilyRow {
   int header;                              // pins at the header standard
   int class25;                             // pins at the 2.5-V class standard
   std::vector<std::pair<int, int>> fixed;  // {index, count}
-  std::vector<int> vardonClockSlots;       // slots that use 3.3-V LVCMOS on Vardon
+  std::vector<int> clockPins;              // header pins at a header's clock standard
   int noHeaderPin;                         // pins whose header pin number is -1
   int namedUnused;                         // pins with direction None
   bool onList;                             // offered on a header of the four boards
@@ -141,23 +144,31 @@ const std::set<std::string>& OnBoardPortNames() {
 }
 
 struct Case {
-  BoardId board;
+  bool namesClockAndClass;  // the header names a clock standard (3.3-V LVCMOS) and a 2.5-V
+                            // class standard (2.5-V LVCMOS) besides its standard
   int32_t headerStandard;
 };
 
+CardHeader HeaderOf(const Case& c) {
+  CardHeader header{static_cast<IoStandard>(c.headerStandard)};
+  if (c.namesClockAndClass) {
+    header.clockStandard = IoStandard::Lvcmos3V3;
+    header.class2V5Standard = IoStandard::Lvcmos2V5;
+  }
+  return header;
+}
+
 class CardMapFamily : public ::testing::TestWithParam<FamilyRow> {};
 
-TEST_P(CardMapFamily, MatchesItsRowOnEveryBoardAndHeaderStandard) {
+TEST_P(CardMapFamily, MatchesItsRowOnEveryKindOfHeaderAndHeaderStandard) {
   const FamilyRow& row = GetParam();
-  const BoardId orvel = test::kOrvel;
-  const BoardId vardon = test::kVardon;
-  for (const Case c : {Case{orvel, 7}, Case{orvel, 63}, Case{orvel, 64}, Case{vardon, 7},
-                       Case{vardon, 63}, Case{vardon, 64}}) {
-    if (row.id == 2 && c.board == vardon) continue;  // Vardon wires its own HSMC Default
-    SCOPED_TRACE("card " + std::to_string(row.id) + " on board " + std::to_string(ToInt(c.board)) +
-                 " at header standard " + std::to_string(c.headerStandard));
+  for (const Case c : {Case{false, 7}, Case{false, 63}, Case{false, 64}, Case{true, 7},
+                       Case{true, 63}, Case{true, 64}}) {
+    SCOPED_TRACE("card " + std::to_string(row.id) + (c.namesClockAndClass ? " with" : " without") +
+                 " the header's clock and class standards at header standard " +
+                 std::to_string(c.headerStandard));
     DaughterCard card;
-    card.Build(row.id, c.board, static_cast<IoStandard>(c.headerStandard));
+    card.Build(row.id, HeaderOf(c));
     EXPECT_EQ(ToInt(card.Kind()), row.kind);
     EXPECT_EQ(card.Name(), CardLabel(row.id));
     ASSERT_EQ(card.PinCount(), row.slots);
@@ -200,14 +211,14 @@ TEST_P(CardMapFamily, MatchesItsRowOnEveryBoardAndHeaderStandard) {
     EXPECT_EQ(noHeaderPin, row.noHeaderPin);
 
     std::map<int32_t, int> expected;
-    const int moved = c.board == vardon ? static_cast<int>(row.vardonClockSlots.size()) : 0;
+    const int moved = c.namesClockAndClass ? static_cast<int>(row.clockPins.size()) : 0;
     if (row.header - moved > 0) expected[c.headerStandard] += row.header - moved;
     if (moved > 0) expected[7] += moved;
-    if (row.class25 > 0) expected[c.board == vardon ? 64 : 6] += row.class25;
+    if (row.class25 > 0) expected[c.namesClockAndClass ? 64 : 6] += row.class25;
     for (const auto& [index, count] : row.fixed) expected[index] += count;
     EXPECT_EQ(standards, expected);
-    if (c.board == vardon) {
-      for (int slot : row.vardonClockSlots) {
+    if (c.namesClockAndClass) {
+      for (int slot : row.clockPins) {
         ASSERT_NE(card.PinAt(slot - 1), nullptr) << "slot " << slot;
         EXPECT_EQ(card.PinAt(slot - 1)->Standard(), IoStandard::Lvcmos3V3) << "slot " << slot;
       }
@@ -218,7 +229,7 @@ TEST_P(CardMapFamily, MatchesItsRowOnEveryBoardAndHeaderStandard) {
 TEST_P(CardMapFamily, NamesAreUniqueValidPortsThatNoBoardUses) {
   const FamilyRow& row = GetParam();
   DaughterCard card;
-  card.Build(row.id, test::kOrvel, IoStandard::Lvcmos3V3);
+  card.Build(row.id, CardHeader{IoStandard::Lvcmos3V3});
   std::set<std::string> names;
   std::map<std::string, std::pair<bool, PinDirection>> ports;  // upper base -> bus?, direction
   const bool given = row.id == 1 || row.id == 74 || row.id == 75 || (row.id >= 85 && row.id <= 87);
@@ -255,25 +266,14 @@ std::string RowName(const ::testing::TestParamInfo<FamilyRow>& info) {
 
 INSTANTIATE_TEST_SUITE_P(All, CardMapFamily, ::testing::ValuesIn(kFamily), RowName);
 
-TEST(CardMapFamily, EveryCardOfAHeaderListHasAMapAndEveryMapIsInTheTable) {
+TEST(CardMapFamily, EveryCardWithAPinMapHasARowAndEveryRowAMap) {
   std::set<CardId> inTable;
   for (const FamilyRow& row : kFamily) inTable.insert(row.id);
-  for (const auto& [cardId, boardId] : CardMaps().Entries()) {
-    EXPECT_TRUE(inTable.count(cardId)) << "card " << cardId << " has a map but no table row";
+  std::set<CardId> mapped;
+  for (const CardData& card : BuiltinCards().Cards()) {
+    if (card.map.pins > 0) mapped.insert(card.id);
   }
-  for (CardId id = 0; id <= 120; ++id) {
-    const bool hasMap = CardMaps().Find(id, test::kOrvel) != nullptr;
-    EXPECT_EQ(hasMap, inTable.count(id) == 1) << "card " << id;
-    // A lookup builds only the family of the card's kind: it must hold the card's map.
-    for (BoardId board : {test::kOrvel, test::kVardon}) {
-      const CardMap* lazy = FindCardMap(id, board);
-      const CardMap* all = CardMaps().Find(id, board);
-      ASSERT_EQ(lazy != nullptr, all != nullptr) << "card " << id << " is not in its kind's family";
-      if (lazy) {
-        EXPECT_EQ(lazy->rows.size(), all->rows.size()) << "card " << id;
-      }
-    }
-  }
+  EXPECT_EQ(mapped, inTable);
 }
 
 // The table's last column against the header lists of the four boards at every choice.
@@ -295,9 +295,15 @@ TEST(CardMapFamily, TheOnListColumnIsWhatTheHeadersOffer) {
   }
 }
 
+// The Vardon board file names the wiring "bank-5b" on its HSMC header, with a clock standard
+// of its own: the HSMC Default card is attached as the board wires it.
 TEST(CardMapFamily, TheVardonHsmcDefaultIsWiredAsTheBoardDocumentsIt) {
+  const std::unique_ptr<Board> vardon = MakeBoard(BoardId::Vardon);
+  ASSERT_NE(vardon, nullptr);
+  const std::optional<HeaderChoice> hsmc = FindHeader(*vardon, "HSMC");
+  ASSERT_TRUE(hsmc.has_value());
   DaughterCard card;
-  card.Build(2, test::kVardon, IoStandard::Lvcmos2V5);
+  card.Build(2, hsmc->cardHeader);
   ASSERT_EQ(card.PinCount(), 160);
   std::map<int, std::string> bySlot;
   for (int s = 0; s < 160; ++s) {

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "core/ProblemTexts.h"
 #include "data/Condition.h"
 #include "data/DataArchive.h"
 #include "data/DataTable.h"
@@ -11,11 +12,7 @@
 namespace brenvale {
 namespace {
 
-std::vector<std::string> Texts(const DataProblems& problems) {
-  std::vector<std::string> texts;
-  for (const DataProblem& problem : problems) texts.push_back(problem.Text());
-  return texts;
-}
+using test::Texts;
 
 TEST(DataReading, FilesThatCannotBeReadAreRefusedWhole) {
   struct Case {
@@ -33,6 +30,20 @@ TEST(DataReading, FilesThatCannotBeReadAreRefusedWhole) {
       {"a = 1\na = 2\n",
        "f.toml:2:5: Error while parsing key-value pair: cannot redefine existing integer 'a'; "
        "this is not valid TOML"},
+      {std::string("a = 1\nb = [\0]\n", 13),
+       "f.toml:2:6: the file holds a zero byte; this is not valid TOML"},
+      // Table headers without a key are refused before the parser sees them; a "[" that begins
+      // a value, or a line inside an array, is none.
+      {"a = 1\n  [[[card]]]\n",
+       "f.toml:2:5: a table header begins with no name; write [name] or [[name]]; this is not "
+       "valid TOML"},
+      {"[ =]\n",
+       "f.toml:1:3: a table header begins with no name; write [name] or [[name]]; this is "
+       "not valid TOML"},
+      {"a = [ {b = 1} ]\nc = [\n  [{d = 2}],\n]\n[\"e\"]\n[ f . g ]\n# [=]\n", ""},
+      {"[ [a]]\n",
+       "f.toml:1:3: Error while parsing table header: [[array-of-table]] brackets must be "
+       "contiguous (i.e. [ [ this ] ] is prohibited); this is not valid TOML"},
       {"name = \"open\n",
        "f.toml:1:13: Error while parsing string: unescaped control characters other than TAB "
        "(U+0009) are explicitly prohibited; this is not valid TOML"},

@@ -66,7 +66,7 @@ TEST(ShownText, MessagesShowTheNamesValuesAndPathsTheyQuote) {
   };
   std::vector<Case> cases = {
       {"a project name", CheckProjectName("a\nb")->message, "\"a\\x0ab\""},
-      {"a prefix", CheckPrefix("P\n", 1, test::kOrvel, "GPIO header")->message, "\"P\\x0a\""},
+      {"a prefix", CheckPrefix("P\n", 1, CardHeader{}, "GPIO header")->message, "\"P\\x0a\""},
       {"a top-level name", CheckTopLevelName(dir / "a\nb.qpf")->message, "\"a\\x0ab.qpf\""},
       {"SOURCE_DATE_EPOCH", epochError, "\"1\\x0a2\""},
       {"a missing settings file", LoadBoardSettings(dir / "gone\n.cfg", board).message.detail,

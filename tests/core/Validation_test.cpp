@@ -74,7 +74,7 @@ TEST(Validation, Prefixes) {
   };
   for (const Case& c : cases) {
     const std::optional<Problem> problem =
-        CheckPrefix(c.prefix, c.card, test::kOrvel, "GPIO header");
+        CheckPrefix(c.prefix, c.card, CardHeader{}, "GPIO header");
     EXPECT_EQ(problem.has_value(), *c.message != '\0') << c.prefix;
     if (problem) {
       EXPECT_EQ(problem->kind, Problem::Kind::Input);

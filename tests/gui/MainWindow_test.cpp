@@ -215,10 +215,10 @@ class MainWindowTest : public QObject, public MainWindowBench {
     QVERIFY(Choose(In<QComboBox>(*main, "ComboBoxGpio0"), "GPIO Default"));
     QTest::keyClicks(&prefix, "9_");
     QVERIFY(marked(prefix));
-    QCOMPARE(
-        prefix.toolTip(),
-        QString::fromStdString(
-            CheckPrefix("9_", 1, kOrvel, Form(*main).CurrentBoard().Headers()[0].label)->message));
+    QCOMPARE(prefix.toolTip(),
+             QString::fromStdString(
+                 CheckPrefix("9_", 1, CardHeader{}, Form(*main).CurrentBoard().Headers()[0].label)
+                     ->message));
     QVERIFY(Choose(In<QComboBox>(*main, "ComboBoxGpio0"), "Camera Card"));
     QVERIFY(marked(prefix));
     prefix.clear();

@@ -139,7 +139,7 @@ TEST(HdlTools, TheSameOrvelModelInVerilogAndVhdl) {
   board->Settings().SetNumber("Gpio0Card", 1);
   BoardModel model;
   board->BuildModel(model);
-  AttachCard(model, HeaderNumber::Gpio0, 1, "P0_", IoStandard::Lvcmos3V3);
+  AttachCard(model, HeaderNumber::Gpio0, 1, "P0_", {IoStandard::Lvcmos3V3});
   model.SortAllConnectorPins();
   TempDir dir;
   test::WriteFile(dir / "Orvel.v", ComposeVerilogTop(model, "Orvel").text);

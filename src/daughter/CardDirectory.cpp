@@ -1,0 +1,123 @@
+#include "daughter/CardDirectory.h"
+
+#include <algorithm>
+
+#include "daughter/HeaderKind.h"
+#include "model/AsciiText.h"
+
+namespace brenvale {
+namespace {
+
+std::string Place(const CardData& card) {
+  return card.file + ":" + std::to_string(card.line) + ":" + std::to_string(card.column);
+}
+
+bool OfferedTogether(const CardData& a, const CardData& b) {
+  return std::any_of(HeaderKinds().begin(), HeaderKinds().end(), [&](const HeaderKindInfo& h) {
+    return OffersCardOnKind(a, h.kind) && OffersCardOnKind(b, h.kind);
+  });
+}
+
+}  // namespace
+
+CardDirectory CardDirectory::Make(std::vector<CardData> cards, DataProblems& problems) {
+  CardDirectory directory;
+  std::map<std::string, std::vector<std::size_t>> labels;  // lower case, into cards_
+  for (CardData& card : cards) {
+    if (const CardData* first = directory.Find(card.id)) {
+      if (first->file != card.file) {
+        problems.push_back({card.file, card.line, card.column,
+                            "card " + std::to_string(card.id) +
+                                " is given twice: " + Place(*first) + " gives it too",
+                            "give each card its own id"});
+      }
+      continue;
+    }
+    if (!card.label.empty()) {
+      std::vector<std::size_t>& same = labels[ToLowerAscii(card.label)];
+      for (std::size_t other : same) {
+        const CardData& first = directory.cards_[other];
+        if (first.file == card.file || !OfferedTogether(first, card)) continue;
+        problems.push_back({card.file, card.line, card.column,
+                            "the label \"" + card.label + "\" of card " + std::to_string(card.id) +
+                                " is also card " + std::to_string(first.id) + "'s (" +
+                                Place(first) + "), and one header could offer both",
+                            "give each card its own label"});
+        break;
+      }
+      same.push_back(directory.cards_.size());
+    }
+    directory.byId_.emplace(card.id, directory.cards_.size());
+    directory.cards_.push_back(std::move(card));
+  }
+  // By id, as the catalogue lists them.
+  std::vector<CardData> sorted;
+  sorted.reserve(directory.cards_.size());
+  std::map<CardId, std::size_t> byId;
+  for (const auto& [id, index] : directory.byId_) {
+    byId.emplace(id, sorted.size());
+    sorted.push_back(std::move(directory.cards_[index]));
+  }
+  directory.cards_ = std::move(sorted);
+  directory.byId_ = std::move(byId);
+  return directory;
+}
+
+CardDirectory CardDirectory::Of(std::vector<CardData> cards) {
+  std::sort(cards.begin(), cards.end(),
+            [](const CardData& a, const CardData& b) { return a.id < b.id; });
+  CardDirectory directory;
+  directory.cards_ = std::move(cards);
+  for (std::size_t i = 0; i < directory.cards_.size(); ++i) {
+    directory.byId_.emplace(directory.cards_[i].id, i);
+  }
+  return directory;
+}
+
+const CardData* CardDirectory::Find(CardId id) const {
+  const auto found = byId_.find(id);
+  return found == byId_.end() ? nullptr : &cards_[found->second];
+}
+
+const CardData& CardDirectory::CardOrBlank(CardId id) const {
+  static const CardData blank;
+  const CardData* card = Find(id);
+  return card ? *card : blank;
+}
+
+std::string CardDirectory::Label(CardId id) const { return CardOrBlank(id).label; }
+
+ConnectorKind CardDirectory::KindOf(CardId id) const { return CardOrBlank(id).kind; }
+
+VoltageClass CardDirectory::Voltage(CardId id) const { return CardOrBlank(id).voltage; }
+
+bool CardDirectory::Offered(CardId id) const { return CardOrBlank(id).offered; }
+
+bool CardDirectory::NeedsTransceivers(CardId id) const { return CardOrBlank(id).transceivers; }
+
+std::string CardDirectory::PictureName(CardId id) const { return CardOrBlank(id).picture; }
+
+std::vector<VoltageClass> CardDirectory::Voltages(CardId id) const {
+  const CardData& card = CardOrBlank(id);
+  return card.voltages.empty() ? DefaultCardVoltages(card.kind, card.voltage) : card.voltages;
+}
+
+bool CardDirectory::FitsHeader(CardId id, ConnectorKind header, VoltageClass voltage) const {
+  if (!OffersCardOnKind(CardOrBlank(id), header)) return false;
+  if (!HeaderKindOf(header).offersByVoltage) return true;
+  const std::vector<VoltageClass> voltages = Voltages(id);
+  return std::find(voltages.begin(), voltages.end(), voltage) != voltages.end();
+}
+
+std::vector<CardId> CardDirectory::OfferedCards(ConnectorKind header, bool includeRestricted,
+                                                VoltageClass voltage) const {
+  std::vector<CardId> offered = {0};
+  for (CardId id = 0; id <= kLastListedCardId; ++id) {
+    if (!FitsHeader(id, header, voltage) || !Offered(id)) continue;
+    if (NeedsTransceivers(id) && !includeRestricted) continue;
+    offered.push_back(id);
+  }
+  return offered;
+}
+
+}  // namespace brenvale
