@@ -2,8 +2,9 @@
 # The one test command: installs what is missing, builds and runs every test, builds the
 # Debian package and runs what it installs from a read-only prefix, builds the core and the
 # command line again under the address and undefined-behaviour sanitizers and runs their
-# tests, runs the settings fuzzer for a minute, then cross-builds the core and the command
-# line for Windows and runs their tests under Wine. Ends with one summary line per run.
+# tests, runs the fuzzers (settings blocks, card and board files) for a minute, then
+# cross-builds the core and the command line for Windows and runs their tests under Wine. Ends
+# with one summary line per run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -62,9 +63,11 @@ run_tests sanitizers --preset asan -L 'core|cli'
 fuzz_status=0
 scripts/fuzz.sh 60 || fuzz_status=$?
 if [ "$fuzz_status" -eq 0 ]; then
-  summary+=("fuzz: 60 s, no fault ($(grep -Eo 'stat::number_of_executed_units: *[0-9]+' build-fuzz/fuzz.log | grep -Eo '[0-9]+$') runs)")
+  runs=$(grep -Eo 'stat::number_of_executed_units: *[0-9]+' build-fuzz/fuzz.log | grep -Eo '[0-9]+$' |
+    awk '{ s += $1 } END { print s + 0 }')
+  summary+=("fuzz: 60 s over settings blocks, card files and board files, no fault ($runs runs)")
 elif [ "$fuzz_status" -eq 2 ]; then
-  summary+=("fuzz: the fuzzer did not build (build-fuzz/build.log)")
+  summary+=("fuzz: the fuzzers did not build (build-fuzz/build.log)")
   failed=1
 else
   summary+=("fuzz: a fault was found (build-fuzz/artifacts)")

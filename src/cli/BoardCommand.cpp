@@ -8,6 +8,7 @@
 #include "boards/BuiltinBoards.h"
 #include "cli/CliSupport.h"
 #include "data/DataTable.h"
+#include "daughter/BuiltinCards.h"
 #include "model/Connector.h"
 #include "model/Suggestions.h"
 #include "platform/AtomicFile.h"
@@ -39,7 +40,7 @@ CheckedFile CheckFile(const std::string& file) {
   const FileReadResult read = ReadSmallFile(file, most);
   switch (read.status) {
     case FileReadResult::Status::Done:
-      checked.board = ReadBoardFile(read.bytes, file, &checked.problems);
+      checked.board = ReadBoardFile(read.bytes, file, BuiltinCards(), &checked.problems);
       break;
     case FileReadResult::Status::Missing:
       checked.problems.push_back({file, 0, 0, "there is no such file", "check the path"});

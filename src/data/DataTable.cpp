@@ -14,11 +14,14 @@ bool StartsKey(char c) {
 
 // What the text's brackets and braces outside strings and comments say before the parser
 // reads it: the deepest nesting of tables and arrays (a bound checked before the parser
-// recurses), and the first table header that does not begin with a key or "]" (the parser
-// stops on an assertion there instead of reporting it).
+// recurses), the first table header that does not begin with a key or "]" (the parser
+// stops on an assertion there instead of reporting it), and the first byte beyond ASCII
+// outside strings and comments, where TOML allows none (the parser's test for such a
+// character as a blank shifts past a word's width).
 struct Shape {
   int deepest = 0;
   std::size_t headerWithoutKey = std::string_view::npos;
+  std::size_t wideOutside = std::string_view::npos;
 };
 
 Shape ScanShape(std::string_view text) {
@@ -47,6 +50,9 @@ Shape ScanShape(std::string_view text) {
         }
       }
       continue;
+    }
+    if (static_cast<unsigned char>(c) >= 0x80 && shape.wideOutside == std::string_view::npos) {
+      shape.wideOutside = i;
     }
     const bool header = lineStart && depth == 0 && c == '[';
     lineStart = c == '\n' || (lineStart && (c == ' ' || c == '\t' || c == '\r'));
@@ -125,6 +131,12 @@ std::optional<toml::table> ParseData(std::string_view text, DataReport& report,
     const auto [line, column] = LineAndColumn(text, shape.headerWithoutKey);
     report.AddAt(line, column, "a table header begins with no name",
                  "write [name] or [[name]]; this is not valid TOML");
+    return std::nullopt;
+  }
+  if (shape.wideOutside != std::string_view::npos) {
+    const auto [line, column] = LineAndColumn(text, shape.wideOutside);
+    report.AddAt(line, column, "a character beyond ASCII outside a quoted text or a comment",
+                 "put it within quotes or after #; names and blanks are ASCII in TOML");
     return std::nullopt;
   }
   toml::parse_result result = toml::parse(text, report.File());

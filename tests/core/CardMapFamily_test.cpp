@@ -298,7 +298,7 @@ TEST(CardMapFamily, TheOnListColumnIsWhatTheHeadersOffer) {
 // The Vardon board file names the wiring "bank-5b" on its HSMC header, with a clock standard
 // of its own: the HSMC Default card is attached as the board wires it.
 TEST(CardMapFamily, TheVardonHsmcDefaultIsWiredAsTheBoardDocumentsIt) {
-  const std::unique_ptr<Board> vardon = MakeBoard(BoardId::Vardon);
+  const std::unique_ptr<Board> vardon = MakeBoard(test::kVardon);
   ASSERT_NE(vardon, nullptr);
   const std::optional<HeaderChoice> hsmc = FindHeader(*vardon, "HSMC");
   ASSERT_TRUE(hsmc.has_value());

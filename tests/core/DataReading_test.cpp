@@ -44,6 +44,12 @@ TEST(DataReading, FilesThatCannotBeReadAreRefusedWhole) {
       {"[ [a]]\n",
        "f.toml:1:3: Error while parsing table header: [[array-of-table]] brackets must be "
        "contiguous (i.e. [ [ this ] ] is prohibited); this is not valid TOML"},
+      // Beyond ASCII only within quotes or comments: the parser's own test of such a
+      // character outside them is not sound.
+      {"a = 1\n\xcd\xa4\n",
+       "f.toml:2:1: a character beyond ASCII outside a quoted text or a comment; put it within "
+       "quotes or after #; names and blanks are ASCII in TOML"},
+      {"a = \"\xc3\xa9\" # \xe2\x80\x94\nb = '''\xcd\xa4'''\n", ""},
       {"name = \"open\n",
        "f.toml:1:13: Error while parsing string: unescaped control characters other than TAB "
        "(U+0009) are explicitly prohibited; this is not valid TOML"},

@@ -13,6 +13,7 @@
 
 #include "boards/BoardFile.h"
 #include "boards/DataBoard.h"
+#include "daughter/BuiltinCards.h"
 #include "generate/ModelCheck.h"
 #include "generate/ProjectWriter.h"
 #include "project/Validation.h"
@@ -27,7 +28,7 @@ namespace {
 
 void Check(std::string_view text) {
   DataProblems problems;
-  std::optional<BoardData> data = ReadBoardFile(text, "fuzz.toml", &problems);
+  std::optional<BoardData> data = ReadBoardFile(text, "fuzz.toml", BuiltinCards(), &problems);
   for (const DataProblem& problem : problems) {
     if (problem.file != "fuzz.toml" || problem.what.empty()) Fault("a problem without its file");
   }

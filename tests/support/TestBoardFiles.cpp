@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "boards/BoardFile.h"
+#include "daughter/BuiltinCards.h"
 #include "support/TestFiles.h"
 
 namespace brenvale::test {
@@ -13,7 +14,7 @@ DataBoard BoardOfTestFile(const std::string& name) {
   const std::string file =
       std::string(BRENVALE_SOURCE_DIR) + "/tests/boards/" + name + "/board.toml";
   DataProblems problems;
-  std::optional<BoardData> data = ReadBoardFile(ReadFile(file), file, &problems);
+  std::optional<BoardData> data = ReadBoardFile(ReadFile(file), file, BuiltinCards(), &problems);
   if (!data || !problems.empty()) {
     std::string text;
     for (const DataProblem& problem : problems) text += problem.Text() + "\n";
