@@ -1,6 +1,6 @@
 // The names by which a user may name a board's flags, headers and choices. A peripheral flag:
-// its settings field ("HdmiTx"), its caption on the form ("HDMI Out") and the groups it brings
-// into the generated files ("HDMI OUT"); all compared ignoring case, spaces, underscores and
+// its settings field, its caption on the form and the groups it brings into the generated
+// files; all compared ignoring case, spaces, underscores and
 // hyphens.
 #pragma once
 
@@ -14,9 +14,9 @@
 namespace brenvale {
 
 struct FlagNames {
-  std::string field;                // the settings field: "HdmiTx"
-  std::string caption;              // the form's check box: "HDMI Out"
-  std::vector<std::string> groups;  // the groups it brings in on its own: "HDMI OUT"
+  std::string field;                // the settings field
+  std::string caption;              // the form's check box
+  std::vector<std::string> groups;  // the groups it brings in on its own
 };
 
 // Every flag of the board with its names, in the block's order.
@@ -36,8 +36,7 @@ std::optional<HeaderChoice> FindHeader(const Board& board, std::string_view name
 // Every name a header may be given by: its option word (or its name when it has none).
 std::vector<std::string> HeaderNames(const Board& board);
 
-// A one-of choice of the board by its option word ("hsmc-voltage"), its field
-// ("HsmcVoltage") or its label ("HSMC I/O voltage").
+// A one-of choice of the board by its option word, its settings field or its label.
 std::optional<ChoiceList> FindChoice(const Board& board, std::string_view name);
 std::vector<std::string> ChoiceNames(const Board& board);
 // The entry of a choice with the key (any case); -1 for none.

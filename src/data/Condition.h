@@ -1,6 +1,6 @@
 // A condition over the fields of a settings record, as board files write them: a flag's name
-// holds while the flag is ticked ("HPS"); "FIELD == N" and "FIELD != N" compare a number or a
-// choice; "not", "and", "or" and parentheses combine them ("MIPI or (DDR4 and not HPS)").
+// holds while the flag is ticked ("A"); "FIELD == N" and "FIELD != N" compare a number or a
+// choice; "not", "and", "or" and parentheses combine them ("A or (B and not C)").
 #pragma once
 
 #include <cstdint>
