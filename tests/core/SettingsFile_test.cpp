@@ -23,16 +23,6 @@ using test::TempDir;
 using test::WriteFile;
 using Status = SettingsFileResult::Status;
 
-std::string Hex(const std::string& bytes, std::size_t count) {
-  std::string out;
-  char cell[4];
-  for (std::size_t i = 0; i < count && i < bytes.size(); ++i) {
-    std::snprintf(cell, sizeof cell, "%02X ", static_cast<unsigned char>(bytes[i]));
-    out += cell;
-  }
-  return out;
-}
-
 TEST(SettingsFile, SavedFilesAreTheBlockWithItsIdAndSizeFirst) {
   struct Case {
     BoardId board;
@@ -52,7 +42,7 @@ TEST(SettingsFile, SavedFilesAreTheBlockWithItsIdAndSizeFirst) {
     EXPECT_EQ(saved.message, "");
     const std::string bytes = ReadFile(path);
     ASSERT_EQ(bytes.size(), c.size) << c.name;
-    EXPECT_EQ(Hex(bytes, 8), c.head) << c.name;
+    EXPECT_EQ(test::Hex(bytes, 8), c.head) << c.name;
     EXPECT_EQ(bytes.substr(8, std::string(c.name).size() + 1), std::string(c.name) + '\0');
   }
 }

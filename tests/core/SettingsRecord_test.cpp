@@ -2,10 +2,10 @@
 // places, every byte covered by one field, and the text fields.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "support/TestBoards.h"
+#include "support/TestFiles.h"
 
 namespace brenvale {
 namespace {
@@ -15,25 +15,15 @@ using test::SetFlag;
 using test::SetNumber;
 using test::SetText;
 
-std::string Hex(const std::string& bytes, std::size_t count) {
-  std::string out;
-  char cell[4];
-  for (std::size_t i = 0; i < count && i < bytes.size(); ++i) {
-    std::snprintf(cell, sizeof cell, "%02X ", static_cast<unsigned char>(bytes[i]));
-    out += cell;
-  }
-  return out;
-}
-
 TEST(SettingsRecord, OrvelDefaultsInTheirPlaces) {
   const DataBoard board = BuiltinBoard(test::kOrvel);
   const std::string bytes = board.Settings().Encoded();
   ASSERT_EQ(bytes.size(), 280u);
-  EXPECT_EQ(Hex(bytes, 8), "2C 00 00 00 18 01 00 00 ");
+  EXPECT_EQ(test::Hex(bytes, 8), "2C 00 00 00 18 01 00 00 ");
   EXPECT_EQ(bytes.substr(8, 6), std::string("Orvel\0", 6));
   for (int offset = 136; offset <= 146; ++offset) EXPECT_EQ(bytes[offset], 1) << offset;
   EXPECT_EQ(bytes[147], 0);
-  EXPECT_EQ(Hex(bytes.substr(148), 4), "00 00 00 00 ");
+  EXPECT_EQ(test::Hex(bytes.substr(148), 4), "00 00 00 00 ");
   EXPECT_EQ(bytes.substr(152), std::string(128, '\0'));
 }
 
@@ -50,10 +40,10 @@ TEST(SettingsRecord, FieldsLandAtTheirOffsets) {
   ASSERT_EQ(bytes.size(), 420u);
   EXPECT_EQ(bytes[136], 1);
   EXPECT_EQ(bytes[150], 1);
-  EXPECT_EQ(Hex(bytes.substr(152), 4), "0C 00 00 00 ");
+  EXPECT_EQ(test::Hex(bytes.substr(152), 4), "0C 00 00 00 ");
   EXPECT_EQ(bytes.substr(156, 5), std::string("CAM_\0", 5));
-  EXPECT_EQ(Hex(bytes.substr(284), 4), "02 00 00 00 ");
-  EXPECT_EQ(Hex(bytes.substr(288), 4), "04 03 02 01 ");
+  EXPECT_EQ(test::Hex(bytes.substr(284), 4), "02 00 00 00 ");
+  EXPECT_EQ(test::Hex(bytes.substr(288), 4), "04 03 02 01 ");
   EXPECT_EQ(bytes.substr(292, 2), std::string("H\0", 2));
 
   DataBoard tamsel = BuiltinBoard(test::kTamsel);
@@ -61,7 +51,7 @@ TEST(SettingsRecord, FieldsLandAtTheirOffsets) {
   SetText(tamsel, "PrefixGpio1", "B_");
   const std::string t = tamsel.Settings().Encoded();
   ASSERT_EQ(t.size(), 416u);
-  EXPECT_EQ(Hex(t.substr(156), 4), "01 00 00 00 ");
+  EXPECT_EQ(test::Hex(t.substr(156), 4), "01 00 00 00 ");
   EXPECT_EQ(t.substr(288, 3), std::string("B_\0", 3));
   EXPECT_EQ(t[142], 0);  // MIPI is off by default
   EXPECT_EQ(t[147], 1);  // SDRAM is on

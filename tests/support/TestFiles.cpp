@@ -1,5 +1,7 @@
 #include "support/TestFiles.h"
 
+#include <cstdio>
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -46,6 +48,16 @@ std::string NativePath(std::string path) {
 TempDir::~TempDir() {
   std::error_code ec;
   std::filesystem::remove_all(FsPath(path_), ec);
+}
+
+std::string Hex(const std::string& bytes, std::size_t count) {
+  std::string out;
+  char cell[4];
+  for (std::size_t i = 0; i < count && i < bytes.size(); ++i) {
+    std::snprintf(cell, sizeof cell, "%02X ", static_cast<unsigned char>(bytes[i]));
+    out += cell;
+  }
+  return out;
 }
 
 std::string ReadFile(const std::string& path) {

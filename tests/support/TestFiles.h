@@ -37,6 +37,8 @@ std::filesystem::path FsPath(const std::string& path);
 std::string NativePath(std::string path);
 
 std::string ReadFile(const std::string& path);
+// The first count bytes in hexadecimal, each followed by a blank: "2C 00 01 ".
+std::string Hex(const std::string& bytes, std::size_t count);
 void WriteFile(const std::string& path, const std::string& bytes);
 bool Exists(const std::string& path);
 // The names of the entries of a folder, sorted.
