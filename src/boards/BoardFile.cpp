@@ -6,6 +6,7 @@
 
 #include "data/Condition.h"
 #include "data/DataTable.h"
+#include "daughter/HeaderKind.h"
 #include "model/AsciiText.h"
 #include "model/BusName.h"
 #include "model/HdlIdentifier.h"
@@ -86,20 +87,6 @@ std::optional<IoStandard> StandardOf(DataTable& table, std::string_view key, Nee
 DataPlace PlaceOf(const toml::node* node) {
   const auto [line, column] = DataPosition(node);
   return {line, column};
-}
-
-// The header pins of a header kind, where the kind has a fixed number.
-std::optional<std::size_t> HeaderPinCount(ConnectorKind kind) {
-  switch (kind) {
-    case ConnectorKind::Gpio:
-      return 40;
-    case ConnectorKind::Hsmc:
-      return 160;
-    case ConnectorKind::Zrk2x6:
-      return 12;
-    default:
-      return std::nullopt;
-  }
 }
 
 std::size_t FieldWidthOf(FieldType type) { return FieldWidth(type); }
@@ -233,7 +220,7 @@ class BoardFileReader {
           entry.Problem("default", "the default of " + field.name + " must be a whole number", {});
         }
       }
-      fieldNodes_[field.name] = &entry.Table();
+      fieldNodes_.push_back(&entry.Table());
       entry.Finish();
       layout.fields.push_back(std::move(field));
     }
@@ -276,24 +263,25 @@ class BoardFileReader {
         locationNodes_.push_back(entry.Get("location"));
       }
       pin.standard = StandardOf(entry, "standard", Need::Required).value_or(IoStandard::Plain1V5);
-      pin.direction = static_cast<PinDirection>(
-          OneOf(entry, "direction", kDirections, Need::Required, "direction").value_or(0));
+      const std::optional<int> direction =
+          OneOf(entry, "direction", kDirections, Need::Required, "direction");
+      pin.direction = static_cast<PinDirection>(direction.value_or(0));
       if (const toml::node* clock = entry.Get("clock")) {
         if (const auto* text = clock->as_string()) {
           pin.clockText = text->get();
-          if (pin.clockText.empty())
+          if (ClockText(*clock).empty())
             entry.Problem("clock", "the clock " + pin.name + " has no frequency",
                           "give it, as \"50.0 MHz\" or a number of MHz");
         } else if (clock->is_number()) {
           pin.clockMHz = clock->value<double>().value_or(0);
-          if (!(pin.clockMHz > 0))
+          if (ClockText(*clock).empty())
             entry.Problem("clock", "the clock " + pin.name + " has no frequency",
                           "give a number of MHz above 0");
         } else {
           entry.Problem("clock", "the clock of " + pin.name + " is " + DataTypeName(*clock),
                         "give its frequency, as \"50.0 MHz\" or a number of MHz");
         }
-        if (pin.direction != PinDirection::Input && entry.Has("direction")) {
+        if (direction && pin.direction != PinDirection::Input) {
           entry.Problem("clock", pin.name + " is a clock but not an input",
                         "make it an input, or take \"clock\" away");
         }
@@ -336,13 +324,17 @@ class BoardFileReader {
     header.place = PlaceOf(&table.Table());
     header.name = table.Text("name", Need::Required).value_or("");
     header.label = table.Text("label", Need::Required).value_or("");
+    bool kindKnown = false;
     if (const std::optional<std::string> kind = table.Text("kind", Need::Required)) {
       const std::optional<ConnectorKind> known = KindOfKey(*kind);
       if (known && *known != ConnectorKind::OnBoard) {
         header.kind = *known;
+        kindKnown = true;
       } else {
+        std::vector<std::string> kinds = KindKeys();
+        std::erase(kinds, std::string(KindKey(ConnectorKind::OnBoard)));
         table.Problem("kind", "\"" + *kind + "\" is no header kind",
-                      Suggest(*kind, KindKeys(), "use \"gpio40\", \"hsmc\", \"2x6\", ..."));
+                      Suggest(*kind, kinds, "use \"gpio40\", \"hsmc\", \"2x6\", ..."));
       }
     }
     header.cardField = table.Text("card-field", Need::Required).value_or("");
@@ -370,12 +362,14 @@ class BoardFileReader {
         header.locations.push_back(text ? text->get() : std::string("-"));
         if (text && text->get() != "-") locationNodes_.push_back(&location);
       }
-      const std::optional<std::size_t> count = HeaderPinCount(header.kind);
-      if (count && header.locations.size() != *count) {
+      // A kind without a pin layout takes any number; a header of an unknown kind is held
+      // to none.
+      const auto count = static_cast<std::size_t>(HeaderKindOf(header.kind).pins);
+      if (kindKnown && count != 0 && header.locations.size() != count) {
         report_.Add(locations,
                     "the header " + header.name + " has " +
                         std::to_string(header.locations.size()) + " pins; a " +
-                        std::string(KindKey(header.kind)) + " header has " + std::to_string(*count),
+                        std::string(KindKey(header.kind)) + " header has " + std::to_string(count),
                     "give one location (or \"-\") for each header pin");
       }
     }
@@ -392,6 +386,7 @@ class BoardFileReader {
     choice.label = table.Text("label").value_or(choice.field);
     choice.option = table.Text("option").value_or("");
     choice.hdl = table.Flag("hdl").value_or(false);
+    std::vector<const toml::node*> flagNodes;
     for (DataTable& entry :
          table.Tables("entries", "an entry of choice " + choice.field, Need::Required)) {
       ChoiceEntryData item;
@@ -399,6 +394,7 @@ class BoardFileReader {
       item.name = entry.Text("name").value_or(item.text);
       item.key = entry.Text("key", Need::Required).value_or("");
       item.flag = entry.Text("flag").value_or("");
+      flagNodes.push_back(entry.Get("flag"));
       if (entry.Has("voltage")) {
         item.voltage =
             static_cast<VoltageClass>(OneOf(entry, "voltage", kVoltages, Need::Optional, "voltage")
@@ -409,6 +405,7 @@ class BoardFileReader {
       choice.entries.push_back(std::move(item));
     }
     choiceNodes_.push_back(&table.Table());
+    entryFlagNodes_.push_back(std::move(flagNodes));
     table.Finish();
     board_.choices.push_back(std::move(choice));
   }
@@ -422,6 +419,7 @@ class BoardFileReader {
                   "a rule must be one of: holds with while, header with cards and prefix, or "
                   "headers with card and bus-named-after-header",
                   {});
+      for (const char* key : {"while", "header", "cards", "headers", "card"}) table.Get(key);
       table.Finish();
       return;
     }
@@ -447,6 +445,7 @@ class BoardFileReader {
             "the prefix \"" + rule.prefix + "\" cannot begin Verilog and VHDL names: " + why, {});
       }
       headerUses_.push_back({rule.header, table.Get("header")});
+      prefixNodes_.push_back(table.Get("prefix"));
       board_.defaultPrefixes.push_back(std::move(rule));
     } else {
       BusNameRule rule;
@@ -455,12 +454,15 @@ class BoardFileReader {
           if (const auto* text = item.as_string()) {
             rule.headers.push_back(text->get());
             headerUses_.push_back({text->get(), &item});
+          } else {
+            report_.Add(&item, "an item of \"headers\" is " + DataTypeName(item) +
+                                   "; each must be a header's name");
           }
         }
       }
       const std::vector<CardId> card = Cards(table, "card");
       rule.card = card.empty() ? 0 : card.front();
-      if (table.Flag("bus-named-after-header") != true) {
+      if (table.Flag("bus-named-after-header") == false) {
         table.Problem("bus-named-after-header", "\"bus-named-after-header\" must be true", {});
       }
       board_.busNames.push_back(std::move(rule));
@@ -523,11 +525,17 @@ class BoardFileReader {
       }
       const CardData* card = cards_.Find(id);
       if (id < 1 || !card || card->label.empty()) {
-        report_.Add(
-            &node,
-            "there is no card " +
-                (node.is_string() ? "\"" + *node.value<std::string>() + "\"" : std::to_string(id)),
-            "name a card of brenvale-cli cards --all");
+        const std::string fallback = "name a card of brenvale-cli cards --all";
+        if (const auto* label = node.as_string()) {
+          std::vector<std::string> labels;
+          for (const CardData& c : cards_.Cards()) {
+            if (c.id >= 1 && !c.label.empty()) labels.push_back(c.label);
+          }
+          report_.Add(&node, "there is no card \"" + label->get() + "\"",
+                      Suggest(label->get(), labels, fallback));
+        } else {
+          report_.Add(&node, "there is no card " + std::to_string(id), fallback);
+        }
         return;
       }
       cards.push_back(id);
@@ -561,6 +569,14 @@ class BoardFileReader {
 
   // ---- checks ------------------------------------------------------------------------------
 
+  // Where the file gives a field of the settings record; the [settings] table for none.
+  const toml::node* FieldNode(const FieldData* field) const {
+    const std::vector<FieldData>& fields = board_.settings.fields;
+    if (!field || fields.empty() || field < fields.data() || field >= fields.data() + fields.size())
+      return settingsNode_;
+    return fieldNodes_[static_cast<std::size_t>(field - fields.data())];
+  }
+
   const FieldData* FindField(std::string_view name) const {
     for (const FieldData& field : board_.settings.fields) {
       if (EqualsIgnoringCase(field.name, name)) return &field;
@@ -585,10 +601,12 @@ class BoardFileReader {
     for (FieldType type : types) {
       for (std::string& candidate : FieldNames(type)) candidates.push_back(std::move(candidate));
     }
-    report_.Add(at,
-                field ? "the settings field " + name + " is no " + what
-                      : "the settings record has no field " + name,
-                Suggest(name, candidates, std::string("add a ") + what + " field to [settings]"));
+    report_.Add(
+        at,
+        field ? "the settings field " + name + " is no " + what
+              : "the settings record has no field " + name,
+        Suggest(name, candidates,
+                std::string(*what == 'i' ? "add an " : "add a ") + what + " field to [settings]"));
   }
 
   void CheckLayout() {
@@ -596,8 +614,7 @@ class BoardFileReader {
     std::set<std::string, std::less<>> seen;
     std::vector<const FieldData*> byOffset;
     for (const FieldData& field : layout.fields) {
-      const toml::node* at =
-          fieldNodes_.count(field.name) ? fieldNodes_.at(field.name) : settingsNode_;
+      const toml::node* at = FieldNode(&field);
       if (field.type != FieldType::Padding && !seen.insert(ToLowerAscii(field.name)).second) {
         report_.Add(at, "the settings record has two fields named " + field.name, "rename one");
       }
@@ -607,8 +624,7 @@ class BoardFileReader {
                      [](const FieldData* a, const FieldData* b) { return a->offset < b->offset; });
     uint32_t end = 0;
     for (const FieldData* field : byOffset) {
-      const toml::node* at =
-          fieldNodes_.count(field->name) ? fieldNodes_.at(field->name) : settingsNode_;
+      const toml::node* at = FieldNode(field);
       if (field->offset > end) {
         report_.Add(at,
                     "the settings record has a gap of " + std::to_string(field->offset - end) +
@@ -756,6 +772,10 @@ class BoardFileReader {
       const HeaderData& header = board_.headers[i];
       if (header.option.empty()) continue;
       const std::string what = "the header " + header.name;
+      if (!IsOptionWord(header.option)) {
+        take(headerNodes_[i], "option", header.option, what);
+        continue;
+      }
       take(headerNodes_[i], "option", header.option + "-card", what);
       take(headerNodes_[i], "option", header.option + "-prefix", what);
     }
@@ -763,9 +783,10 @@ class BoardFileReader {
       const ChoiceData& choice = board_.choices[i];
       const std::string what = "the choice " + choice.field;
       if (!choice.option.empty()) take(choiceNodes_[i], "option", choice.option, what);
-      for (const ChoiceEntryData& entry : choice.entries) {
+      for (std::size_t k = 0; k < choice.entries.size(); ++k) {
+        const ChoiceEntryData& entry = choice.entries[k];
         if (!entry.flag.empty()) {
-          take(choiceNodes_[i], "entries", entry.flag,
+          take(entryFlagNodes_[i][k], "", entry.flag,
                "the entry \"" + entry.text + "\" of " + choice.field);
         }
       }
@@ -798,16 +819,17 @@ class BoardFileReader {
       }
     }
     std::map<std::pair<std::string, CardId>, std::string> prefixes;
-    for (const DefaultPrefixRule& rule : board_.defaultPrefixes) {
+    for (std::size_t i = 0; i < board_.defaultPrefixes.size(); ++i) {
+      const DefaultPrefixRule& rule = board_.defaultPrefixes[i];
       for (CardId card : rule.cards) {
         const auto [place, added] =
             prefixes.emplace(std::make_pair(rule.header, card), rule.prefix);
         if (!added && place->second != rule.prefix) {
-          report_.AddAt(0, 0,
-                        "two rules give card " + std::to_string(card) + " on the header " +
-                            rule.header + " the default prefixes " + place->second + " and " +
-                            rule.prefix,
-                        "keep one");
+          report_.Add(prefixNodes_[i],
+                      "two rules give card " + std::to_string(card) + " on the header " +
+                          rule.header + " the default prefixes " + place->second + " and " +
+                          rule.prefix,
+                      "keep one");
         }
       }
     }
@@ -899,7 +921,7 @@ class BoardFileReader {
     };
     for (const HoldRule& rule : board_.holds) {
       if (value(rule.whileTicked) != 0 && value(rule.holds) == 0) {
-        report_.Add(settingsNode_,
+        report_.Add(FieldNode(FindField(rule.holds)),
                     "the defaults tick " + rule.whileTicked + " but not " + rule.holds +
                         ", which a rule holds ticked while " + rule.whileTicked + " is",
                     "tick " + rule.holds + " by default too");
@@ -910,7 +932,7 @@ class BoardFileReader {
       const int64_t entry = value(choice.field);
       if (!choice.entries.empty() &&
           (entry < 0 || entry >= static_cast<int64_t>(choice.entries.size()))) {
-        report_.Add(choiceNodes_[i],
+        report_.Add(FieldNode(FindField(choice.field)),
                     "the default of " + choice.field + " is " + std::to_string(entry) +
                         ", which is no entry of its choice",
                     "give 0 to " + std::to_string(choice.entries.size() - 1));
@@ -920,22 +942,20 @@ class BoardFileReader {
       const FieldData* prefix = FindField(header.prefixField);
       if (prefix && !prefix->defaultText.empty()) {
         if (const std::string why = PrefixProblem(prefix->defaultText); !why.empty()) {
-          report_.Add(
-              fieldNodes_.count(prefix->name) ? fieldNodes_.at(prefix->name) : settingsNode_,
-              "the default prefix \"" + prefix->defaultText + "\" of " + header.name +
-                  " cannot begin Verilog and VHDL names: " + why,
-              {});
+          report_.Add(FieldNode(prefix),
+                      "the default prefix \"" + prefix->defaultText + "\" of " + header.name +
+                          " cannot begin Verilog and VHDL names: " + why,
+                      {});
         }
       }
     }
     const FieldData* project = FindField("ProjectName");
     if (project && !project->defaultText.empty()) {
       if (const std::string why = IdentifierProblem(project->defaultText); !why.empty()) {
-        report_.Add(
-            fieldNodes_.count(project->name) ? fieldNodes_.at(project->name) : settingsNode_,
-            "the default project name \"" + project->defaultText +
-                "\" cannot name a top level: " + why,
-            {});
+        report_.Add(FieldNode(project),
+                    "the default project name \"" + project->defaultText +
+                        "\" cannot name a top level: " + why,
+                    {});
       }
     }
   }
@@ -945,10 +965,13 @@ class BoardFileReader {
   BoardData& board_;
   const toml::node* nameNode_ = nullptr;
   const toml::node* settingsNode_ = nullptr;
-  std::map<std::string, const toml::node*> fieldNodes_;
+  std::vector<const toml::node*> fieldNodes_;  // one per settings field, in order
   std::vector<const toml::node*> peripheralNodes_;
   std::vector<const toml::node*> headerNodes_;
   std::vector<const toml::node*> choiceNodes_;
+  // Per choice, the "flag" of each entry (nullptr for none).
+  std::vector<std::vector<const toml::node*>> entryFlagNodes_;
+  std::vector<const toml::node*> prefixNodes_;  // per default prefix rule
   std::vector<const toml::node*> locationNodes_;
   std::vector<std::pair<std::string, const toml::node*>> flagUses_;
   std::vector<std::pair<std::string, const toml::node*>> headerUses_;

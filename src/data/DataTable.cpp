@@ -1,6 +1,7 @@
 #include "data/DataTable.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "model/Suggestions.h"
 
@@ -148,6 +149,39 @@ std::optional<toml::table> ParseData(std::string_view text, DataReport& report,
     return std::nullopt;
   }
   return std::move(result).table();
+}
+
+std::string ClockText(const toml::node& value) {
+  if (const auto* text = value.as_string()) {
+    const std::string& t = text->get();
+    const std::size_t unit = t.rfind(" MHz");
+    if (unit == std::string::npos || unit + 4 != t.size() || unit == 0) return {};
+    bool digit = false;
+    bool point = false;
+    bool positive = false;
+    for (std::size_t i = 0; i < unit; ++i) {
+      const char c = t[i];
+      if (c >= '0' && c <= '9') {
+        digit = true;
+        positive = positive || c != '0';
+      } else if (c == '.' && !point && digit) {
+        point = true;
+      } else {
+        return {};
+      }
+    }
+    return positive && t[unit - 1] != '.' ? t : std::string();
+  }
+  double mhz = 0;
+  if (const auto* real = value.as_floating_point()) {
+    mhz = real->get();
+  } else if (const auto* whole = value.as_integer()) {
+    mhz = static_cast<double>(whole->get());
+  }
+  if (!(mhz > 0) || mhz > 1e6) return {};
+  char text[64];
+  std::snprintf(text, sizeof text, "%.5f MHz", mhz);
+  return text;
 }
 
 std::pair<int, int> DataPosition(const toml::node* node) {

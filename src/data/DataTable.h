@@ -92,6 +92,10 @@ class DataTable {
 // How a node's type is named to the user ("a text", "a whole number", ...).
 std::string DataTypeName(const toml::node& node);
 
+// A clock's frequency as its constraint's text: "<number> MHz" as written, or a number of MHz
+// printed as the board files' clocks are. Empty when the value gives no frequency.
+std::string ClockText(const toml::node& value);
+
 // Where a node begins: line and column, 0 when unknown.
 std::pair<int, int> DataPosition(const toml::node* node);
 

@@ -1,7 +1,6 @@
 #include "daughter/CardFile.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <set>
@@ -89,41 +88,6 @@ std::vector<std::string> VoltageKeys() {
   std::vector<std::string> keys;
   for (VoltageClass voltage : VoltageClasses()) keys.push_back(VoltageKey(voltage));
   return keys;
-}
-
-// A clock's frequency as its constraint's text: "<number> MHz" as written, or a number of
-// MHz printed as the board files' clocks are. Empty when the value gives no frequency.
-std::string ClockText(const toml::node& value) {
-  if (const auto* text = value.as_string()) {
-    const std::string& t = text->get();
-    const std::size_t unit = t.rfind(" MHz");
-    if (unit == std::string::npos || unit + 4 != t.size() || unit == 0) return {};
-    bool digit = false;
-    bool point = false;
-    bool positive = false;
-    for (std::size_t i = 0; i < unit; ++i) {
-      const char c = t[i];
-      if (c >= '0' && c <= '9') {
-        digit = true;
-        positive = positive || c != '0';
-      } else if (c == '.' && !point && digit) {
-        point = true;
-      } else {
-        return {};
-      }
-    }
-    return positive && t[unit - 1] != '.' ? t : std::string();
-  }
-  double mhz = 0;
-  if (const auto* real = value.as_floating_point()) {
-    mhz = real->get();
-  } else if (const auto* whole = value.as_integer()) {
-    mhz = static_cast<double>(whole->get());
-  }
-  if (!(mhz > 0) || mhz > 1e6) return {};
-  char text[64];
-  std::snprintf(text, sizeof text, "%.5f MHz", mhz);
-  return text;
 }
 
 // A signal while its map is read: its data, where each of its pins was given, how messages
