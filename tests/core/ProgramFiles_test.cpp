@@ -11,13 +11,12 @@
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/UserFolders.h"
+#include "support/TestBoards.h"
 #include "support/TestFiles.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "support/TestBoards.h"
 #endif
 
 namespace brenvale {
