@@ -9,18 +9,19 @@
 namespace brenvale {
 
 const BuiltinBoardsIndex& BuiltinBoards() {
-  static const BuiltinBoardsIndex index = [] {
+  // Kept to the end, as the cards are: nothing is gained by taking it apart at exit.
+  static const BuiltinBoardsIndex& index = *new BuiltinBoardsIndex([] {
     BuiltinBoardsIndex read;
     ArchiveReader reader(BuiltinBoardRecord());
     reader(read);
     return reader.Whole() ? read : BuiltinBoardsIndex{};
-  }();
+  }());
   return index;
 }
 
 std::shared_ptr<const BoardData> BuiltinBoardData(int32_t number) {
-  static std::mutex mutex;
-  static std::map<int32_t, std::shared_ptr<const BoardData>> read;
+  static std::mutex& mutex = *new std::mutex;
+  static auto& read = *new std::map<int32_t, std::shared_ptr<const BoardData>>;
   const std::lock_guard<std::mutex> lock(mutex);
   if (const auto found = read.find(number); found != read.end()) return found->second;
   for (const BuiltinBoardEntry& entry : BuiltinBoards().boards) {

@@ -5,12 +5,14 @@
 namespace brenvale {
 
 const CardDirectory& BuiltinCards() {
-  static const CardDirectory directory = [] {
+  // Made once and kept to the end: taking the whole catalogue apart at exit would cost a run
+  // more than a millisecond for nothing.
+  static const CardDirectory& directory = *new CardDirectory([] {
     std::vector<CardData> cards;
     ArchiveReader reader(BuiltinCardRecord());
     reader(cards);
     return reader.Whole() ? CardDirectory::Of(std::move(cards)) : CardDirectory();
-  }();
+  }());
   return directory;
 }
 
