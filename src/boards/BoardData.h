@@ -13,6 +13,7 @@
 #include "model/IoStandard.h"
 #include "model/Pin.h"
 #include "platform/Message.h"
+#include "settings/RecordSettings.h"
 #include "settings/SettingsBlock.h"
 
 namespace brenvale {
@@ -116,14 +117,8 @@ struct NoticeData {
   std::vector<NoticeLine> lines;
 };
 
-struct FieldData {
-  std::string name;
-  uint32_t offset = 0;
-  FieldType type = FieldType::Int32;
-  std::string caption;
-  std::string defaultText;
-  int64_t defaultNumber = 0;
-};
+// A field of the settings record, as the record itself holds it.
+using FieldData = RecordField;
 
 struct SettingsLayoutData {
   uint32_t size = 0;

@@ -11,15 +11,6 @@
 namespace brenvale {
 namespace {
 
-std::vector<RecordField> RecordFieldsOf(const SettingsLayoutData& layout) {
-  std::vector<RecordField> fields;
-  for (const FieldData& field : layout.fields) {
-    fields.push_back({field.name, field.offset, field.type, field.caption, field.defaultText,
-                      field.defaultNumber});
-  }
-  return fields;
-}
-
 bool AnyVhdlChoice(const BoardData& data) {
   return std::any_of(data.choices.begin(), data.choices.end(),
                      [](const ChoiceData& choice) { return choice.hdl; });
@@ -72,7 +63,7 @@ DataBoard::DataBoard(std::shared_ptr<const BoardData> data)
       info_{static_cast<BoardId>(data_->number), data_->name.c_str(), data_->folder.c_str(),
             data_->heading.c_str(), AnyVhdlChoice(*data_)},
       settings_(static_cast<BoardId>(data_->number), data_->settings.size,
-                RecordFieldsOf(data_->settings)) {}
+                data_->settings.fields) {}
 
 std::unique_ptr<Board> DataBoard::Clone() const { return std::make_unique<DataBoard>(*this); }
 
