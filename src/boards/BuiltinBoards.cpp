@@ -14,7 +14,8 @@ const BuiltinBoardsIndex& BuiltinBoards() {
     BuiltinBoardsIndex read;
     ArchiveReader reader(BuiltinBoardRecord());
     reader(read);
-    return reader.Whole() ? read : BuiltinBoardsIndex{};
+    if (!reader.Whole()) read = {};
+    return read;
   }());
   return index;
 }

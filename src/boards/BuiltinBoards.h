@@ -13,7 +13,37 @@
 
 namespace brenvale {
 
-// What the selector and the offer know of a board without reading all of it.
+// What the command line's options take from a board's headers and choices: each header's
+// names, and each choice with the entry its field starts at (-1: none).
+struct HeaderOutline {
+  std::string name;
+  std::string label;
+  std::string option;
+};
+template <class A>
+void Visit(A& a, HeaderOutline& v) {
+  a(v.name, v.label, v.option);
+}
+struct ChoiceOutline {
+  ChoiceData choice;
+  int64_t startEntry = -1;
+};
+template <class A>
+void Visit(A& a, ChoiceOutline& v) {
+  a(v.choice, v.startEntry);
+}
+struct BoardOutline {
+  std::vector<HeaderOutline> headers;
+  std::vector<ChoiceOutline> choices;
+};
+template <class A>
+void Visit(A& a, BoardOutline& v) {
+  a(v.headers, v.choices);
+}
+BoardOutline OutlineOf(const BoardData& board);
+
+// What the selector, the offer and the command line's options know of a board without reading
+// all of it.
 struct BuiltinBoardEntry {
   int32_t number = 0;
   std::string name;
@@ -21,11 +51,12 @@ struct BuiltinBoardEntry {
   std::string heading;
   bool offersVhdl = false;
   bool preferred = false;
-  std::string record;  // the board's data
+  BoardOutline outline;
+  std::string_view record;  // the board's data: a view into the program's record
 };
 template <class A>
 void Visit(A& a, BuiltinBoardEntry& v) {
-  a(v.number, v.name, v.folder, v.heading, v.offersVhdl, v.preferred, v.record);
+  a(v.number, v.name, v.folder, v.heading, v.offersVhdl, v.preferred, v.outline, v.record);
 }
 
 struct BuiltinBoardsIndex {

@@ -4,20 +4,39 @@
 
 #include "boards/BuiltinBoards.h"
 #include "data/DataArchive.h"
+#include "model/AsciiText.h"
 
 namespace brenvale {
+
+BoardOutline OutlineOf(const BoardData& board) {
+  BoardOutline outline;
+  for (const HeaderData& header : board.headers) {
+    outline.headers.push_back({header.name, header.label, header.option});
+  }
+  for (const ChoiceData& choice : board.choices) {
+    ChoiceOutline known{choice, -1};
+    for (const FieldData& field : board.settings.fields) {
+      if (EqualsIgnoringCase(field.name, choice.field)) known.startEntry = field.defaultNumber;
+    }
+    outline.choices.push_back(std::move(known));
+  }
+  return outline;
+}
 
 std::string ComposeBuiltinBoards(const std::vector<CatalogueRowData>& catalogue,
                                  const std::vector<BoardData>& boards) {
   BuiltinBoardsIndex index;
   index.catalogue = catalogue;
+  std::vector<std::string> records;  // the entries' views point here
+  records.reserve(boards.size());
   for (const BoardData& board : boards) {
     ArchiveWriter writer;
     writer(board);
+    records.push_back(writer.Bytes());
     const bool vhdl = std::any_of(board.choices.begin(), board.choices.end(),
                                   [](const ChoiceData& choice) { return choice.hdl; });
     index.boards.push_back({board.number, board.name, board.folder, board.heading, vhdl,
-                            board.preferred, writer.Bytes()});
+                            board.preferred, OutlineOf(board), records.back()});
   }
   std::sort(
       index.boards.begin(), index.boards.end(),

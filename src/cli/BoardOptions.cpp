@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "boards/BoardRegistry.h"
+#include "boards/BuiltinBoards.h"
 
 namespace brenvale {
 namespace {
@@ -66,24 +67,24 @@ class OptionList {
   std::map<std::string, std::size_t> index_;
 };
 
-void AddHeaders(const Board& board, OptionList& list) {
-  for (const HeaderChoice& header : board.Headers()) {
+void AddHeaders(const BoardOutline& board, const BoardInfo& info, OptionList& list) {
+  for (const HeaderOutline& header : board.headers) {
     if (header.option.empty()) continue;
     list.Add({BoardOption::Sets::Card, "--" + header.option + "-card", header.option, {},
               "Card on the " + header.label + ": id or label", {}, "CARD", {}, {}},
-             board.Info());
+             info);
     list.Add({BoardOption::Sets::Prefix, "--" + header.option + "-prefix", header.option, {},
               "Prefix of the signals of the card on the " + header.label, {}, "PREFIX", {}, {}},
-             board.Info());
+             info);
   }
 }
 
-void AddChoices(const Board& board, OptionList& list) {
-  for (const ChoiceList& choice : board.Choices()) {
+void AddChoices(const BoardOutline& board, const BoardInfo& info, OptionList& list) {
+  for (const auto& [choice, startEntry] : board.choices) {
     const std::string target = choice.option.empty() ? choice.field : choice.option;
     std::vector<std::string> keys;
-    for (const ChoiceEntry& entry : choice.entries) keys.push_back(entry.key);
-    const int64_t chosen = board.Settings().Number(choice.field);
+    for (const ChoiceEntryData& entry : choice.entries) keys.push_back(entry.key);
+    const int64_t chosen = startEntry;
     if (!choice.option.empty()) {
       std::vector<std::string> notes;
       if (chosen >= 0 && chosen < static_cast<int64_t>(keys.size())) {
@@ -91,16 +92,16 @@ void AddChoices(const Board& board, OptionList& list) {
       }
       list.Add({BoardOption::Sets::Choice, "--" + choice.option, target, {},
                 Capitalized(choice.label) + ": " + Joined(keys, " or "), notes, "VALUE", {}, {}},
-               board.Info());
+               info);
     }
-    for (const ChoiceEntry& entry : choice.entries) {
+    for (const ChoiceEntryData& entry : choice.entries) {
       if (entry.flag.empty()) continue;
       const std::string same = choice.option.empty() ? "--choice " + choice.field + "="
                                                      : "--" + choice.option + " ";
       list.Add({BoardOption::Sets::Entry, "--" + entry.flag, target, entry.key,
                 "Choose " + entry.text + " for the " + choice.label, {"as " + same + entry.key},
                 {}, {}, {}},
-               board.Info());
+               info);
     }
   }
 }
@@ -108,9 +109,16 @@ void AddChoices(const Board& board, OptionList& list) {
 }  // namespace
 
 std::vector<BoardOption> BoardOptions(const BoardOffer& offer) {
+  // From the boards' outlines: no board is read whole for its options.
+  std::vector<std::pair<const BoardOutline*, const BoardInfo*>> boards;
+  for (const BuiltinBoardEntry& entry : BuiltinBoards().boards) {
+    if (const BoardInfo* info = FindBoardInfo(static_cast<BoardId>(entry.number))) {
+      boards.emplace_back(&entry.outline, info);
+    }
+  }
   OptionList list(offer);
-  for (const BoardInfo* info : DefinedBoards()) AddHeaders(*MakeBoard(info->id), list);
-  for (const BoardInfo* info : DefinedBoards()) AddChoices(*MakeBoard(info->id), list);
+  for (const auto& [outline, info] : boards) AddHeaders(*outline, *info, list);
+  for (const auto& [outline, info] : boards) AddChoices(*outline, *info, list);
   return std::move(list).Take();
 }
 

@@ -36,7 +36,7 @@ class ArchiveWriter {
   }
   template <class T>
   void Put(const T& value) {
-    if constexpr (std::is_same_v<T, std::string>) {
+    if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
       PutNumber(value.size());
       bytes_ += value;
     } else if constexpr (std::is_same_v<T, bool>) {
@@ -101,14 +101,15 @@ class ArchiveReader {
   }
   template <class T>
   void Get(T& value) {
-    if constexpr (std::is_same_v<T, std::string>) {
+    // A text read as a std::string_view is a view into the record, which must outlive it.
+    if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
       const uint64_t size = GetNumber();
       if (size > bytes_.size()) {
         whole_ = false;
         bytes_ = {};
         return;
       }
-      value.assign(bytes_.substr(0, static_cast<std::size_t>(size)));
+      value = T(bytes_.substr(0, static_cast<std::size_t>(size)));
       bytes_.remove_prefix(static_cast<std::size_t>(size));
     } else if constexpr (std::is_same_v<T, bool>) {
       value = GetNumber() != 0;

@@ -8,10 +8,19 @@ const CardDirectory& BuiltinCards() {
   // Made once and kept to the end: taking the whole catalogue apart at exit would cost a run
   // more than a millisecond for nothing.
   static const CardDirectory& directory = *new CardDirectory([] {
-    std::vector<CardData> cards;
+    BuiltinCardsRecord record;
     ArchiveReader reader(BuiltinCardRecord());
-    reader(cards);
-    return reader.Whole() ? CardDirectory::Of(std::move(cards)) : CardDirectory();
+    reader(record);
+    if (!reader.Whole() || record.pinSizes.size() != record.cards.size()) return CardDirectory();
+    std::vector<std::string_view> pins;
+    pins.reserve(record.cards.size());
+    std::string_view rest = record.pins;
+    for (uint64_t size : record.pinSizes) {
+      if (size > rest.size()) return CardDirectory();
+      pins.push_back(rest.substr(0, static_cast<std::size_t>(size)));
+      rest.remove_prefix(static_cast<std::size_t>(size));
+    }
+    return CardDirectory::Of(std::move(record.cards), std::move(pins));
   }());
   return directory;
 }

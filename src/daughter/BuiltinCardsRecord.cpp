@@ -6,8 +6,21 @@
 namespace brenvale {
 
 std::string ComposeBuiltinCards(const std::vector<CardData>& cards) {
+  std::string pins;
+  BuiltinCardsRecord record;
+  for (const CardData& card : cards) {
+    ArchiveWriter map;
+    map(card.map, card.wirings);
+    pins += map.Bytes();
+    record.pinSizes.push_back(map.Bytes().size());
+    CardData facts = card;
+    facts.map = {};
+    facts.wirings.clear();
+    record.cards.push_back(std::move(facts));
+  }
+  record.pins = pins;
   ArchiveWriter writer;
-  writer(cards);
+  writer(record);
   return writer.Bytes();
 }
 

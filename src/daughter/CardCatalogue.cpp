@@ -16,11 +16,7 @@ bool CardNeedsTransceivers(CardId cardId) { return BuiltinCards().NeedsTransceiv
 
 std::string CardPictureName(CardId cardId) { return BuiltinCards().PictureName(cardId); }
 
-std::vector<CardId> CardIds() {
-  std::vector<CardId> ids;
-  for (const CardData& card : BuiltinCards().Cards()) ids.push_back(card.id);
-  return ids;
-}
+std::vector<CardId> CardIds() { return BuiltinCards().Ids(); }
 
 std::vector<CardId> OfferedCards(ConnectorKind headerKind, bool includeRestricted,
                                  VoltageClass voltageClass) {

@@ -1,7 +1,9 @@
 #include "daughter/CardDirectory.h"
 
 #include <algorithm>
+#include <numeric>
 
+#include "data/DataArchive.h"
 #include "daughter/HeaderKind.h"
 #include "model/AsciiText.h"
 
@@ -63,25 +65,66 @@ CardDirectory CardDirectory::Make(std::vector<CardData> cards, DataProblems& pro
   return directory;
 }
 
-CardDirectory CardDirectory::Of(std::vector<CardData> cards) {
-  std::sort(cards.begin(), cards.end(),
-            [](const CardData& a, const CardData& b) { return a.id < b.id; });
+CardDirectory CardDirectory::Of(std::vector<CardData> cards,
+                                std::vector<std::string_view> pinRecords) {
+  if (pinRecords.size() != cards.size()) return {};
+  std::vector<std::size_t> order(cards.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return cards[a].id < cards[b].id; });
   CardDirectory directory;
-  directory.cards_ = std::move(cards);
-  for (std::size_t i = 0; i < directory.cards_.size(); ++i) {
-    directory.byId_.emplace(directory.cards_[i].id, i);
+  directory.pinsRead_ = std::make_unique<std::once_flag[]>(cards.size());
+  directory.cards_.reserve(cards.size());
+  directory.pinRecords_.reserve(cards.size());
+  for (std::size_t index : order) {
+    directory.byId_.emplace(cards[index].id, directory.cards_.size());
+    directory.cards_.push_back(std::move(cards[index]));
+    directory.pinRecords_.push_back(pinRecords[index]);
   }
   return directory;
 }
 
-const CardData* CardDirectory::Find(CardId id) const {
+void CardDirectory::ReadPins(std::size_t index) const {
+  if (pinRecords_.empty()) return;
+  std::call_once(pinsRead_[index], [&] {
+    CardData& card = cards_[index];
+    ArchiveReader reader(pinRecords_[index]);
+    reader(card.map, card.wirings);
+    // A damaged record gives the card no pin map rather than part of one.
+    if (!reader.Whole()) {
+      card.map = {};
+      card.wirings.clear();
+    }
+  });
+}
+
+const CardData* CardDirectory::Facts(CardId id) const {
   const auto found = byId_.find(id);
   return found == byId_.end() ? nullptr : &cards_[found->second];
 }
 
+const CardData* CardDirectory::Find(CardId id) const {
+  const auto found = byId_.find(id);
+  if (found == byId_.end()) return nullptr;
+  ReadPins(found->second);
+  return &cards_[found->second];
+}
+
+const std::vector<CardData>& CardDirectory::Cards() const {
+  for (std::size_t i = 0; i < pinRecords_.size(); ++i) ReadPins(i);
+  return cards_;
+}
+
+std::vector<CardId> CardDirectory::Ids() const {
+  std::vector<CardId> ids;
+  ids.reserve(cards_.size());
+  for (const CardData& card : cards_) ids.push_back(card.id);
+  return ids;
+}
+
 const CardData& CardDirectory::CardOrBlank(CardId id) const {
   static const CardData blank;
-  const CardData* card = Find(id);
+  const CardData* card = Facts(id);
   return card ? *card : blank;
 }
 
@@ -103,10 +146,12 @@ std::vector<VoltageClass> CardDirectory::Voltages(CardId id) const {
 }
 
 bool CardDirectory::FitsHeader(CardId id, ConnectorKind header, VoltageClass voltage) const {
-  if (!OffersCardOnKind(CardOrBlank(id), header)) return false;
+  const CardData& card = CardOrBlank(id);
+  if (!OffersCardOnKind(card, header)) return false;
   if (!HeaderKindOf(header).offersByVoltage) return true;
-  const std::vector<VoltageClass> voltages = Voltages(id);
-  return std::find(voltages.begin(), voltages.end(), voltage) != voltages.end();
+  // Asked for every card of every header list, so no list is made.
+  if (card.voltages.empty()) return DefaultCardVoltagesHold(card.kind, card.voltage, voltage);
+  return std::find(card.voltages.begin(), card.voltages.end(), voltage) != card.voltages.end();
 }
 
 std::vector<CardId> CardDirectory::OfferedCards(ConnectorKind header, bool includeRestricted,

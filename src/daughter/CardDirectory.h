@@ -9,7 +9,10 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/DataProblem.h"
@@ -27,13 +30,17 @@ class CardDirectory {
   // cards that one header could offer together, is a problem (a file's own repetitions are
   // its reading's); of an id given twice the first card is kept.
   static CardDirectory Make(std::vector<CardData> cards, DataProblems& problems);
-  // The cards of a record, checked when it was made (BuiltinCards.h).
-  static CardDirectory Of(std::vector<CardData> cards);
+  // The cards of a record, checked when it was made (BuiltinCards.h): each card without its pin
+  // map and wirings, and the record of those, which is read the first time the card is found.
+  // The records must outlive the directory.
+  static CardDirectory Of(std::vector<CardData> cards, std::vector<std::string_view> pinRecords);
 
-  // The card of an id; nullptr when there is none.
+  // The card of an id, whole; nullptr when there is none.
   const CardData* Find(CardId id) const;
-  // Every card, by id.
-  const std::vector<CardData>& Cards() const { return cards_; }
+  // Every card, whole, by id.
+  const std::vector<CardData>& Cards() const;
+  // The ids of the cards, in order.
+  std::vector<CardId> Ids() const;
 
   std::string Label(CardId id) const;
   ConnectorKind KindOf(CardId id) const;
@@ -53,10 +60,17 @@ class CardDirectory {
                                    VoltageClass voltage) const;
 
  private:
+  // The card of an id as far as it is read (its pin map perhaps not yet); nullptr: none.
+  const CardData* Facts(CardId id) const;
   const CardData& CardOrBlank(CardId id) const;
+  void ReadPins(std::size_t index) const;
 
-  std::vector<CardData> cards_;
+  // A card's pin map and wirings are filled in when first asked for (ReadPins), so that a run
+  // reads only the maps of the cards it attaches; until then only its catalogue facts are.
+  mutable std::vector<CardData> cards_;
   std::map<CardId, std::size_t> byId_;
+  std::vector<std::string_view> pinRecords_;  // by index into cards_; empty: all read
+  std::unique_ptr<std::once_flag[]> pinsRead_;
 };
 
 }  // namespace brenvale

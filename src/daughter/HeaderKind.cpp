@@ -165,4 +165,10 @@ std::vector<VoltageClass> DefaultCardVoltages(ConnectorKind cardKind, VoltageCla
   return {own};
 }
 
+bool DefaultCardVoltagesHold(ConnectorKind cardKind, VoltageClass own, VoltageClass voltage) {
+  if (!IsFmcKind(cardKind)) return voltage == own;
+  const std::vector<VoltageClass>& every = VoltageClasses();
+  return std::find(every.begin(), every.end(), voltage) != every.end();
+}
+
 }  // namespace brenvale

@@ -42,5 +42,8 @@ bool HeaderOffersCardKind(ConnectorKind header, ConnectorKind card);
 // The voltages a card is offered at when its file names none: every voltage for the FMC
 // kinds (their headers adjust to the card), else the card's own.
 std::vector<VoltageClass> DefaultCardVoltages(ConnectorKind cardKind, VoltageClass own);
+// Whether DefaultCardVoltages holds the voltage (asked for every card of every header list, so
+// it makes no list).
+bool DefaultCardVoltagesHold(ConnectorKind cardKind, VoltageClass own, VoltageClass voltage);
 
 }  // namespace brenvale

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_set>
 
 namespace brenvale {
 namespace {
@@ -83,18 +82,19 @@ constexpr bool NoWordLongerThan(const auto& words, std::size_t length) {
 static_assert(NoWordLongerThan(kReserved, 32) && NoWordLongerThan(kLibraryNames, 32));
 
 // Whether a list of lower-case words holds the name in any case. No word is longer
-// than 32 characters, so the name is folded in place of allocating. Every port of a project is
-// looked up, so the words are hashed once, on first use.
+// than 32 characters, so the name is folded in place of allocating. The lists are sorted, so a
+// run searches them as they are and spends nothing on them before its first look-up.
 template <const auto& kWords>
 bool Contains(std::string_view name) {
-  static const std::unordered_set<std::string_view> words(kWords.begin(), kWords.end());
+  static_assert(std::is_sorted(kWords.begin(), kWords.end()));
+  const auto& words = kWords;
   std::array<char, 32> lower{};
   if (name.size() > lower.size()) return false;
   for (std::size_t i = 0; i < name.size(); ++i) {
     const char c = name[i];
     lower[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   }
-  return words.contains(std::string_view(lower.data(), name.size()));
+  return std::binary_search(words.begin(), words.end(), std::string_view(lower.data(), name.size()));
 }
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }

@@ -8,6 +8,7 @@
 
 #include "core/SourceCards.h"
 #include "daughter/BuiltinCards.h"
+#include "data/DataArchive.h"
 
 namespace brenvale {
 namespace {
@@ -103,6 +104,38 @@ TEST(CardCatalogue, TheProgramCarriesTheCardFiles) {
   for (const DataProblem& problem : source.problems) ADD_FAILURE() << problem.Text();
   EXPECT_EQ(BuiltinCards().Cards(), source.directory.Cards());
   EXPECT_EQ(CardIds().size(), source.directory.Cards().size());
+}
+
+// A card's pin map is read when the card is first found; a pin record cut short gives that card
+// no pin map and leaves the others whole.
+TEST(CardCatalogue, ACardsPinMapIsReadWhenFoundAndADamagedOneIsLeftEmpty) {
+  CardData whole;
+  whole.id = 2;
+  whole.label = "Whole";
+  whole.map.pins = 40;
+  CardSignalData led;
+  led.name = "LED";
+  led.pins = {3};
+  whole.map.signals.push_back(led);
+  CardData cut = whole;
+  cut.id = 1;
+  cut.label = "Cut";
+  ArchiveWriter writer;
+  writer(whole.map, whole.wirings);
+  const std::string record = writer.Bytes();
+  const std::string shortened = record.substr(0, record.size() - 3);
+
+  std::vector<CardData> facts = {whole, cut};
+  for (CardData& card : facts) card.map = {};
+  const CardDirectory directory =
+      CardDirectory::Of(facts, {std::string_view(record), std::string_view(shortened)});
+  EXPECT_EQ(directory.Ids(), (std::vector<CardId>{1, 2}));
+  EXPECT_EQ(directory.Label(1), "Cut");
+  ASSERT_NE(directory.Find(2), nullptr);
+  EXPECT_EQ(*directory.Find(2), whole);
+  ASSERT_NE(directory.Find(1), nullptr);
+  EXPECT_EQ(directory.Find(1)->map, CardMapData{});
+  EXPECT_EQ(directory.Find(1)->label, "Cut");
 }
 
 }  // namespace
