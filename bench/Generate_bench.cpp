@@ -10,6 +10,7 @@
 #include "daughter/DaughterCard.h"
 #include "generate/ModelCheck.h"
 #include "generate/ProjectWriter.h"
+#include "platform/Sha256.h"
 #include "project/ProjectGeneration.h"
 #include "project/Validation.h"
 #include "support/TestBoards.h"
@@ -97,6 +98,15 @@ void BM_SortPinsOfTheLargestCard(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SortPinsOfTheLargestCard)->Unit(benchmark::kMicrosecond);
+
+// The digest a run takes of each file it writes and of each file it replaces: the size of the
+// Orvel project's five files.
+void BM_Sha256OfAProject(benchmark::State& state) {
+  const std::string bytes(static_cast<std::size_t>(state.range(0)), 'x');
+  for (auto _ : state) benchmark::DoNotOptimize(Sha256Hex(bytes));
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Sha256OfAProject)->Arg(63 * 1024)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace brenvale
