@@ -454,6 +454,7 @@ class BoardFileReader {
           if (const auto* text = item.as_string()) {
             rule.headers.push_back(text->get());
             headerUses_.push_back({text->get(), &item});
+            busHeaders_.push_back({text->get(), &item});
           } else {
             report_.Add(&item, "an item of \"headers\" is " + DataTypeName(item) +
                                    "; each must be a header's name");
@@ -716,9 +717,18 @@ class BoardFileReader {
   }
 
   void CheckChoices() {
+    std::map<std::string, std::size_t> fields;  // lower case -> the first choice of the field
     for (std::size_t i = 0; i < board_.choices.size(); ++i) {
       const ChoiceData& choice = board_.choices[i];
       const toml::node* at = choiceNodes_[i];
+      if (const auto [first, added] = fields.emplace(ToLowerAscii(choice.field), i);
+          !added && !choice.field.empty()) {
+        const DataPlace place = PlaceOf(choiceNodes_[first->second]);
+        report_.Add(at,
+                    "two choices set the field " + choice.field + ": this one and the one at line " +
+                        std::to_string(place.line),
+                    "keep one [[choice]] for each field");
+      }
       NeedField(choice.field, at, {FieldType::Choice, FieldType::Int32}, "choice");
       std::set<std::string> keys;
       for (const ChoiceEntryData& entry : choice.entries) {
@@ -818,6 +828,15 @@ class BoardFileReader {
                     Suggest(name, headers, "name one of its headers"));
       }
     }
+    for (const auto& [name, at] : busHeaders_) {
+      if (std::find(headers.begin(), headers.end(), name) == headers.end()) continue;
+      if (const std::string why = IdentifierProblem(name); !why.empty()) {
+        report_.Add(at,
+                    "the rule names a card's bus after the header " + name +
+                        ", which cannot be named so in Verilog and VHDL: " + why,
+                    "rename the header");
+      }
+    }
     std::map<std::pair<std::string, CardId>, std::string> prefixes;
     for (std::size_t i = 0; i < board_.defaultPrefixes.size(); ++i) {
       const DefaultPrefixRule& rule = board_.defaultPrefixes[i];
@@ -852,10 +871,23 @@ class BoardFileReader {
     };
     // Port names: one name, one case.
     std::map<std::string, std::string> ports;
+    // A pin (a run's member by its index) at one location only: lower case -> the location.
+    std::map<std::string, std::string> pinAt;
     for (const PeripheralData& peripheral : board_.peripherals) {
       for (const PinData& pin : peripheral.pins) {
-        for (std::size_t k = 0; k < pin.locations.size(); ++k)
+        for (std::size_t k = 0; k < pin.locations.size(); ++k) {
           use(pin.locations[k], peripheral.name);
+          const std::string member =
+              pin.run ? pin.name + "[" + std::to_string(pin.first + static_cast<int32_t>(k)) + "]"
+                      : pin.name;
+          const auto [first, added] = pinAt.emplace(ToLowerAscii(member), pin.locations[k]);
+          if (!added && first->second != pin.locations[k]) {
+            report_.AddAt(pin.place.line, pin.place.column,
+                          "the pin " + member + " is at " + pin.locations[k] + " here and at " +
+                              first->second + " before: one port cannot sit at two locations",
+                          "rename one, or give both the same location");
+          }
+        }
         const std::string port = pin.run ? pin.name : std::string(PortBaseName(pin.name));
         const toml::node* at = nullptr;
         if (!pin.run && !IsWellFormedPinName(pin.name)) {
@@ -975,6 +1007,8 @@ class BoardFileReader {
   std::vector<const toml::node*> locationNodes_;
   std::vector<std::pair<std::string, const toml::node*>> flagUses_;
   std::vector<std::pair<std::string, const toml::node*>> headerUses_;
+  // The headers whose names a rule makes the name of a card's bus.
+  std::vector<std::pair<std::string, const toml::node*>> busHeaders_;
   std::vector<std::pair<std::string, const toml::node*>> conditions_;
   std::set<std::string> shared_;
   std::size_t pinCount_ = 0;

@@ -362,6 +362,12 @@ TEST(BoardFileProblems, EveryCheckTellsItsPlaceWhatIsWrongAndWhatToDo) {
        With("name = \"CLOCK_50\"", "name = \"CLOCK__50\""),
        {"b.toml:32:3: the port \"CLOCK__50\" of CLOCK cannot be named so in Verilog and VHDL: it "
         "holds two underscores in a row; rename it"}},
+      {"one pin at two locations",
+       With("direction = \"input\", clock = \"50.0 MHz\" },\n",
+            "direction = \"input\", clock = \"50.0 MHz\" },\n  { name = \"LEDR[1]\", "
+            "location = \"C1\", standard = \"3.3-V LVCMOS\", direction = \"output\" },\n"),
+       {"b.toml:40:3: the pin LEDR[1] is at A2 here and at C1 before: one port cannot sit at "
+        "two locations; rename one, or give both the same location"}},
       {"two ports that differ only in case",
        With("name = \"CLOCK_50\"", "name = \"ledr\""),
        {"b.toml:39:3: the ports \"ledr\" and \"LEDR\" differ only in case, which VHDL does not "
@@ -437,6 +443,11 @@ TEST(BoardFileProblems, EveryCheckTellsItsPlaceWhatIsWrongAndWhatToDo) {
        {"b.toml:58:1: the choice FileType has two entries keyed \"verilog\"; give each its own key",
         "b.toml:58:1: the HDL choice FileType must have the entries keyed \"verilog\" and "
         "\"vhdl\""}},
+      {"two choices of one field",
+       With("[[rule]]\nholds", "[[choice]]\nfield = \"filetype\"\nentries = [ { text = \"A\", "
+            "key = \"a\" } ]\n\n[[rule]]\nholds"),
+       {"b.toml:67:1: two choices set the field filetype: this one and the one at line 58; keep "
+        "one [[choice]] for each field"}},
       {"an HDL choice with a third entry",
        With("  { text = \"VHDL\"",
             "  { text = \"SystemC\", key = \"systemc\" },\n  { text = \"VHDL\""),
@@ -526,6 +537,12 @@ TEST(BoardFileProblems, EveryCheckTellsItsPlaceWhatIsWrongAndWhatToDo) {
        With("bus-named-after-header = true", "bus-named-after-header = \"true\""),
        {"b.toml:79:26: \"bus-named-after-header\" of rule 3 is a text; it must be true or "
         "false"}},
+      {"a bus named after a header whose name no port can have",
+       With(With(With(kBase, "name = \"GPIO\"", "name = \"GPIO__0\""), "headers = [\"GPIO\"]",
+                 "headers = [\"GPIO__0\"]"),
+            "header = \"GPIO\"", "header = \"GPIO__0\""),
+       {"b.toml:77:12: the rule names a card's bus after the header GPIO__0, which cannot be "
+        "named so in Verilog and VHDL: it holds two underscores in a row; rename the header"}},
       {"two rules giving one card on one header two prefixes",
        With("\n[[rule]]\nheaders",
             "\n[[rule]]\nheader = \"GPIO\"\ncards = [\"GPIO Default\"]\n"
