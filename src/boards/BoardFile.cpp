@@ -627,10 +627,14 @@ class BoardFileReader {
     for (const FieldData* field : byOffset) {
       const toml::node* at = FieldNode(field);
       if (field->offset > end) {
+        const uint32_t gap = field->offset - end;
         report_.Add(at,
-                    "the settings record has a gap of " + std::to_string(field->offset - end) +
-                        " bytes before " + field->name + " (bytes " + std::to_string(end) + " to " +
-                        std::to_string(field->offset - 1) + ")",
+                    "the settings record has a gap of " + std::to_string(gap) +
+                        (gap == 1 ? " byte before " : " bytes before ") + field->name +
+                        (gap == 1 ? " (byte " + std::to_string(end)
+                                  : " (bytes " + std::to_string(end) + " to " +
+                                        std::to_string(field->offset - 1)) +
+                        ")",
                     "fill it with padding fields");
       } else if (field->offset < end) {
         report_.Add(at,

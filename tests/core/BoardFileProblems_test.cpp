@@ -238,8 +238,12 @@ TEST(BoardFileProblems, EveryCheckTellsItsPlaceWhatIsWrongAndWhatToDo) {
         "127; shorten it"}},
       {"a gap in the record",
        With("  { name = \"padding\", offset = 139, type = \"padding\" },\n", ""),
-       {"b.toml:23:3: the settings record has a gap of 1 bytes before GpioCard (bytes 139 to "
-        "139); fill it with padding fields"}},
+       {"b.toml:23:3: the settings record has a gap of 1 byte before GpioCard (byte 139); fill "
+        "it with padding fields"}},
+      {"a gap of several bytes",
+       With(With("size = 272", "size = 274"), "offset = 144", "offset = 146"),
+       {"b.toml:25:3: the settings record has a gap of 2 bytes before GpioPrefix (bytes 144 to "
+        "145); fill it with padding fields"}},
       {"an overlap in the record, told at the field that overlaps, among fields of one name",
        With("  { name = \"padding\", offset = 139, type = \"padding\" },\n",
             "  { name = \"padding\", offset = 138, type = \"padding\" },\n"
