@@ -1,6 +1,8 @@
 #include "boards/BoardRegistry.h"
 
 #include <algorithm>
+#include <deque>
+#include <map>
 
 #include "boards/BuiltinBoards.h"
 #include "boards/DataBoard.h"
@@ -8,13 +10,18 @@
 namespace brenvale {
 namespace {
 
+// The built-in boards, then the user's boards as they are added. A deque keeps each identity
+// where it is while more are added.
 struct Defined {
-  std::vector<BoardInfo> infos;
+  std::deque<BoardInfo> infos;
   std::vector<const BoardInfo*> pointers;
+  std::map<BoardId, std::shared_ptr<const BoardData>> users;
+  int32_t nextUserNumber = kFirstUnnumberedUserBoard;
 };
 
-const Defined& DefinedIndex() {
-  static const Defined defined = [] {
+Defined& DefinedIndex() {
+  // Kept to the end, as the records are.
+  static Defined& defined = *new Defined([] {
     Defined index;
     for (const BuiltinBoardEntry& entry : BuiltinBoards().boards) {
       index.infos.push_back({static_cast<BoardId>(entry.number), entry.name.c_str(),
@@ -22,11 +29,30 @@ const Defined& DefinedIndex() {
     }
     for (const BoardInfo& info : index.infos) index.pointers.push_back(&info);
     return index;
-  }();
+  }());
   return defined;
 }
 
 }  // namespace
+
+BoardId AddUserBoard(std::shared_ptr<const BoardData> board) {
+  Defined& index = DefinedIndex();
+  const BoardId id = static_cast<BoardId>(board->number > 0 ? board->number
+                                                            : index.nextUserNumber++);
+  const bool vhdl = std::any_of(board->choices.begin(), board->choices.end(),
+                                [](const ChoiceData& choice) { return choice.hdl; });
+  index.infos.push_back(
+      {id, board->name.c_str(), board->folder.c_str(), board->heading.c_str(), vhdl});
+  index.pointers.push_back(&index.infos.back());
+  index.users.emplace(id, std::move(board));
+  return id;
+}
+
+std::shared_ptr<const BoardData> UserBoardData(BoardId id) {
+  const Defined& index = DefinedIndex();
+  const auto found = index.users.find(id);
+  return found == index.users.end() ? nullptr : found->second;
+}
 
 const std::vector<const BoardInfo*>& DefinedBoards() { return DefinedIndex().pointers; }
 
@@ -38,6 +64,9 @@ const BoardInfo* FindBoardInfo(BoardId id) {
 }
 
 std::unique_ptr<Board> MakeBoard(BoardId id) {
+  if (std::shared_ptr<const BoardData> user = UserBoardData(id)) {
+    return std::make_unique<DataBoard>(std::move(user), id);
+  }
   std::shared_ptr<const BoardData> data = BuiltinBoardData(ToInt(id));
   if (!data) return nullptr;
   return std::make_unique<DataBoard>(std::move(data));

@@ -58,12 +58,11 @@ CardHeader CardHeaderOn(const BoardData& board, CardId card, IoStandard standard
   return CardHeader{standard};
 }
 
-DataBoard::DataBoard(std::shared_ptr<const BoardData> data)
+DataBoard::DataBoard(std::shared_ptr<const BoardData> data, BoardId id)
     : data_(std::move(data)),
-      info_{static_cast<BoardId>(data_->number), data_->name.c_str(), data_->folder.c_str(),
-            data_->heading.c_str(), AnyVhdlChoice(*data_)},
-      settings_(static_cast<BoardId>(data_->number), data_->settings.size,
-                data_->settings.fields) {}
+      info_{id != BoardId::None ? id : static_cast<BoardId>(data_->number), data_->name.c_str(),
+            data_->folder.c_str(), data_->heading.c_str(), AnyVhdlChoice(*data_)},
+      settings_(info_.id, data_->settings.size, data_->settings.fields) {}
 
 std::unique_ptr<Board> DataBoard::Clone() const { return std::make_unique<DataBoard>(*this); }
 

@@ -12,8 +12,9 @@ namespace brenvale {
 
 class DataBoard final : public Board {
  public:
-  // The data must have been checked (ReadBoardFile).
-  explicit DataBoard(std::shared_ptr<const BoardData> data);
+  // The data must have been checked (ReadBoardFile). The identifier is the board's number unless
+  // the registry gave it another (a user's board without a number).
+  explicit DataBoard(std::shared_ptr<const BoardData> data, BoardId id = BoardId::None);
 
   const BoardInfo& Info() const override { return info_; }
   BoardSettings& Settings() override { return settings_; }

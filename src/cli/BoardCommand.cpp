@@ -6,6 +6,7 @@
 #include "boards/BoardFile.h"
 #include "boards/BoardRegistry.h"
 #include "boards/BuiltinBoards.h"
+#include "boards/UserBoards.h"
 #include "cli/CliSupport.h"
 #include "data/DataTable.h"
 #include "daughter/BuiltinCards.h"
@@ -26,41 +27,6 @@ struct ShowOptions {
   std::string board;
   bool json = false;
 };
-
-// One file's reading: the board when it is sound, and every problem.
-struct CheckedFile {
-  std::string file;
-  std::optional<BoardData> board;
-  DataProblems problems;
-};
-
-CheckedFile CheckFile(const std::string& file) {
-  CheckedFile checked{file, std::nullopt, {}};
-  const uint64_t most = DataLimits{}.maxBytes;
-  const FileReadResult read = ReadSmallFile(file, most);
-  switch (read.status) {
-    case FileReadResult::Status::Done:
-      checked.board = ReadBoardFile(read.bytes, file, BuiltinCards(), &checked.problems);
-      break;
-    case FileReadResult::Status::Missing:
-      checked.problems.push_back({file, 0, 0, "there is no such file", "check the path"});
-      break;
-    case FileReadResult::Status::NotAFile:
-      checked.problems.push_back({file, 0, 0, "it is " + read.kind + ", not a board file", {}});
-      break;
-    case FileReadResult::Status::TooLarge:
-      checked.problems.push_back({file, 0, 0,
-                                  "the file is " + std::to_string(read.size) +
-                                      " bytes long, more than the " + std::to_string(most) +
-                                      " a board or card file may have",
-                                  "check that it is the file you meant"});
-      break;
-    case FileReadResult::Status::Failed:
-      checked.problems.push_back({file, 0, 0, "it cannot be read: " + read.error, {}});
-      break;
-  }
-  return checked;
-}
 
 // "1 header", "2 headers"
 std::string Counted(std::size_t count, const char* thing) {
@@ -84,15 +50,15 @@ JsonObject ProblemJson(const DataProblem& problem) {
 }
 
 int RunCheck(const CheckOptions& options) {
-  std::vector<CheckedFile> checked;
+  std::vector<CheckedBoardFile> checked;
   bool sound = true;
   for (const std::string& file : options.files) {
-    checked.push_back(CheckFile(file));
+    checked.push_back(CheckBoardFileAt(file, BuiltinCards()));
     sound = sound && checked.back().board && checked.back().problems.empty();
   }
   if (options.json) {
     JsonObject out = JsonObject::array();
-    for (const CheckedFile& file : checked) {
+    for (const CheckedBoardFile& file : checked) {
       JsonObject entry = {{"file", file.file}, {"sound", file.board && file.problems.empty()}};
       entry["board"] = nullptr;
       if (file.board) {
@@ -107,7 +73,7 @@ int RunCheck(const CheckOptions& options) {
     std::cout << Json(out) << "\n";
     return sound ? kExitOk : kExitFailure;
   }
-  for (const CheckedFile& file : checked) {
+  for (const CheckedBoardFile& file : checked) {
     for (const DataProblem& problem : file.problems) {
       std::cerr << ShownText(problem.Text()) << "\n";
     }
@@ -121,7 +87,7 @@ int RunCheck(const CheckOptions& options) {
   if (!sound) {
     std::size_t problems = 0;
     std::size_t files = 0;
-    for (const CheckedFile& file : checked) {
+    for (const CheckedBoardFile& file : checked) {
       problems += file.problems.size();
       files += file.problems.empty() ? 0 : 1;
     }

@@ -1,6 +1,7 @@
 #include "cli/BoardOptions.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <memory>
 
@@ -109,11 +110,16 @@ void AddChoices(const BoardOutline& board, const BoardInfo& info, OptionList& li
 }  // namespace
 
 std::vector<BoardOption> BoardOptions(const BoardOffer& offer) {
-  // From the boards' outlines: no board is read whole for its options.
+  // From the boards' outlines: no built-in board is read whole for its options.
+  std::deque<BoardOutline> userOutlines;
   std::vector<std::pair<const BoardOutline*, const BoardInfo*>> boards;
-  for (const BuiltinBoardEntry& entry : BuiltinBoards().boards) {
-    if (const BoardInfo* info = FindBoardInfo(static_cast<BoardId>(entry.number))) {
-      boards.emplace_back(&entry.outline, info);
+  for (const BoardInfo* info : DefinedBoards()) {
+    if (std::shared_ptr<const BoardData> user = UserBoardData(info->id)) {
+      boards.emplace_back(&userOutlines.emplace_back(OutlineOf(*user)), info);
+      continue;
+    }
+    for (const BuiltinBoardEntry& entry : BuiltinBoards().boards) {
+      if (entry.number == ToInt(info->id)) boards.emplace_back(&entry.outline, info);
     }
   }
   OptionList list(offer);

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "boards/BoardRegistry.h"
+#include "boards/UserBoards.h"
 #include "cli/CliSupport.h"
 #include "cli/Completion.h"
 #include "cli/ConsoleHost.h"
@@ -269,9 +270,73 @@ std::vector<Command> AddCommands(CLI::App& app, const BoardOffer& offer, int arg
   return commands;
 }
 
+// The values of an option of the program itself, wherever the arguments give it ("--name FILE"
+// or "--name=FILE").
+std::vector<std::string> ProgramOptionValues(int argc, char** argv, std::string_view name) {
+  std::vector<std::string> values;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view word = argv[i];
+    if (word == "--") break;
+    if (word == name && i + 1 < argc) {
+      values.emplace_back(argv[++i]);
+    } else if (word.size() > name.size() && word.substr(0, name.size()) == name &&
+               word[name.size()] == '=') {
+      values.emplace_back(word.substr(name.size() + 1));
+    }
+  }
+  return values;
+}
+
+// Whether the run reads the user's folders of board files: it lists boards, shows one, or
+// generates for a board it names that is not built in. Runs for a built-in board, and the
+// manual and completion script (which a package builds), read no user's files.
+bool ReadsUserBoardFolders(int argc, char** argv) {
+  const CommandEntry* named = NamedCommand(argc, argv);
+  if (!named) return false;
+  const std::string_view command = named->name;
+  if (command == "boards" || command == "board") return true;
+  if (command != "generate") return false;
+  for (const std::string& board : ProgramOptionValues(argc, argv, "--board")) {
+    if (!FindBoardByName(board)) return true;
+  }
+  return false;
+}
+
+// The user's boards the run reads, added to the build's offer; the offer alone when it reads
+// none. A board file the arguments name that is refused ends a run that is not a list of
+// boards, with its problems.
+std::optional<BoardOffer> OfferWithUserBoards(int argc, char** argv, const BoardOffer& offer,
+                                              int* failure) {
+  const std::vector<std::string> files = ProgramOptionValues(argc, argv, "--board-file");
+  const bool folders = ReadsUserBoardFolders(argc, argv);
+  if (files.empty() && !folders) return std::nullopt;
+  const UserBoards users =
+      AddUserBoards(folders ? UserBoardFolders() : std::vector<std::string>{}, files);
+  std::vector<BoardId> ids = offer.Boards();
+  const CommandEntry* named = NamedCommand(argc, argv);
+  const bool listing = named && std::string_view(named->name) == "boards";
+  for (const UserBoardFile& file : users.files) {
+    if (file.Taken()) {
+      ids.push_back(file.id);
+    } else if (file.from == UserBoardFile::From::CommandLine && !listing) {
+      for (const DataProblem& problem : file.problems) {
+        std::cerr << ConsoleText(problem.Text()) << "\n";
+      }
+      Fail("the board file " + file.path + " is refused; correct it, or leave out --board-file");
+      *failure = kExitFailure;
+    }
+  }
+  return BoardOffer(std::move(ids));
+}
+
 }  // namespace
 
-int RunCommandLine(int argc, char** argv, const BoardOffer& offer, ConsoleHost& host) {
+int RunCommandLine(int argc, char** argv, const BoardOffer& buildOffer, ConsoleHost& host) {
+  int refused = kExitOk;
+  const std::optional<BoardOffer> withUsers =
+      OfferWithUserBoards(argc, argv, buildOffer, &refused);
+  if (refused != kExitOk) return refused;
+  const BoardOffer& offer = withUsers ? *withUsers : buildOffer;
   CLI::App app{
       "Start a Quartus project for an FPGA development board: tick peripherals, put "
       "daughter cards on the headers, and get every project file.",
@@ -284,6 +349,11 @@ int RunCommandLine(int argc, char** argv, const BoardOffer& offer, ConsoleHost& 
   bool quiet = false;
   app.add_flag("-q,--quiet", quiet,
                "Print no notes (warnings and errors still show); before or after the command");
+  std::vector<std::string> boardFiles;  // read before the arguments are parsed
+  app.add_option("--board-file", boardFiles,
+                 "Read a board file of your own, as the boards in your boards folder are read "
+                 "(brenvale-cli boards --verbose names the folders); may be given more than once")
+      ->type_name("FILE");
   // An option no command knows is the program's own (-q after the command).
   app.fallthrough();
   const std::vector<Command> commands = AddCommands(app, offer, argc, argv);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -119,6 +120,38 @@ bool FileExists(const std::string& path) {
 bool DirectoryExists(const std::string& path) {
   std::error_code ec;
   return !path.empty() && std::filesystem::is_directory(FsPath(path), ec);
+}
+
+std::optional<std::vector<std::string>> FolderEntries(const std::string& folder,
+                                                      std::string_view extension,
+                                                      std::string* reason) {
+  std::error_code ec;
+  if (!std::filesystem::exists(FsPath(folder), ec)) {
+    if (reason) *reason = ec ? ec.message() : "";
+    return std::nullopt;
+  }
+  std::filesystem::directory_iterator it(FsPath(folder), ec);
+  if (ec) {
+    if (reason) *reason = ec.message();
+    return std::nullopt;
+  }
+  std::vector<std::string> names;
+  for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    const std::u8string name = it->path().filename().u8string();
+    const std::string text(name.begin(), name.end());
+    if (text.empty() || text.front() == '.' || text.size() < extension.size() ||
+        text.compare(text.size() - extension.size(), extension.size(), extension) != 0) {
+      continue;
+    }
+    names.push_back(text);
+  }
+  if (ec) {
+    if (reason) *reason = ec.message();
+    return std::nullopt;
+  }
+  std::sort(names.begin(), names.end());
+  for (std::string& name : names) name = JoinPath(folder, name);
+  return names;
 }
 
 bool ForceDirectories(const std::string& path, std::string* reason) {

@@ -1,6 +1,7 @@
 // Path texts and folders, with the platform's separator. Paths are UTF-8 on every system.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,12 @@ bool ForceDirectories(const std::string& path, std::string* reason = nullptr);
 bool RemoveEmptyFolder(const std::string& path);
 // Whether the current user can create files in the folder, which must exist.
 bool CanCreateFilesIn(const std::string& folder);
+// The paths of the entries of a folder whose names end with the extension (".toml"), sorted by
+// name; hidden entries (".name") are left out. Nothing when the folder cannot be listed, with the
+// system's reason in *reason when given ("" when there is no such folder).
+std::optional<std::vector<std::string>> FolderEntries(const std::string& folder,
+                                                      std::string_view extension,
+                                                      std::string* reason = nullptr);
 // The folder that holds a folder, with its trailing separator ("" for a top folder or a bare
 // name).
 std::string ParentFolder(std::string_view folder);

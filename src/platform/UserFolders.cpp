@@ -53,6 +53,13 @@ std::string ConfigHome() {
   return WithTrailingSeparator(JoinPath(HomeFolder(), ".config"));
 }
 
+// $XDG_DATA_HOME, or ~/.local/share when it is unset, empty or relative.
+std::string DataHome() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && data[0] == '/') return WithTrailingSeparator(data);
+  return WithTrailingSeparator(JoinPath(JoinPath(HomeFolder(), ".local"), "share"));
+}
+
 // The folder a line XDG_DOCUMENTS_DIR="$HOME/yyy" or XDG_DOCUMENTS_DIR="/yyy" of
 // user-dirs.dirs names (the last such line, as the shell that reads the file takes it).
 // Other forms are not valid there and are ignored.
@@ -99,6 +106,14 @@ std::string UserConfigFolder() {
   return KnownFolder(FOLDERID_RoamingAppData) + "Corvanta\\Brenvale\\";
 #else
   return ConfigHome() + "Corvanta/Brenvale/";
+#endif
+}
+
+std::string UserDataFolder() {
+#ifdef _WIN32
+  return KnownFolder(FOLDERID_RoamingAppData) + "Corvanta\\Brenvale\\";
+#else
+  return DataHome() + "Corvanta/Brenvale/";
 #endif
 }
 

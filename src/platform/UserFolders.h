@@ -12,6 +12,12 @@ namespace brenvale {
 //   (where the desktop toolkit puts an application's configuration too).
 std::string UserConfigFolder();
 
+// Where Brenvale looks for the user's own data files (board and card files in its boards and
+// cards folders).
+//   Windows: the roaming application data folder, then "Corvanta\Brenvale\" (as settings).
+//   Elsewhere: $XDG_DATA_HOME (an absolute path) or ~/.local/share, then "Corvanta/Brenvale/".
+std::string UserDataFolder();
+
 // Where the user keeps documents, the first place to offer for a new project.
 //   Windows: the Documents known folder.
 //   Elsewhere: XDG_DOCUMENTS_DIR of user-dirs.dirs in the configuration folder above when it

@@ -1,0 +1,162 @@
+// A user's own board: a board file named with --board-file or put in the user's boards folder
+// is checked, offered and generated from as a built-in board is; a file that is refused is
+// listed with its first problem, and never stops the others.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+#include "support/TestFiles.h"
+
+namespace brenvale {
+namespace {
+
+using test::ReadFile;
+using test::Run;
+using test::RunResult;
+using test::TempDir;
+using test::WriteFile;
+
+const std::string kBoards = std::string(BRENVALE_SOURCE_DIR) + "/boards/";
+
+RunResult Cli(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+  std::vector<std::string> argv = {BRENVALE_CLI};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<std::string> environment = {"SOURCE_DATE_EPOCH=1797066307"};
+  environment.insert(environment.end(), env.begin(), env.end());
+  return Run(argv, "", environment);
+}
+
+// Every occurrence of from replaced.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+    text.replace(at, from.size(), to);
+    at += to.size();
+  }
+  return text;
+}
+
+// The Orvel board under another name, without a number: a board of the user's own.
+std::string WrenBoard() {
+  std::string text = ReadFile(kBoards + "orvel/board.toml");
+  text = Replaced(text, "number = 44\n", "");
+  text = Replaced(text, "preferred = true", "");
+  text = Replaced(text, "name = \"Orvel\"", "name = \"Wren\"");
+  text = Replaced(text, "folder = \"ORVEL\"", "folder = \"WREN\"");
+  return Replaced(text, "heading = \"Orvel\"", "heading = \"Wren\"");
+}
+
+// A board file named on the command line is checked, offered and generated from: its project is
+// the Orvel board's, byte for byte, but for the board's name.
+TEST(UserBoards, ABoardFileOfTheUsersOwnGeneratesAsABuiltInBoardDoes) {
+  TempDir dir;
+  const std::string board = dir / "wren.toml";
+  WriteFile(board, WrenBoard());
+  const RunResult check = Cli({"board", "check", board});
+  EXPECT_EQ(check.exitCode, 0) << check.err;
+
+  const RunResult wren = Cli({"generate", "--board-file", board, "--board", "wren",
+                              "--gpio-card", "1", "--gpio-prefix", "P0_", "-o",
+                              dir / "wren/Wren.qpf"});
+  ASSERT_EQ(wren.exitCode, 0) << wren.err;
+  const RunResult orvel = Cli({"generate", "--board", "orvel", "--gpio-card", "1",
+                               "--gpio-prefix", "P0_", "-o", dir / "orvel/Orvel.qpf"});
+  ASSERT_EQ(orvel.exitCode, 0) << orvel.err;
+  for (const char* extension : {".qpf", ".qsf", ".v", ".sdc", ".htm"}) {
+    const std::string mine = ReadFile(dir / (std::string("wren/Wren") + extension));
+    const std::string builtIn = ReadFile(dir / (std::string("orvel/Orvel") + extension));
+    EXPECT_EQ(mine, Replaced(Replaced(builtIn, "Orvel", "Wren"), "ORVEL", "WREN")) << extension;
+  }
+
+  // The board's own options come with it.
+  const RunResult help = Cli({"generate", "--board-file", board, "--help"});
+  EXPECT_NE(help.out.find("orvel, wren"), std::string::npos) << help.out;
+}
+
+// A refused board file the arguments name ends the run with every problem it has.
+TEST(UserBoards, ARefusedBoardFileEndsTheRunWithItsProblems) {
+  TempDir dir;
+  const std::string board = dir / "bad.toml";
+  WriteFile(board, Replaced(WrenBoard(), "name = \"Wren\"", "name = \"ORVEL\""));
+  const RunResult run = Cli({"generate", "--board-file", board, "-o", dir / "p/P.qpf"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, board +
+                         ": the board's name ORVEL is also that of the board in the built-in "
+                         "boards/orvel/board.toml; give the board a name of its own\n"
+                         "brenvale-cli: error: the board file " + board +
+                         " is refused; correct it, or leave out --board-file\n");
+  EXPECT_FALSE(test::Exists(dir / "p"));
+
+  const RunResult missing = Cli({"boards", "--board-file", dir / "none.toml", "--all"});
+  EXPECT_EQ(missing.exitCode, 0) << missing.err;
+  EXPECT_NE(missing.out.find("-\t" + dir / "none.toml" + "\tunavailable: " + dir / "none.toml" +
+                             ": there is no such file; check the path\n"),
+            std::string::npos)
+      << missing.out;
+}
+
+#ifndef _WIN32
+// The user's boards folder with a sound file, a broken one, one clashing with a built-in board,
+// two clashing with each other and one that cannot be read: the program starts, offers every
+// board it can, and says what it did with each file.
+TEST(UserBoards, AFolderOfGoodAndBadFilesSaysWhatBecameOfEach) {
+  TempDir dir;
+  const std::string folder = dir / "data/Corvanta/Brenvale/boards";
+  std::filesystem::create_directories(folder);
+  WriteFile(folder + "/a-wren.toml", WrenBoard());
+  WriteFile(folder + "/b-broken.toml", "format = 1\n[board]\nname = 3\n");
+  WriteFile(folder + "/c-orvel.toml", Replaced(WrenBoard(), "\"Wren\"", "\"orvel\""));
+  WriteFile(folder + "/d-wren-again.toml", WrenBoard());
+  std::filesystem::create_directories(folder + "/e-folder.toml");
+  WriteFile(folder + "/notes.txt", "not a board file");
+  const std::vector<std::string> env = {"XDG_DATA_HOME=" + dir / "data"};
+
+  const RunResult all = Cli({"boards", "--all"}, env);
+  ASSERT_EQ(all.exitCode, 0) << all.err;
+  const std::string tail = all.out.substr(all.out.find("1000001\tWren"));
+  EXPECT_EQ(tail,
+            "1000001\tWren\toffered, the user's board of " + folder + "/a-wren.toml\n"
+            "-\t" + folder + "/b-broken.toml\tunavailable: " + folder +
+                "/b-broken.toml:3:8: \"name\" of the [board] table is a whole number; it must be "
+                "a text in quotes\n"
+            "-\torvel\tunavailable: " + folder +
+                "/c-orvel.toml: the board's name orvel is also that of the board in the "
+                "built-in boards/orvel/board.toml; give the board a name of its own\n"
+            "-\tWren\tunavailable: " + folder +
+                "/d-wren-again.toml: the board's name Wren is also that of the board in " +
+                folder + "/a-wren.toml; give the board a name of its own\n"
+            "-\t" + folder + "/e-folder.toml\tunavailable: " + folder +
+                "/e-folder.toml: it is a folder, not a board file\n");
+
+  const RunResult verbose = Cli({"boards", "--verbose"}, env);
+  ASSERT_EQ(verbose.exitCode, 0) << verbose.err;
+  EXPECT_EQ(verbose.out.find("looked in " + folder + ": found\n"), 0u) << verbose.out;
+  EXPECT_NE(verbose.out.find("took " + folder + "/a-wren.toml: the board Wren, number 1000001\n"),
+            std::string::npos)
+      << verbose.out;
+  EXPECT_NE(verbose.out.find("refused " + folder + "/b-broken.toml:\n  " + folder +
+                             "/b-broken.toml:3:8: "),
+            std::string::npos);
+  EXPECT_NE(verbose.out.find("44\tOrvel\n1000001\tWren\n"), std::string::npos) << verbose.out;
+
+  const RunResult json = Cli({"boards", "--verbose", "--json"}, env);
+  ASSERT_EQ(json.exitCode, 0) << json.err;
+  const nlohmann::json out = nlohmann::json::parse(json.out);
+  ASSERT_EQ(out["files"].size(), 5u);
+  EXPECT_EQ(out["files"][0]["taken"], true);
+  EXPECT_EQ(out["files"][1]["taken"], false);
+  EXPECT_EQ(out["files"][1]["problems"].size(), 6u);
+
+  // A board in the folder is generated from by its name; a run for a built-in board reads none
+  // of the folder's files.
+  const RunResult wren = Cli({"generate", "--board", "Wren", "-o", dir / "w/W.qpf"}, env);
+  EXPECT_EQ(wren.exitCode, 0) << wren.err;
+  const RunResult orvel = Cli({"generate", "--board", "orvel", "-o", dir / "o/O.qpf"}, env);
+  EXPECT_EQ(orvel.exitCode, 0) << orvel.err;
+  EXPECT_EQ(orvel.err.find("b-broken"), std::string::npos) << orvel.err;
+}
+#endif
+
+}  // namespace
+}  // namespace brenvale
