@@ -53,10 +53,12 @@ struct BuiltinBoardEntry {
   bool preferred = false;
   BoardOutline outline;
   std::string_view record;  // the board's data: a view into the program's record
+  std::string_view text;    // the board file as written, a starting point for a user's board
 };
 template <class A>
 void Visit(A& a, BuiltinBoardEntry& v) {
-  a(v.number, v.name, v.folder, v.heading, v.offersVhdl, v.preferred, v.outline, v.record);
+  a(v.number, v.name, v.folder, v.heading, v.offersVhdl, v.preferred, v.outline, v.record,
+    v.text);
 }
 
 struct BuiltinBoardsIndex {
@@ -68,9 +70,11 @@ void Visit(A& a, BuiltinBoardsIndex& v) {
   a(v.catalogue, v.boards);
 }
 
-// The record of the catalogue and the boards (at build time).
+// The record of the catalogue and the boards (at build time), with each board's file as written
+// (texts, by board).
 std::string ComposeBuiltinBoards(const std::vector<CatalogueRowData>& catalogue,
-                                 const std::vector<BoardData>& boards);
+                                 const std::vector<BoardData>& boards,
+                                 const std::vector<std::string>& texts);
 
 // The index of the boards the program carries.
 const BuiltinBoardsIndex& BuiltinBoards();

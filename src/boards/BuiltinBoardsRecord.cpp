@@ -24,19 +24,22 @@ BoardOutline OutlineOf(const BoardData& board) {
 }
 
 std::string ComposeBuiltinBoards(const std::vector<CatalogueRowData>& catalogue,
-                                 const std::vector<BoardData>& boards) {
+                                 const std::vector<BoardData>& boards,
+                                 const std::vector<std::string>& texts) {
   BuiltinBoardsIndex index;
   index.catalogue = catalogue;
   std::vector<std::string> records;  // the entries' views point here
   records.reserve(boards.size());
-  for (const BoardData& board : boards) {
+  for (std::size_t i = 0; i < boards.size(); ++i) {
+    const BoardData& board = boards[i];
     ArchiveWriter writer;
     writer(board);
     records.push_back(writer.Bytes());
     const bool vhdl = std::any_of(board.choices.begin(), board.choices.end(),
                                   [](const ChoiceData& choice) { return choice.hdl; });
     index.boards.push_back({board.number, board.name, board.folder, board.heading, vhdl,
-                            board.preferred, OutlineOf(board), records.back()});
+                            board.preferred, OutlineOf(board), records.back(),
+                            i < texts.size() ? std::string_view(texts[i]) : std::string_view()});
   }
   std::sort(
       index.boards.begin(), index.boards.end(),

@@ -6,13 +6,16 @@
 #include "boards/BoardFile.h"
 #include "boards/BoardRegistry.h"
 #include "boards/BuiltinBoards.h"
+#include "boards/StartingFiles.h"
 #include "boards/UserBoards.h"
 #include "cli/CliSupport.h"
+#include "cli/ConsoleHost.h"
 #include "data/DataTable.h"
 #include "daughter/BuiltinCards.h"
 #include "model/Connector.h"
 #include "model/Suggestions.h"
 #include "platform/AtomicFile.h"
+#include "platform/Paths.h"
 #include "platform/ShownText.h"
 
 namespace brenvale {
@@ -223,6 +226,51 @@ int RunShow(const ShowOptions& options) {
   return kExitOk;
 }
 
+struct NewOptions {
+  std::string name;
+  std::optional<std::string> from;
+  std::optional<std::string> output;
+  bool force = false;
+};
+
+// Writes a starting board file: the commented starting file, or a built-in board's own file
+// under the new name.
+int RunNew(const NewOptions& options) {
+  if (const std::string problem = NewBoardNameProblem(options.name); !problem.empty()) {
+    throw UsageError{"board new: " + problem};
+  }
+  std::string text;
+  if (options.from) {
+    const BoardInfo* from = FindBoardByName(*options.from);
+    std::optional<std::string> made;
+    if (from) made = BoardFileFrom(from->id, options.name);
+    if (!made) {
+      std::vector<std::string> names;
+      std::string list;
+      for (const BuiltinBoardEntry& entry : BuiltinBoards().boards) {
+        names.push_back(ToLowerAscii(entry.name));
+        list += (list.empty() ? "" : ", ") + names.back();
+      }
+      throw UsageError{"--from: there is no built-in board \"" + *options.from + "\"." +
+                       DidYouMean(*options.from, names) + " The built-in boards are: " + list};
+    }
+    text = std::move(*made);
+  } else {
+    text = StartingBoardFile(options.name);
+  }
+  const std::string output = options.output ? *options.output : ToLowerAscii(options.name) + ".toml";
+  if (FileExists(output) && !options.force) {
+    Fail(output + " exists already; give --force to replace it");
+    return kExitFailure;
+  }
+  if (const FileWriteResult written = ReplaceFileAtomically(output, text); !written) {
+    Fail("cannot write " + written.failedPath + ": " + written.error);
+    return kExitFailure;
+  }
+  std::cout << ConsoleText(output) << "\n";
+  return kExitOk;
+}
+
 }  // namespace
 
 std::vector<Command> AddBoardCommands(CLI::App& parent) {
@@ -248,8 +296,22 @@ std::vector<Command> AddBoardCommands(CLI::App& parent) {
                       "Print JSON: {number, name, folder, heading, device, peripherals, "
                       "headers, choices}");
   };
+  auto made = std::make_shared<NewOptions>();
+  CLI::App* making = parent.add_subcommand(
+      "new", "Write a starting board file of your own that passes board check");
+  auto defineNew = [=] {
+    making->add_option("name", made->name, "The board's name: letters, digits, '-' and '_'")
+        ->type_name("NAME")
+        ->required();
+    making->add_option("--from", made->from, "Start from a built-in board's own file")
+        ->type_name("BOARD");
+    making->add_option("-o,--output", made->output, "File to write (default: <name>.toml)")
+        ->type_name("FILE");
+    making->add_flag("--force", made->force, "Replace an existing regular file");
+  };
   return {{checking, defineCheck, [check] { return RunCheck(*check); }},
-          {showing, defineShow, [show] { return RunShow(*show); }}};
+          {showing, defineShow, [show] { return RunShow(*show); }},
+          {making, defineNew, [made] { return RunNew(*made); }}};
 }
 
 }  // namespace brenvale

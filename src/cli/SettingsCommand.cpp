@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "boards/BoardRegistry.h"
+#include "boards/UserBoards.h"
 #include "cli/CliSupport.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
@@ -190,6 +191,7 @@ int RunWhere(bool json) {
                         : "in the user's folders: the program's folder cannot be written";
   const std::string lastChoices = DefaultSettingsPath(files.settingsFolder);
   const std::string lastBoard = LastBoardFilePath(files, "brenvale");
+  const std::vector<std::string> boardFolders = UserBoardFolders();
   if (json) {
     JsonObject out;
     out["per_user"] = files.perUser;
@@ -197,13 +199,16 @@ int RunWhere(bool json) {
     out["last_choices"] = lastChoices;
     out["last_board"] = lastBoard;
     out["project_base"] = files.projectBase;
+    out["board_folders"] = boardFolders;
     std::cout << Json(out) << "\n";
     return kExitOk;
   }
   std::cout << "The desktop program keeps its files " << why << ".\n"
             << "  last choices:  " << ShownText(lastChoices) << "\n"
             << "  last board:    " << ShownText(lastBoard) << "\n"
-            << "  new projects:  " << ShownText(files.projectBase) << "CodeGenerated\n";
+            << "  new projects:  " << ShownText(files.projectBase) << "CodeGenerated\n"
+            << "Both programs read your own board files from:\n";
+  for (const std::string& folder : boardFolders) std::cout << "  " << ShownText(folder) << "\n";
   return kExitOk;
 }
 
@@ -255,7 +260,7 @@ std::vector<Command> AddSettingsCommands(CLI::App& settings, const BoardOffer& o
   auto defineWhere = [=] {
     whereApp->add_flag("--json", *whereJson,
                        "Print JSON: {per_user, settings_folder, last_choices, last_board, "
-                       "project_base}");
+                       "project_base, board_folders}");
   };
 
   return {{showApp, defineShow, [show] { return RunShow(show->file, show->board, show->json); }},

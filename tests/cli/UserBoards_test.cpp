@@ -37,6 +37,11 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return text;
+}
+
 // The Orvel board under another name, without a number: a board of the user's own.
 std::string WrenBoard() {
   std::string text = ReadFile(kBoards + "orvel/board.toml");
@@ -94,6 +99,75 @@ TEST(UserBoards, ARefusedBoardFileEndsTheRunWithItsProblems) {
                              ": there is no such file; check the path\n"),
             std::string::npos)
       << missing.out;
+}
+
+// board new writes a starting file that passes the check and generates; from a built-in board
+// it writes that board's file under the new name, whose project is the built-in board's but for
+// the name.
+TEST(UserBoards, AStartingFilePassesTheCheckAndGenerates) {
+  TempDir dir;
+  const RunResult made = Cli({"board", "new", "Lynx", "-o", dir / "lynx.toml"});
+  ASSERT_EQ(made.exitCode, 0) << made.err;
+  EXPECT_EQ(Cli({"board", "check", dir / "lynx.toml"}).exitCode, 0);
+  const RunResult lynx = Cli({"generate", "--board-file", dir / "lynx.toml", "--board", "lynx",
+                              "--gpio-card", "1", "-o", dir / "lynx/Lynx.qpf"});
+  EXPECT_EQ(lynx.exitCode, 0) << lynx.err;
+
+  const struct {
+    const char* folder;
+    const char* name;
+  } kBuiltIn[] = {{"orvel", "Orvel"}, {"kestrin", "Kestrin"}, {"tamsel", "Tamsel"},
+                  {"vardon", "Vardon"}};
+  for (const auto& board : kBuiltIn) {
+    SCOPED_TRACE(board.name);
+    const std::string file = dir / (std::string("from-") + board.folder + ".toml");
+    const RunResult from = Cli({"board", "new", "Heron", "--from", board.folder, "-o", file});
+    ASSERT_EQ(from.exitCode, 0) << from.err;
+    const RunResult check = Cli({"board", "check", file});
+    EXPECT_EQ(check.exitCode, 0) << check.err;
+    const std::string heron = dir / (std::string("heron-") + board.folder + "/");
+    const std::string builtIn = dir / (std::string("builtin-") + board.folder + "/");
+    const RunResult mine =
+        Cli({"generate", "--board-file", file, "--board", "heron", "-o", heron + "P.qpf"});
+    ASSERT_EQ(mine.exitCode, 0) << mine.err;
+    std::vector<std::string> argv = {BRENVALE_CLI_ALL_BOARDS, "generate", "--board",
+                                     board.folder,            "-o",       builtIn + "P.qpf"};
+    const RunResult theirs = test::Run(argv, "", {"SOURCE_DATE_EPOCH=1797066307"});
+    ASSERT_EQ(theirs.exitCode, 0) << theirs.err;
+    const std::string upper = Upper(board.name);
+    for (const char* extension : {".qpf", ".qsf", ".v", ".sdc", ".htm"}) {
+      EXPECT_EQ(ReadFile(heron + "P" + extension),
+                Replaced(Replaced(ReadFile(builtIn + "P" + extension), board.name, "Heron"),
+                         upper, "HERON"))
+          << extension;
+    }
+  }
+}
+
+// A name that cannot name a board, and a file that is there, are refused.
+TEST(UserBoards, AStartingFileIsRefusedABadNameAndAnExistingFile) {
+  TempDir dir;
+  const struct {
+    const char* name;
+    const char* error;
+  } kNames[] = {
+      {"9lives", "board new: the name must begin with a letter"},
+      {"a b", "board new: the name may hold only letters, digits, '-' and '_'"},
+      {"ORVEL", "board new: the board Orvel has that name already"},
+  };
+  for (const auto& row : kNames) {
+    const RunResult run = Cli({"board", "new", row.name, "-o", dir / "x.toml"});
+    EXPECT_EQ(run.exitCode, 2) << row.name;
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
+              std::string("brenvale-cli: error: ") + row.error)
+        << row.name;
+  }
+  EXPECT_FALSE(test::Exists(dir / "x.toml"));
+  WriteFile(dir / "x.toml", "mine");
+  const RunResult kept = Cli({"board", "new", "Lynx", "-o", dir / "x.toml"});
+  EXPECT_EQ(kept.exitCode, 1);
+  EXPECT_EQ(ReadFile(dir / "x.toml"), "mine");
+  EXPECT_EQ(Cli({"board", "new", "Lynx", "-o", dir / "x.toml", "--force"}).exitCode, 0);
 }
 
 #ifndef _WIN32

@@ -54,7 +54,7 @@ CardDirectory ReadCards(const std::vector<std::string>& files, DataProblems& pro
 std::vector<BoardData> ReadBoards(const std::string& catalogueFile,
                                   const std::vector<std::string>& files, const CardDirectory& cards,
                                   std::optional<std::vector<CatalogueRowData>>& catalogue,
-                                  DataProblems& problems) {
+                                  std::vector<std::string>& texts, DataProblems& problems) {
   if (const std::optional<std::string> text = ReadAll(catalogueFile, problems)) {
     catalogue = ReadCatalogueFile(*text, catalogueFile, &problems);
   }
@@ -100,6 +100,7 @@ std::vector<BoardData> ReadBoards(const std::string& catalogueFile,
       }
     }
     boards.push_back(std::move(*board));
+    texts.push_back(*text);
   }
   return boards;
 }
@@ -130,9 +131,10 @@ int main(int argc, char** argv) {
 
   DataProblems problems;
   const CardDirectory cards = ReadCards(cardFiles, problems);
+  std::vector<std::string> texts;  // each board file as written, by board
   std::optional<std::vector<CatalogueRowData>> catalogue;
   const std::vector<BoardData> boards =
-      ReadBoards(catalogueFile, boardFiles, cards, catalogue, problems);
+      ReadBoards(catalogueFile, boardFiles, cards, catalogue, texts, problems);
   for (const DataProblem& problem : problems) std::cerr << problem.Text() << "\n";
   if (!problems.empty() || !catalogue) {
     std::cerr << "brenvale-compile-data: " << problems.size() << " problem"
@@ -140,7 +142,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   return Write(cardRecord, ComposeBuiltinCards(cards.Cards())) &&
-                 Write(boardRecord, ComposeBuiltinBoards(*catalogue, boards))
+                 Write(boardRecord, ComposeBuiltinBoards(*catalogue, boards, texts))
              ? 0
              : 1;
 }
