@@ -50,7 +50,7 @@ CardHeader CardHeaderOf(const HeaderData& header, IoStandard standard) {
 }
 
 CardHeader CardHeaderOn(const BoardData& board, CardId card, IoStandard standard) {
-  if (const CardData* data = BuiltinCards().Find(card)) {
+  if (const CardData* data = KnownCards().Find(card)) {
     for (const HeaderData& header : board.headers) {
       if (OffersCardOnKind(*data, header.kind)) return CardHeaderOf(header, standard);
     }

@@ -7,6 +7,7 @@
 #include "boards/BuiltinBoards.h"
 #include "data/DataTable.h"
 #include "daughter/BuiltinCards.h"
+#include "daughter/CardFile.h"
 #include "model/AsciiText.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
@@ -51,7 +52,7 @@ std::optional<DataProblem> Clash(const BoardData& board) {
 
 UserBoardFile Take(const std::string& path, UserBoardFile::From from) {
   UserBoardFile file{path, from, {}, BoardId::None, {}};
-  CheckedBoardFile checked = CheckBoardFileAt(path, BuiltinCards());
+  CheckedBoardFile checked = CheckBoardFileAt(path, KnownCards());
   if (checked.board) file.name = checked.board->name;
   if (!checked.board) {
     file.problems = std::move(checked.problems);
@@ -65,57 +66,118 @@ UserBoardFile Take(const std::string& path, UserBoardFile::From from) {
   return file;
 }
 
-}  // namespace
-
-CheckedBoardFile CheckBoardFileAt(const std::string& path, const CardDirectory& cards) {
-  CheckedBoardFile checked{path, std::nullopt, {}};
+// The bytes of a user's file, or the problem of the file as a whole.
+std::optional<std::string> ReadUserFile(const std::string& path, const char* what,
+                                        DataProblems& problems) {
   const uint64_t most = DataLimits{}.maxBytes;
   const FileReadResult read = ReadSmallFile(path, most);
   switch (read.status) {
     case FileReadResult::Status::Done:
-      checked.board = ReadBoardFile(read.bytes, path, cards, &checked.problems);
-      break;
+      return read.bytes;
     case FileReadResult::Status::Missing:
-      checked.problems.push_back({path, 0, 0, "there is no such file", "check the path"});
+      problems.push_back({path, 0, 0, "there is no such file", "check the path"});
       break;
     case FileReadResult::Status::NotAFile:
-      checked.problems.push_back({path, 0, 0, "it is a " + read.kind + ", not a board file", {}});
+      problems.push_back(
+          {path, 0, 0, "it is a " + read.kind + ", not a " + std::string(what) + " file", {}});
       break;
     case FileReadResult::Status::TooLarge:
-      checked.problems.push_back({path, 0, 0,
-                                  "the file is " + std::to_string(read.size) +
-                                      " bytes long, more than the " + std::to_string(most) +
-                                      " a board or card file may have",
-                                  "check that it is the file you meant"});
+      problems.push_back({path, 0, 0,
+                          "the file is " + std::to_string(read.size) +
+                              " bytes long, more than the " + std::to_string(most) +
+                              " a board or card file may have",
+                          "check that it is the file you meant"});
       break;
     case FileReadResult::Status::Failed:
-      checked.problems.push_back({path, 0, 0, "it cannot be read: " + read.error, {}});
+      problems.push_back({path, 0, 0, "it cannot be read: " + read.error, {}});
       break;
+  }
+  return std::nullopt;
+}
+
+// Reads a user's card file and, when its cards join the known ones without a clash, makes them
+// known.
+UserCardFile TakeCards(const std::string& path, UserBoardFile::From from) {
+  UserCardFile file{path, from, {}, {}};
+  const std::optional<std::string> text = ReadUserFile(path, "card", file.problems);
+  if (!text) return file;
+  CardFileReading reading = ReadCardFile(*text, path);
+  if (!reading.problems.empty()) {
+    file.problems = std::move(reading.problems);
+    return file;
+  }
+  for (const CardData& card : reading.cards) {
+    if (card.id < kFirstUserCardId) {
+      file.problems.push_back({path, card.line, card.column,
+                               "card " + std::to_string(card.id) +
+                                   " takes an id of the program's own cards",
+                               "give a card of your own an id from " +
+                                   std::to_string(kFirstUserCardId) + " to " +
+                                   std::to_string(kMaxCardFileId)});
+    }
+  }
+  if (!file.problems.empty()) return file;
+  std::vector<CardData> all = KnownCards().Cards();
+  for (const CardData& card : reading.cards) all.push_back(card);
+  DataProblems clashes;
+  CardDirectory joined = CardDirectory::Make(std::move(all), clashes);
+  for (DataProblem& clash : clashes) {
+    if (clash.file == path) file.problems.push_back(std::move(clash));
+  }
+  if (!file.problems.empty()) return file;
+  for (const CardData& card : reading.cards) file.cards.push_back(card.id);
+  KnowCards(std::move(joined));
+  return file;
+}
+
+std::vector<std::string> FolderFiles(const std::vector<std::string>& folders,
+                                     std::vector<UserBoardFolder>& looked) {
+  std::vector<std::string> files;
+  for (const std::string& folder : folders) {
+    std::string reason;
+    const std::optional<std::vector<std::string>> entries = FolderEntries(folder, ".toml", &reason);
+    looked.push_back({folder, entries.has_value() || !reason.empty(), reason});
+    if (entries) files.insert(files.end(), entries->begin(), entries->end());
+  }
+  return files;
+}
+
+}  // namespace
+
+CheckedBoardFile CheckBoardFileAt(const std::string& path, const CardDirectory& cards) {
+  CheckedBoardFile checked{path, std::nullopt, {}};
+  if (const std::optional<std::string> text = ReadUserFile(path, "board", checked.problems)) {
+    checked.board = ReadBoardFile(*text, path, cards, &checked.problems);
   }
   return checked;
 }
 
-std::vector<std::string> UserBoardFolders() {
-  std::vector<std::string> folders = {UserDataFolder() + "boards"};
+namespace {
+std::vector<std::string> UserFolders(const char* name) {
+  std::vector<std::string> folders = {UserDataFolder() + name};
   const std::string program = ExecutableFolder();
-  if (!IsInstalledProgramFolder(program)) folders.push_back(program + "boards");
+  if (!IsInstalledProgramFolder(program)) folders.push_back(program + name);
   return folders;
 }
+}  // namespace
+
+std::vector<std::string> UserBoardFolders() { return UserFolders("boards"); }
+
+std::vector<std::string> UserCardFolders() { return UserFolders("cards"); }
 
 UserBoards AddUserBoards(const std::vector<std::string>& folders,
-                         const std::vector<std::string>& files) {
+                         const std::vector<std::string>& files,
+                         const std::vector<std::string>& cardFolders,
+                         const std::vector<std::string>& cardFiles) {
   UserBoards boards;
-  for (const std::string& folder : folders) {
-    UserBoardFolder looked{folder, false, {}};
-    std::string reason;
-    const std::optional<std::vector<std::string>> entries = FolderEntries(folder, ".toml", &reason);
-    looked.exists = entries.has_value() || !reason.empty();
-    looked.problem = reason;
-    boards.folders.push_back(looked);
-    if (!entries) continue;
-    for (const std::string& path : *entries) {
-      boards.files.push_back(Take(path, UserBoardFile::From::Folder));
-    }
+  for (const std::string& path : FolderFiles(cardFolders, boards.cardFolders)) {
+    boards.cardFiles.push_back(TakeCards(path, UserBoardFile::From::Folder));
+  }
+  for (const std::string& path : cardFiles) {
+    boards.cardFiles.push_back(TakeCards(path, UserBoardFile::From::CommandLine));
+  }
+  for (const std::string& path : FolderFiles(folders, boards.folders)) {
+    boards.files.push_back(Take(path, UserBoardFile::From::Folder));
   }
   for (const std::string& path : files) {
     boards.files.push_back(Take(path, UserBoardFile::From::CommandLine));

@@ -45,18 +45,37 @@ struct UserBoardFile {
   DataProblems problems;       // why it was refused; the first is the one a list shows
   bool Taken() const { return id != BoardId::None; }
 };
+// A user's card file: the cards it added, or why it was refused.
+struct UserCardFile {
+  std::string path;
+  UserBoardFile::From from = UserBoardFile::From::Folder;
+  std::vector<CardId> cards;  // the ids of its cards, when it was taken
+  DataProblems problems;      // why it was refused; the first is the one a list shows
+  bool Taken() const { return problems.empty(); }
+};
 struct UserBoards {
   std::vector<UserBoardFolder> folders;
   std::vector<UserBoardFile> files;
+  std::vector<UserBoardFolder> cardFolders;
+  std::vector<UserCardFile> cardFiles;
 };
 
-// Reads the board files of the folders (each folder's *.toml files in name order), then the
-// named files, and adds each that passes its check to the defined boards (BoardRegistry.h). A
-// file whose board has the name (in any case) or number of a defined board, or of a file read
-// before, is refused with a problem naming both files. Not for use while another thread reads
-// the registry.
+// Where the user's card files are looked for: the folders UserBoardFolders names, with cards in
+// place of boards.
+std::vector<std::string> UserCardFolders();
+
+// Reads the card files of the card folders (each folder's *.toml files in name order) and the
+// named card files, and adds the cards of each that passes its check to the known cards
+// (BuiltinCards.h); then reads the board files of the folders and the named board files the same
+// way, checks them against the known cards, and adds each that passes to the defined boards
+// (BoardRegistry.h). A card file with a card whose id or label a known card has, or with an id
+// below kFirstUserCardId, is refused; so is a board file whose board has the name (in any case)
+// or number of a defined board or of a file read before. Each refusal names both files. Not for
+// use while another thread reads the registry or the cards.
 UserBoards AddUserBoards(const std::vector<std::string>& folders,
-                         const std::vector<std::string>& files);
+                         const std::vector<std::string>& files,
+                         const std::vector<std::string>& cardFolders = {},
+                         const std::vector<std::string>& cardFiles = {});
 
 // The outcome of the last AddUserBoards of the run; nullptr when none was made.
 const UserBoards* AddedUserBoards();

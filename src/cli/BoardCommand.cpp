@@ -56,7 +56,7 @@ int RunCheck(const CheckOptions& options) {
   std::vector<CheckedBoardFile> checked;
   bool sound = true;
   for (const std::string& file : options.files) {
-    checked.push_back(CheckBoardFileAt(file, BuiltinCards()));
+    checked.push_back(CheckBoardFileAt(file, KnownCards()));
     sound = sound && checked.back().board && checked.back().problems.empty();
   }
   if (options.json) {

@@ -63,15 +63,35 @@ std::string Standing(const BoardRow& row, const BoardOffer& offer) {
   return "catalogued only, not defined";
 }
 
-// Where the user's board files were looked for, and why each was taken or refused.
-void PrintReport(const UserBoards& users) {
-  for (const UserBoardFolder& folder : users.folders) {
-    std::cout << "looked in " << ConsoleText(folder.path) << ": "
-              << (!folder.problem.empty() ? "cannot be listed: " + folder.problem
-                  : folder.exists         ? "found"
-                                          : "no such folder")
-              << "\n";
+void PrintFolder(const UserBoardFolder& folder) {
+  std::cout << "looked in " << ConsoleText(folder.path) << ": "
+            << (!folder.problem.empty() ? "cannot be listed: " + folder.problem
+                : folder.exists         ? "found"
+                                        : "no such folder")
+            << "\n";
+}
+
+void PrintProblems(const DataProblems& problems) {
+  for (const DataProblem& problem : problems) {
+    std::cout << "  " << ConsoleText(problem.Text()) << "\n";
   }
+}
+
+// Where the user's card and board files were looked for, and why each was taken or refused.
+void PrintReport(const UserBoards& users) {
+  for (const UserBoardFolder& folder : users.cardFolders) PrintFolder(folder);
+  for (const UserCardFile& file : users.cardFiles) {
+    const char* from = file.from == UserBoardFile::From::CommandLine ? " (--card-file)" : "";
+    if (file.Taken()) {
+      std::cout << "took " << ConsoleText(file.path) << from << ": cards";
+      for (CardId id : file.cards) std::cout << " " << id;
+      std::cout << "\n";
+    } else {
+      std::cout << "refused " << ConsoleText(file.path) << from << ":\n";
+      PrintProblems(file.problems);
+    }
+  }
+  for (const UserBoardFolder& folder : users.folders) PrintFolder(folder);
   for (const UserBoardFile& file : users.files) {
     const char* from = file.from == UserBoardFile::From::CommandLine ? " (--board-file)" : "";
     if (file.Taken()) {
@@ -80,23 +100,40 @@ void PrintReport(const UserBoards& users) {
       continue;
     }
     std::cout << "refused " << ConsoleText(file.path) << from << ":\n";
-    for (const DataProblem& problem : file.problems) {
-      std::cout << "  " << ConsoleText(problem.Text()) << "\n";
-    }
+    PrintProblems(file.problems);
   }
   if (users.files.empty()) std::cout << "no board file of your own was found\n";
 }
 
-JsonObject ReportJson(const UserBoards& users) {
+JsonObject FoldersJson(const std::vector<UserBoardFolder>& looked) {
   JsonObject folders = JsonObject::array();
-  for (const UserBoardFolder& folder : users.folders) {
+  for (const UserBoardFolder& folder : looked) {
     folders.push_back(
         {{"path", folder.path}, {"exists", folder.exists}, {"problem", folder.problem}});
   }
+  return folders;
+}
+
+JsonObject ProblemsJson(const DataProblems& problems) {
+  JsonObject list = JsonObject::array();
+  for (const DataProblem& problem : problems) list.push_back(problem.Text());
+  return list;
+}
+
+JsonObject ReportJson(const UserBoards& users) {
+  const JsonObject folders = FoldersJson(users.folders);
+  JsonObject cardFiles = JsonObject::array();
+  for (const UserCardFile& file : users.cardFiles) {
+    cardFiles.push_back({{"path", file.path},
+                         {"from", file.from == UserBoardFile::From::CommandLine ? "command line"
+                                                                                : "folder"},
+                         {"taken", file.Taken()},
+                         {"cards", file.cards},
+                         {"problems", ProblemsJson(file.problems)}});
+  }
   JsonObject files = JsonObject::array();
   for (const UserBoardFile& file : users.files) {
-    JsonObject problems = JsonObject::array();
-    for (const DataProblem& problem : file.problems) problems.push_back(problem.Text());
+    const JsonObject problems = ProblemsJson(file.problems);
     files.push_back({{"path", file.path},
                      {"from", file.from == UserBoardFile::From::CommandLine ? "command line"
                                                                             : "folder"},
@@ -105,7 +142,10 @@ JsonObject ReportJson(const UserBoards& users) {
                      {"id", ToInt(file.id)},
                      {"problems", problems}});
   }
-  return {{"folders", folders}, {"files", files}};
+  return {{"folders", folders},
+          {"files", files},
+          {"card_folders", FoldersJson(users.cardFolders)},
+          {"card_files", cardFiles}};
 }
 
 int RunBoards(const BoardsOptions& options, const BoardOffer& offer) {
@@ -154,12 +194,13 @@ Command AddBoardsCommand(CLI::App& parent, const BoardOffer& offer) {
                      "catalogued only (no program can) or unavailable (with the file's first "
                      "problem)");
     boards->add_flag("--verbose", o->verbose,
-                     "Say first where your own board files were looked for, and why each was "
-                     "taken or refused");
+                     "Say first where your own card and board files were looked for, and why "
+                     "each was taken or refused");
     boards->add_flag("--json", o->json,
                      "Print JSON: [{id, name, defined, offered, picture, file, problem}]; with "
                      "--verbose {folders: [{path, exists, problem}], files: [{path, from, name, "
-                     "taken, id, problems}], boards: [...]}");
+                     "taken, id, problems}], card_folders, card_files: [{path, from, taken, "
+                     "cards, problems}], boards: [...]}");
   };
   return {boards, define, [o, &offer] { return RunBoards(*o, offer); }};
 }

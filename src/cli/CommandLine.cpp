@@ -9,6 +9,7 @@
 
 #include "boards/BoardRegistry.h"
 #include "boards/UserBoards.h"
+#include "daughter/BuiltinCards.h"
 #include "cli/CliSupport.h"
 #include "cli/Completion.h"
 #include "cli/ConsoleHost.h"
@@ -287,17 +288,39 @@ std::vector<std::string> ProgramOptionValues(int argc, char** argv, std::string_
   return values;
 }
 
-// Whether the run reads the user's folders of board files: it lists boards, shows one, or
-// generates for a board it names that is not built in. Runs for a built-in board, and the
-// manual and completion script (which a package builds), read no user's files.
-bool ReadsUserBoardFolders(int argc, char** argv) {
+// Whether a card option's value ("1", "GPIO Default", "gpio=1" for --card) names a card the
+// program carries.
+bool NamesBuiltinCard(std::string value) {
+  if (const std::size_t equals = value.find('='); equals != std::string::npos) {
+    value = value.substr(equals + 1);
+  }
+  const CardDirectory& cards = BuiltinCards();
+  for (CardId id : cards.Ids()) {
+    if (value == std::to_string(id) || EqualsIgnoringCase(value, cards.Label(id))) return true;
+  }
+  return false;
+}
+
+// Whether the run reads the user's folders of board and card files: it lists boards or cards,
+// shows one, or generates for a board or with a card it names that is not built in. Runs for
+// the built-in boards and cards, and the manual and completion script (which a package builds),
+// read no user's files.
+bool ReadsUserFolders(int argc, char** argv) {
   const CommandEntry* named = NamedCommand(argc, argv);
   if (!named) return false;
   const std::string_view command = named->name;
-  if (command == "boards" || command == "board") return true;
+  if (command == "boards" || command == "board" || command == "cards" || command == "card-map") {
+    return true;
+  }
   if (command != "generate") return false;
   for (const std::string& board : ProgramOptionValues(argc, argv, "--board")) {
     if (!FindBoardByName(board)) return true;
+  }
+  for (int i = 1; i + 1 < argc; ++i) {
+    const std::string_view word = argv[i];
+    const bool card = word == "--card" || (word.size() > 7 && word.substr(0, 2) == "--" &&
+                                           word.substr(word.size() - 5) == "-card");
+    if (card && !NamesBuiltinCard(argv[i + 1])) return true;
   }
   return false;
 }
@@ -308,13 +331,23 @@ bool ReadsUserBoardFolders(int argc, char** argv) {
 std::optional<BoardOffer> OfferWithUserBoards(int argc, char** argv, const BoardOffer& offer,
                                               int* failure) {
   const std::vector<std::string> files = ProgramOptionValues(argc, argv, "--board-file");
-  const bool folders = ReadsUserBoardFolders(argc, argv);
-  if (files.empty() && !folders) return std::nullopt;
-  const UserBoards users =
-      AddUserBoards(folders ? UserBoardFolders() : std::vector<std::string>{}, files);
+  const std::vector<std::string> cardFiles = ProgramOptionValues(argc, argv, "--card-file");
+  const bool folders = ReadsUserFolders(argc, argv);
+  if (files.empty() && cardFiles.empty() && !folders) return std::nullopt;
+  const std::vector<std::string> none;
+  const UserBoards users = AddUserBoards(folders ? UserBoardFolders() : none, files,
+                                         folders ? UserCardFolders() : none, cardFiles);
   std::vector<BoardId> ids = offer.Boards();
   const CommandEntry* named = NamedCommand(argc, argv);
   const bool listing = named && std::string_view(named->name) == "boards";
+  for (const UserCardFile& file : users.cardFiles) {
+    if (file.Taken() || file.from != UserBoardFile::From::CommandLine || listing) continue;
+    for (const DataProblem& problem : file.problems) {
+      std::cerr << ConsoleText(problem.Text()) << "\n";
+    }
+    Fail("the card file " + file.path + " is refused; correct it, or leave out --card-file");
+    *failure = kExitFailure;
+  }
   for (const UserBoardFile& file : users.files) {
     if (file.Taken()) {
       ids.push_back(file.id);
@@ -353,6 +386,11 @@ int RunCommandLine(int argc, char** argv, const BoardOffer& buildOffer, ConsoleH
   app.add_option("--board-file", boardFiles,
                  "Read a board file of your own, as the boards in your boards folder are read "
                  "(brenvale-cli boards --verbose names the folders); may be given more than once")
+      ->type_name("FILE");
+  std::vector<std::string> cardFiles;  // read before the arguments are parsed
+  app.add_option("--card-file", cardFiles,
+                 "Read a card file of your own, as the cards in your cards folder are read; may "
+                 "be given more than once")
       ->type_name("FILE");
   // An option no command knows is the program's own (-q after the command).
   app.fallthrough();

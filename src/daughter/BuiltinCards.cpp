@@ -25,4 +25,21 @@ const CardDirectory& BuiltinCards() {
   return directory;
 }
 
+namespace {
+const CardDirectory*& Known() {
+  static const CardDirectory* known = nullptr;
+  return known;
+}
+}  // namespace
+
+const CardDirectory& KnownCards() {
+  const CardDirectory* known = Known();
+  return known ? *known : BuiltinCards();
+}
+
+void KnowCards(CardDirectory cards) {
+  // Kept to the end, as the built-in cards are.
+  Known() = new CardDirectory(std::move(cards));
+}
+
 }  // namespace brenvale

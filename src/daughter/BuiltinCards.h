@@ -31,6 +31,13 @@ std::string ComposeBuiltinCards(const std::vector<CardData>& cards);
 // The cards the program carries; none when the record is damaged.
 const CardDirectory& BuiltinCards();
 
+// The cards a run knows: the cards the program carries, and the user's own once added.
+const CardDirectory& KnownCards();
+// Makes the cards the known cards for the rest of the run: the cards the program carries and
+// the user's own (CardDirectory::Make of both). Not for use while another thread reads the
+// cards.
+void KnowCards(CardDirectory cards);
+
 // The record itself: made at build time by brenvale-compile-data, in a library of its own that
 // the programs link.
 std::string_view BuiltinCardRecord();

@@ -4,23 +4,23 @@
 
 namespace brenvale {
 
-std::string CardLabel(CardId cardId) { return BuiltinCards().Label(cardId); }
+std::string CardLabel(CardId cardId) { return KnownCards().Label(cardId); }
 
-ConnectorKind CardKindOf(CardId cardId) { return BuiltinCards().KindOf(cardId); }
+ConnectorKind CardKindOf(CardId cardId) { return KnownCards().KindOf(cardId); }
 
-VoltageClass CardVoltageClass(CardId cardId) { return BuiltinCards().Voltage(cardId); }
+VoltageClass CardVoltageClass(CardId cardId) { return KnownCards().Voltage(cardId); }
 
-bool CardOffered(CardId cardId) { return BuiltinCards().Offered(cardId); }
+bool CardOffered(CardId cardId) { return KnownCards().Offered(cardId); }
 
-bool CardNeedsTransceivers(CardId cardId) { return BuiltinCards().NeedsTransceivers(cardId); }
+bool CardNeedsTransceivers(CardId cardId) { return KnownCards().NeedsTransceivers(cardId); }
 
-std::string CardPictureName(CardId cardId) { return BuiltinCards().PictureName(cardId); }
+std::string CardPictureName(CardId cardId) { return KnownCards().PictureName(cardId); }
 
-std::vector<CardId> CardIds() { return BuiltinCards().Ids(); }
+std::vector<CardId> CardIds() { return KnownCards().Ids(); }
 
 std::vector<CardId> OfferedCards(ConnectorKind headerKind, bool includeRestricted,
                                  VoltageClass voltageClass) {
-  return BuiltinCards().OfferedCards(headerKind, includeRestricted, voltageClass);
+  return KnownCards().OfferedCards(headerKind, includeRestricted, voltageClass);
 }
 
 }  // namespace brenvale

@@ -157,11 +157,14 @@ bool CardDirectory::FitsHeader(CardId id, ConnectorKind header, VoltageClass vol
 std::vector<CardId> CardDirectory::OfferedCards(ConnectorKind header, bool includeRestricted,
                                                 VoltageClass voltage) const {
   std::vector<CardId> offered = {0};
-  for (CardId id = 0; id <= kLastListedCardId; ++id) {
-    if (!FitsHeader(id, header, voltage) || !Offered(id)) continue;
-    if (NeedsTransceivers(id) && !includeRestricted) continue;
+  const auto offer = [&](CardId id) {
+    if (!FitsHeader(id, header, voltage) || !Offered(id)) return;
+    if (NeedsTransceivers(id) && !includeRestricted) return;
     offered.push_back(id);
-  }
+  };
+  for (CardId id = 0; id <= kLastListedCardId; ++id) offer(id);
+  // The user's own cards, after the program's.
+  for (auto it = byId_.lower_bound(kFirstUserCardId); it != byId_.end(); ++it) offer(it->first);
   return offered;
 }
 

@@ -21,6 +21,8 @@
 namespace brenvale {
 
 inline constexpr CardId kLastListedCardId = 88;
+// The smallest id a card of the user's own may take; header lists offer every card from it up.
+inline constexpr CardId kFirstUserCardId = 1000;
 
 class CardDirectory {
  public:
@@ -54,8 +56,8 @@ class CardDirectory {
   // transceiver flags are asked.
   bool FitsHeader(CardId id, ConnectorKind header, VoltageClass voltage) const;
   // The cards a header of the kind offers at the voltage, in list order: card 0 (none) first,
-  // then every offered card from 0 to kLastListedCardId that fits; cards that need
-  // transceiver lanes only when includeRestricted is true.
+  // then every offered card from 0 to kLastListedCardId and from kFirstUserCardId up that
+  // fits; cards that need transceiver lanes only when includeRestricted is true.
   std::vector<CardId> OfferedCards(ConnectorKind header, bool includeRestricted,
                                    VoltageClass voltage) const;
 

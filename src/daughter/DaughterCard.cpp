@@ -47,7 +47,7 @@ void DaughterCard::Build(const CardData* card, const CardHeader& header,
 
 void DaughterCard::Build(CardId cardId, const CardHeader& header,
                          std::string_view baseNameOverride) {
-  Build(BuiltinCards().Find(cardId), header, baseNameOverride);
+  Build(KnownCards().Find(cardId), header, baseNameOverride);
 }
 
 std::vector<std::string> CardSignalNames(CardId cardId, const CardHeader& header) {
