@@ -4,6 +4,8 @@
 
 #include "boards/BoardRegistry.h"
 #include "boards/BuiltinBoards.h"
+#include "daughter/BuiltinCards.h"
+#include "daughter/HeaderKind.h"
 #include "model/AsciiText.h"
 
 namespace brenvale {
@@ -172,6 +174,61 @@ std::optional<std::string> BoardFileFrom(BoardId board, const std::string& name)
     return text;
   }
   return std::nullopt;
+}
+
+std::optional<std::string> StartingCardFile(const std::string& label, std::string_view kind,
+                                            CardId id, std::string* problem) {
+  const HeaderKindInfo* info = FindHeaderKind(kind);
+  if (!info || info->kind == ConnectorKind::OnBoard) {
+    std::string keys;
+    for (const HeaderKindInfo& known : HeaderKinds()) {
+      if (known.pins == 0) continue;
+      keys += (keys.empty() ? "" : ", ") + std::string(KindKey(known.kind));
+    }
+    *problem = "there is no header kind \"" + std::string(kind) + "\"; the kinds are " + keys;
+    return std::nullopt;
+  }
+  if (info->pins == 0) {
+    *problem = "a card of the kind " + std::string(kind) + " has no header pins to lay out";
+    return std::nullopt;
+  }
+  // The header pins that carry a signal, as runs ("1-10", "13-28").
+  std::string runs;
+  for (int32_t pin = 1; pin <= info->pins; ++pin) {
+    if (!CarriesSignal(info->kind, pin)) continue;
+    int32_t last = pin;
+    while (last + 1 <= info->pins && CarriesSignal(info->kind, last + 1)) ++last;
+    runs += (runs.empty() ? "\"" : ", \"") + std::to_string(pin) +
+            (last > pin ? "-" + std::to_string(last) : "") + "\"";
+    pin = last;
+  }
+  std::string text = "# " + label +
+                     ": a card file of your own, made by brenvale-cli card new. Name each\n"
+                     "# signal of the card and the header pins it sits on; then put the file in "
+                     "your cards\n# folder (brenvale-cli settings where names it). The keys are "
+                     "described in\n# docs/board-files.md.\n"
+                     "format = 1\n\n[[card]]\nid = " +
+                     std::to_string(id) +
+                     "                          # from 1000 up, each card its own\n"
+                     "label = \"" + label + "\"\nkind = \"" + std::string(kind) + "\"\n" +
+                     "voltage = \"" + (info->kind == ConnectorKind::Gpio ||
+                                               info->kind == ConnectorKind::GpioDouble ||
+                                               info->kind == ConnectorKind::Zrk2x6
+                                           ? "3.3"
+                                           : "2.5") +
+                     "\"                   # the I/O voltage the card needs\n"
+                     "pins = " + std::to_string(info->pins) + "\n" +
+                     "signals = [\n"
+                     "  # A bus: D[0] on the first pin listed, D[1] on the next, and so on. A single "
+                     "signal\n  # is { name = \"NAME\", direction = \"input\", pin = 5 }.\n"
+                     "  { bus = \"D\", direction = \"inout\", pins = [" + runs + "] },\n]\n";
+  return text;
+}
+
+CardId NextUserCardId() {
+  CardId id = kFirstUserCardId;
+  while (KnownCards().Find(id)) ++id;
+  return id;
 }
 
 std::string NewBoardNameProblem(const std::string& name) {

@@ -36,6 +36,7 @@ Command AddGenerateCommand(CLI::App& parent, const BoardOffer& offer);
 std::vector<Command> AddSettingsCommands(CLI::App& settings, const BoardOffer& offer);
 // board check and board show, under the board command.
 std::vector<Command> AddBoardCommands(CLI::App& board);
+std::vector<Command> AddCardCommands(CLI::App& card);
 Command AddBoardsCommand(CLI::App& parent, const BoardOffer& offer);
 Command AddCardsCommand(CLI::App& parent);
 Command AddCardMapCommand(CLI::App& parent, const BoardOffer& offer);

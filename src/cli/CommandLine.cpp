@@ -207,6 +207,13 @@ void AddBoard(CLI::App& app, const BoardOffer&, std::vector<Command>& commands) 
   for (Command& command : AddBoardCommands(*board)) commands.push_back(command);
 }
 
+// The card command and its own commands.
+void AddCard(CLI::App& app, const BoardOffer&, std::vector<Command>& commands) {
+  CLI::App* card = app.add_subcommand("card", "Write a starting card file of your own");
+  card->require_subcommand(1);
+  for (Command& command : AddCardCommands(*card)) commands.push_back(command);
+}
+
 // The commands that can run on their own: a command line that names one of them first needs
 // no other command's tree. Help and completion read the whole tree.
 struct CommandEntry {
@@ -227,7 +234,7 @@ void AddOne(CLI::App& app, const BoardOffer& offer, std::vector<Command>& comman
 constexpr CommandEntry kCommands[] = {
     {"generate", AddOne<AddGenerateCommand>}, {"settings", AddSettings},
     {"boards", AddOne<AddBoardsCommand>},     {"board", AddBoard},
-    {"cards", AddOne<AddCardsCommand>},
+    {"card", AddCard},                        {"cards", AddOne<AddCardsCommand>},
     {"card-map", AddOne<AddCardMapCommand>},  {"io-standards", AddOne<AddIoStandardsCommand>},
 };
 
@@ -309,7 +316,8 @@ bool ReadsUserFolders(int argc, char** argv) {
   const CommandEntry* named = NamedCommand(argc, argv);
   if (!named) return false;
   const std::string_view command = named->name;
-  if (command == "boards" || command == "board" || command == "cards" || command == "card-map") {
+  if (command == "boards" || command == "board" || command == "card" || command == "cards" ||
+      command == "card-map") {
     return true;
   }
   if (command != "generate") return false;

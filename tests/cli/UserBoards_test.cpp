@@ -170,6 +170,90 @@ TEST(UserBoards, AStartingFileIsRefusedABadNameAndAnExistingFile) {
   EXPECT_EQ(Cli({"board", "new", "Lynx", "-o", dir / "x.toml", "--force"}).exitCode, 0);
 }
 
+const std::string kMotorCard = R"(format = 1
+
+[[card]]
+id = 1000
+label = "Motor Driver"
+kind = "gpio40"
+voltage = "3.3"
+pins = 40
+signals = [
+  { bus = "PWM", direction = "output", pins = ["1-4"] },
+  { name = "FAULT_N", direction = "input", pin = 5 },
+]
+)";
+
+// A card file of the user's own is offered on the headers of its kind, after the program's
+// cards, and generates as theirs do.
+TEST(UserBoards, ACardFileOfTheUsersOwnIsOfferedAndGenerates) {
+  TempDir dir;
+  WriteFile(dir / "motor.toml", kMotorCard);
+  const RunResult run = Cli({"generate", "--card-file", dir / "motor.toml", "--gpio-card",
+                             "motor driver", "--gpio-prefix", "M_", "-o", dir / "p/Orvel.qpf"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string top = ReadFile(dir / "p/Orvel.v");
+  EXPECT_NE(top.find("//////////// GPIO_D, GPIO connect to Motor Driver //////////\r\n"
+                     "\tinput \t\t          \t\tM_FAULT_N,\r\n"
+                     "\toutput\t\t     [3:0]\t\tM_PWM\r\n"),
+            std::string::npos)
+      << top;
+  const RunResult listed = Cli({"cards", "--card-file", dir / "motor.toml"});
+  EXPECT_NE(listed.out.find("\n1000\tMotor Driver\n"), std::string::npos) << listed.out;
+}
+
+// A card file is refused, with its place, for a card with an id of the program's range or a
+// label a card of the program has; the run that named it ends.
+TEST(UserBoards, ACardFileThatClashesIsRefused) {
+  TempDir dir;
+  const struct {
+    const char* fault;
+    std::string text;
+    std::string problem;
+  } kBroken[] = {
+      {"an id of the program's", Replaced(kMotorCard, "id = 1000", "id = 7"),
+       ":3:1: card 7 takes an id of the program's own cards; give a card of your own an id "
+       "from 1000 to 32767"},
+      {"a label of the program's", Replaced(kMotorCard, "Motor Driver", "GPIO Default"),
+       ":3:1: the label \"GPIO Default\" of card 1000 is also card 1's (cards/gpio.toml:15:1), "
+       "and one header could offer both; give each card its own label"},
+      {"a broken signal", Replaced(kMotorCard, "pin = 5", "pins = [5]"),
+       ":11:51: signal \"FAULT_N\" of card 1000 is a single pin but gives \"pins\"; give pin "
+       "= its header pin, or make it a bus with bus = \"...\""},
+  };
+  for (const auto& row : kBroken) {
+    SCOPED_TRACE(row.fault);
+    WriteFile(dir / "card.toml", row.text);
+    const RunResult run = Cli({"generate", "--card-file", dir / "card.toml", "-o", dir / "p/P.qpf"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, dir / "card.toml" + row.problem +
+                           "\nbrenvale-cli: error: the card file " + dir / "card.toml" +
+                           " is refused; correct it, or leave out --card-file\n");
+  }
+  EXPECT_FALSE(test::Exists(dir / "p"));
+}
+
+// card new writes, for every kind of header with a pin layout, a card file the program takes.
+TEST(UserBoards, AStartingCardFileIsTakenForEveryKind) {
+  TempDir dir;
+  for (const char* kind :
+       {"gpio40", "gpio40-pair", "hsmc", "qlnx", "2x6", "fmc-hpc", "fmc-lpc", "fmc-plus"}) {
+    SCOPED_TRACE(kind);
+    const std::string file = dir / (std::string(kind) + ".toml");
+    const RunResult made = Cli({"card", "new", "My Card", "--kind", kind, "-o", file});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    const RunResult taken = Cli({"boards", "--verbose", "--json", "--card-file", file});
+    ASSERT_EQ(taken.exitCode, 0) << taken.err;
+    const nlohmann::json out = nlohmann::json::parse(taken.out);
+    EXPECT_EQ(out["card_files"][0]["taken"], true) << out["card_files"][0]["problems"];
+  }
+  const RunResult wrong = Cli({"card", "new", "X", "--kind", "gpio", "-o", dir / "x.toml"});
+  EXPECT_EQ(wrong.exitCode, 2);
+  EXPECT_EQ(wrong.err.substr(0, wrong.err.find('\n')),
+            "brenvale-cli: error: --kind: there is no header kind \"gpio\"; the kinds are hsmc, "
+            "qlnx, gpio40, gpio40-pair, fmc-hpc, fmc-lpc, fmc-plus, 2x6");
+}
+
 #ifndef _WIN32
 // The user's boards folder with a sound file, a broken one, one clashing with a built-in board,
 // two clashing with each other and one that cannot be read: the program starts, offers every
@@ -184,6 +268,9 @@ TEST(UserBoards, AFolderOfGoodAndBadFilesSaysWhatBecameOfEach) {
   WriteFile(folder + "/d-wren-again.toml", WrenBoard());
   std::filesystem::create_directories(folder + "/e-folder.toml");
   WriteFile(folder + "/notes.txt", "not a board file");
+  const std::string cards = dir / "data/Corvanta/Brenvale/cards";
+  std::filesystem::create_directories(cards);
+  WriteFile(cards + "/motor.toml", kMotorCard);
   const std::vector<std::string> env = {"XDG_DATA_HOME=" + dir / "data"};
 
   const RunResult all = Cli({"boards", "--all"}, env);
@@ -205,7 +292,11 @@ TEST(UserBoards, AFolderOfGoodAndBadFilesSaysWhatBecameOfEach) {
 
   const RunResult verbose = Cli({"boards", "--verbose"}, env);
   ASSERT_EQ(verbose.exitCode, 0) << verbose.err;
-  EXPECT_EQ(verbose.out.find("looked in " + folder + ": found\n"), 0u) << verbose.out;
+  EXPECT_EQ(verbose.out.find("looked in " + cards + ": found\n"), 0u) << verbose.out;
+  EXPECT_NE(verbose.out.find("took " + cards + "/motor.toml: cards 1000\n"), std::string::npos)
+      << verbose.out;
+  EXPECT_NE(verbose.out.find("looked in " + folder + ": found\n"), std::string::npos)
+      << verbose.out;
   EXPECT_NE(verbose.out.find("took " + folder + "/a-wren.toml: the board Wren, number 1000001\n"),
             std::string::npos)
       << verbose.out;
