@@ -57,10 +57,12 @@ if(NOT CMAKE_CROSSCOMPILING)
 endif()
 
 # The package's documents, in Debian's forms: the machine-readable copyright file and the
-# changelog, compressed.
+# changelog, compressed; and the examples.
 if(NOT CMAKE_CROSSCOMPILING)
   set(docdir ${CMAKE_INSTALL_DATADIR}/doc/brenvale)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/linux/copyright DESTINATION ${docdir})
+  # The example board and card of a user's own, each with the project it generates.
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/examples/ DESTINATION ${docdir}/examples)
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/doc/changelog.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc

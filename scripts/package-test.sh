@@ -36,7 +36,8 @@ for file in bin/brenvale bin/brenvale-cli share/applications/com.corvanta.Brenva
   share/icons/hicolor/scalable/apps/com.corvanta.Brenvale.svg \
   share/metainfo/com.corvanta.Brenvale.metainfo.xml share/man/man1/brenvale.1.gz \
   share/man/man1/brenvale-cli.1.gz share/bash-completion/completions/brenvale-cli \
-  share/doc/brenvale/copyright share/doc/brenvale/changelog.gz; do
+  share/doc/brenvale/copyright share/doc/brenvale/changelog.gz \
+  share/doc/brenvale/examples/fenwick.toml share/doc/brenvale/examples/fenwick-motor-card.toml; do
   [ -f "$prefix/$file" ] || fault "the package has no $file"
 done
 for program in brenvale brenvale-cli; do
@@ -132,6 +133,18 @@ if "${as_user[@]}" "${user_env[@]}" "$prefix/bin/brenvale-cli" -q generate \
   done
 else
   fault "the installed brenvale-cli could not generate a project"
+fi
+# The installed example board, read from the installed examples, writes its project there.
+examples="$prefix/share/doc/brenvale/examples"
+if "${as_user[@]}" "${user_env[@]}" "$prefix/bin/brenvale-cli" -q generate --board-file \
+  "$examples/fenwick.toml" --board fenwick --enable LED KEY -o "$home/fenwick/Fenwick.qpf" \
+  >"$scratch/fenwick.log" 2>&1; then
+  for file in Fenwick.qpf Fenwick.qsf Fenwick.v Fenwick.sdc Fenwick.htm; do
+    cmp -s "$home/fenwick/$file" "$examples/fenwick/$file" ||
+      fault "the installed example board wrote a $file unlike the installed example's"
+  done
+else
+  fault "the installed brenvale-cli could not generate the example board: $(cat "$scratch/fenwick.log")"
 fi
 # The README's examples run as written with the installed program.
 "${as_user[@]}" "${user_env[@]}" "$root_dir/scripts/readme-examples.sh" "$prefix/bin" \

@@ -19,9 +19,9 @@ constexpr std::string_view kBoardHead = R"(# @NAME@: a board file of your own, m
 format = 1
 
 [board]
-name = "@NAME@"                     # the name you type: brenvale-cli generate --board @NAME@
-folder = "@FOLDER@"                 # projects go to CodeGenerated/<folder>/<project>/
-heading = "@NAME@"                  # the pin report's heading
+name = "@NAME@"  # the name you type: brenvale-cli generate --board @NAME@
+folder = "@FOLDER@"  # projects go to CodeGenerated/<folder>/<project>/
+heading = "@NAME@"  # the pin report's heading
 
 [device]                            # the FPGA, as the assignment file names it
 family = "Cyclone V"
@@ -209,14 +209,14 @@ std::optional<std::string> StartingCardFile(const std::string& label, std::strin
                      "described in\n# docs/board-files.md.\n"
                      "format = 1\n\n[[card]]\nid = " +
                      std::to_string(id) +
-                     "                          # from 1000 up, each card its own\n"
+                     "  # from 1000 up, each card its own\n"
                      "label = \"" + label + "\"\nkind = \"" + std::string(kind) + "\"\n" +
                      "voltage = \"" + (info->kind == ConnectorKind::Gpio ||
                                                info->kind == ConnectorKind::GpioDouble ||
                                                info->kind == ConnectorKind::Zrk2x6
                                            ? "3.3"
                                            : "2.5") +
-                     "\"                   # the I/O voltage the card needs\n"
+                     "\"  # the I/O voltage the card needs\n"
                      "pins = " + std::to_string(info->pins) + "\n" +
                      "signals = [\n"
                      "  # A bus: D[0] on the first pin listed, D[1] on the next, and so on. A single "

@@ -24,7 +24,12 @@ std::vector<std::string> ProjectFiles(const std::string& folder) {
 }  // namespace
 
 void ExpectMatchesGolden(const std::string& folder, const std::string& golden) {
-  const std::string goldenDir = SourcePath("tests/golden/" + golden + "/");
+  ExpectMatchesSourceFolder(folder, "tests/golden/" + golden + "/");
+}
+
+void ExpectMatchesSourceFolder(const std::string& folder, const std::string& sourceFolder) {
+  const std::string golden = sourceFolder;
+  const std::string goldenDir = SourcePath(sourceFolder);
   if (const char* update = std::getenv("BRENVALE_UPDATE_GOLDEN"); update && *update == '1') {
     std::filesystem::remove_all(goldenDir);
     std::filesystem::create_directories(goldenDir);

@@ -8,5 +8,7 @@
 namespace brenvale::test {
 
 void ExpectMatchesGolden(const std::string& folder, const std::string& golden);
+// The same for a golden folder elsewhere in the source tree ("docs/examples/fenwick/").
+void ExpectMatchesSourceFolder(const std::string& folder, const std::string& sourceFolder);
 
 }  // namespace brenvale::test
