@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "boards/BoardRegistry.h"
+#include "boards/UserBoards.h"
 #include "boards/FlagNames.h"
 #include "cli/ConsoleHost.h"
 #include "model/Suggestions.h"
@@ -74,10 +75,21 @@ const BoardInfo* FindBoardByName(const std::string& text) {
 const BoardInfo& ResolveBoard(const std::string& text, const BoardOffer& offer) {
   const BoardInfo* found = FindBoardByName(text);
   if (!found) {
+    // The board may be in a file of the user's that was refused: say so, and where to see why.
+    std::string refused;
+    if (const UserBoards* users = AddedUserBoards()) {
+      std::size_t count = 0;
+      for (const UserBoardFile& file : users->files) count += file.Taken() ? 0 : 1;
+      if (count > 0) {
+        refused = ". " + std::to_string(count) + " board file" + (count == 1 ? " " : "s ") +
+                  "of yours " + (count == 1 ? "was" : "were") +
+                  " refused; brenvale-cli boards --verbose says why.";
+      }
+    }
     std::vector<std::string> names;
     for (const BoardInfo* board : DefinedBoards()) names.push_back(ToLowerAscii(board->name));
     throw UsageError{"unknown board \"" + text + "\"." + DidYouMean(text, names) +
-                     " This build offers " + OfferedBoardsText(offer)};
+                     " This build offers " + OfferedBoardsText(offer) + refused};
   }
   if (!offer.Admits(found->id)) {
     throw UsageError{"the " + std::string(found->name) + " board (" +

@@ -313,6 +313,14 @@ TEST(UserBoards, AFolderOfGoodAndBadFilesSaysWhatBecameOfEach) {
   EXPECT_EQ(out["files"][1]["taken"], false);
   EXPECT_EQ(out["files"][1]["problems"].size(), 6u);
 
+  // A board that is not there says that files were refused, and where to see why.
+  const RunResult unknown = Cli({"generate", "--board", "heron", "-o", dir / "h/H.qpf"}, env);
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_NE(unknown.err.find("Wren (1000001). 4 board files of yours were refused; brenvale-cli "
+                             "boards --verbose says why.\n"),
+            std::string::npos)
+      << unknown.err;
+
   // A board in the folder is generated from by its name; a run for a built-in board reads none
   // of the folder's files.
   const RunResult wren = Cli({"generate", "--board", "Wren", "-o", dir / "w/W.qpf"}, env);
