@@ -174,8 +174,9 @@ void BoardForm::ShowRuleOutcome(const std::vector<HeaderChoice>& before) {
 }
 
 void BoardForm::AddTextControl(const std::string& field, QLineEdit* edit) {
-  QAction* mark = edit->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
-                                  QLineEdit::TrailingPosition);
+  // The mark's icon is fetched the first time a text is refused: finding it in the icon theme
+  // takes thousands of file lookups, which no start-up should wait for.
+  QAction* mark = edit->addAction(QIcon(), QLineEdit::TrailingPosition);
   mark->setVisible(false);
   texts_.push_back({field, edit, mark});
   connect(edit, &QLineEdit::textEdited, this, &BoardForm::MarkRefusedTexts);
@@ -193,6 +194,9 @@ void BoardForm::MarkRefusedTexts() {
     text.edit->setToolTip(reason);
     text.edit->setAccessibleDescription(reason);
     text.mark->setToolTip(reason);
+    if (problem && text.mark->icon().isNull()) {
+      text.mark->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    }
     text.mark->setVisible(problem.has_value());
     QPalette colours;
     if (problem) {
