@@ -160,7 +160,7 @@ std::string DidYouMeanOr(std::string_view name, const std::vector<std::string>& 
   return close.empty() ? otherwise : "did you mean \"" + close.front() + "\"?";
 }
 
-std::string Unquoted(const toml::key& key) { return std::string(key.str()); }
+std::string KeyName(const toml::key& key) { return std::string(key.str()); }
 
 // One application of a text to a board: the text's tables read into a copy of the board's
 // settings, with the problems in the report and the notes of what the board no longer has.
@@ -212,7 +212,7 @@ class Application {
     std::vector<std::string> fields;
     for (const ChoiceList& choice : known) fields.push_back(choice.field);
     for (const auto& [key, value] : choices->Table()) {
-      const std::string name = Unquoted(key);
+      const std::string name = KeyName(key);
       const auto choice = std::find_if(known.begin(), known.end(), [&](const ChoiceList& c) {
         return EqualsIgnoringCase(c.field, name);
       });
@@ -249,7 +249,7 @@ class Application {
     std::vector<std::string> names;
     for (const HeaderChoice& header : known) names.push_back(header.name);
     for (const auto& [key, value] : headers->Table()) {
-      const std::string name = Unquoted(key);
+      const std::string name = KeyName(key);
       const auto header = std::find_if(known.begin(), known.end(), [&](const HeaderChoice& h) {
         return EqualsIgnoringCase(h.name, name);
       });
@@ -362,7 +362,7 @@ class Application {
       names.push_back(field.name);
     }
     for (const auto& [key, value] : fields->Table()) {
-      const std::string name = Unquoted(key);
+      const std::string name = KeyName(key);
       const auto field = std::find_if(known.begin(), known.end(), [&](const FieldValue& f) {
         return EqualsIgnoringCase(f.name, name);
       });

@@ -6,9 +6,9 @@
 //
 //   # Brenvale settings of a board: brenvale-cli settings import reads it back.
 //   format = 1
-//   board = "Orvel"
+//   board = "Alder"
 //   board-file = "sha256:<the SHA-256 of the board file the settings were made with>"
-//   project = "Orvel"
+//   project = "blink"
 //   peripherals = ["CLOCK", "LED"]
 //
 //   [headers.GPIO]
@@ -50,9 +50,9 @@ struct SettingsTextOutcome {
   bool ok() const { return problems.empty(); }
 };
 
-// Applies the text to the board's settings; file is how problems name the text. Settings the
-// text does not name stay as the board holds them; a header the text names without a prefix
-// gets an empty one.
+// Applies the text to the board's settings; file is how problems name the text. What the text
+// does not name stays as the board holds it, but a peripheral left out of "peripherals" is
+// unticked, and a header the text names without a prefix gets an empty one.
 SettingsTextOutcome ApplySettingsText(std::string_view text, const std::string& file, Board& board);
 
 struct SettingsTextImport {
