@@ -107,6 +107,38 @@ std::string Key(std::string_view name) {
   return bare ? std::string(name) : Quoted(name);
 }
 
+// The bytes of a text field as the record holds them, terminator and all.
+std::string_view FieldBytes(const std::string& record, const FieldValue& field) {
+  return std::string_view(record).substr(field.offset, kTextFieldSize);
+}
+
+// Whether a TOML string gives a text field back byte for byte: UTF-8 up to its terminator,
+// and nothing but zero bytes after it.
+bool FitsString(const std::string& record, const FieldValue& field) {
+  const std::string_view bytes = FieldBytes(record, field);
+  const std::size_t end = bytes.find('\0');
+  if (end == std::string_view::npos) return false;
+  if (bytes.find_first_not_of('\0', end) != std::string_view::npos) return false;
+  for (std::size_t i = 0; i < end; ++i) {
+    if (static_cast<unsigned char>(bytes[i]) < 0x80) continue;
+    const std::size_t length = Utf8Length(bytes, i);
+    if (length == 0) return false;
+    i += length - 1;
+  }
+  return true;
+}
+
+// A text field's bytes as a list of numbers, up to its last byte that is not zero.
+std::string ByteList(const std::string& record, const FieldValue& field) {
+  const std::string_view bytes = FieldBytes(record, field);
+  const std::size_t last = bytes.find_last_not_of('\0');
+  std::string list;
+  for (std::size_t i = 0; last != std::string_view::npos && i <= last; ++i) {
+    list += (list.empty() ? "" : ", ") + std::to_string(static_cast<unsigned char>(bytes[i]));
+  }
+  return "[" + list + "]";
+}
+
 bool IsHead(const FieldValue& field) {
   return field.type == FieldType::Int32 &&
          (EqualsIgnoringCase(field.name, "BoardId") || EqualsIgnoringCase(field.name, "Size"));
@@ -306,6 +338,31 @@ class Application {
     }
   }
 
+  // A text field given byte by byte (0 to 255, at most its width; the rest zero bytes).
+  void SetBytes(const FieldValue& field, const toml::array& list) {
+    if (list.size() > kTextFieldSize) {
+      report_.Add(&list,
+                  "the bytes of " + field.name + " are " + std::to_string(list.size()) +
+                      "; the field holds " + std::to_string(kTextFieldSize),
+                  "shorten the list");
+      return;
+    }
+    std::string bytes(kTextFieldSize, '\0');
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const toml::node& item = *list.get(i);
+      const auto* number = item.as_integer();
+      if (!number || number->get() < 0 || number->get() > 255) {
+        report_.Add(&item, "item " + std::to_string(i + 1) + " of the bytes of " + field.name +
+                               " is not a byte; it must be a whole number from 0 to 255");
+        return;
+      }
+      bytes[i] = static_cast<char>(number->get());
+    }
+    std::string record = copy_->Settings().Encoded();
+    record.replace(field.offset, kTextFieldSize, bytes);
+    copy_->Settings().Decode(record);
+  }
+
   void ReadPeripherals() {
     const toml::array* listed = table_.Array("peripherals");
     if (!listed) return;
@@ -373,12 +430,13 @@ class Application {
         continue;
       }
       if (field->type == FieldType::Text) {
-        const auto* text = value.as_string();
-        if (!text) {
-          WrongType(value, name, "the [fields] table", "a text in quotes");
-          continue;
+        if (const auto* list = value.as_array()) {
+          SetBytes(*field, *list);
+        } else if (const auto* text = value.as_string()) {
+          SetText(field->name, text->get(), &value, "the text of " + field->name);
+        } else {
+          WrongType(value, name, "the [fields] table", "a text in quotes or a list of bytes");
         }
-        SetText(field->name, text->get(), &value, "the text of " + field->name);
         continue;
       }
       const auto* number = value.as_integer();
@@ -489,14 +547,20 @@ void ApplyTable(DataTable& table, Board& board, SettingsTextOutcome& outcome) {
 std::string ComposeSettingsText(const Board& board) {
   const BoardData& data = board.Data();
   const BoardSettings& settings = board.Settings();
+  const std::string record = settings.Encoded();
   std::set<std::string, std::less<>> told;  // the fields told before [fields]
+  // A text field a TOML string gives back exactly; any other is told as bytes in [fields].
+  const auto fitsString = [&](std::string_view name) {
+    const std::optional<FieldValue> field = settings.Field(name);
+    return field && field->type == FieldType::Text && FitsString(record, *field);
+  };
 
   std::string text =
       "# Brenvale settings of a board: brenvale-cli settings import reads it back.\n"
       "format = " +
       std::to_string(kSettingsTextFormat) + "\nboard = " + Quoted(data.name) +
       "\nboard-file = " + Quoted(kHashPrefix + data.fileSha256) + "\n";
-  if (HasProjectName(board)) {
+  if (HasProjectName(board) && fitsString("ProjectName")) {
     text += "project = " + Quoted(settings.ProjectName()) + "\n";
     told.insert(ToLowerAscii("ProjectName"));
   }
@@ -519,6 +583,7 @@ std::string ComposeSettingsText(const Board& board) {
       text += "card = " + Quoted(*label) + "\n";
       told.insert(ToLowerAscii(header.cardField));
     }
+    if (!fitsString(header.prefixField)) continue;
     if (!header.prefix.empty()) text += "prefix = " + Quoted(header.prefix) + "\n";
     told.insert(ToLowerAscii(header.prefixField));
   }
@@ -538,7 +603,9 @@ std::string ComposeSettingsText(const Board& board) {
       continue;
     }
     fields += Key(field.name) + " = " +
-              (field.type == FieldType::Text ? Quoted(field.text) : std::to_string(field.number)) +
+              (field.type != FieldType::Text ? std::to_string(field.number)
+               : FitsString(record, field)   ? Quoted(field.text)
+                                             : ByteList(record, field)) +
               "\n";
   }
   if (!fields.empty()) text += "\n[fields]\n" + fields;

@@ -1,8 +1,7 @@
 // The text form of a board's settings: a TOML text that names what the settings record holds by
 // the board file's words (the ticked peripherals, each header's card and prefix, each choice's
 // entry), to keep in version control and read in a diff. Applying the text of a record to the
-// board's defaults gives the record back byte for byte, but for bytes a record never holds when
-// the program wrote it (padding, and a text field's bytes after its terminator).
+// board's defaults gives the record back byte for byte, but for its padding.
 //
 //   # Brenvale settings of a board: brenvale-cli settings import reads it back.
 //   format = 1
@@ -21,7 +20,9 @@
 //   [fields]
 //   Spare = 3
 //
-// [fields] holds the settings fields that are none of the others, by their number or text.
+// [fields] holds the settings fields that are none of the others, by their number or text; a
+// text field that is no UTF-8, or holds more than zero bytes after its terminator, is told
+// there as the list of its bytes (ProjectName = [67, 97, 102, 233]).
 // When the board file is no longer the one the text names, what the board no longer has is
 // left out with a note, and the rest is applied.
 #pragma once

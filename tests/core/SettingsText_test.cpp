@@ -65,10 +65,21 @@ TEST(SettingsText, WhatTheWordsCannotSayComesBackThroughFields) {
   std::unique_ptr<Board> board = MakeBoard(test::kVardon);
   test::SetNumber(*board, "LED", 2);       // a flag neither ticked nor unticked
   test::SetNumber(*board, "HsmcCard", 0);  // card 0 is "none"
+  test::SetNumber(*board, "GpioCard", 1);
+  // A name in an 8-bit code page, and a prefix with a byte after its terminator.
+  test::SetText(*board, "ProjectName", "Caf\xe9");
+  std::string bytes = board->Settings().Encoded();
+  bytes.replace(156, 4, std::string("P_\0X", 4));
+  board->Settings().Decode(bytes);
 
   const std::string text = ComposeSettingsText(*board);
-  EXPECT_NE(text.find("\n[fields]\nLED = 2\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("project ="), std::string::npos) << text;
+  EXPECT_NE(text.find("[headers.GPIO]\ncard = \"GPIO Default\"\n\n"), std::string::npos) << text;
   EXPECT_NE(text.find("[headers.HSMC]\ncard = \"none\"\n\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n[fields]\nProjectName = [67, 97, 102, 233]\nLED = 2\n"
+                      "PrefixGpio = [80, 95, 0, 88]\n"),
+            std::string::npos)
+      << text;
   std::unique_ptr<Board> back = MakeBoard(test::kVardon);
   ASSERT_TRUE(ApplySettingsText(text, "s.toml", *back).ok());
   EXPECT_TRUE(back->Settings().Encoded() == board->Settings().Encoded());
@@ -158,6 +169,11 @@ TEST(SettingsText, ABrokenTextIsRefusedWithItsPlace) {
        "s.toml:5:7: \"OSC\" of the [fields] table is 256; it must be from 0 to 255\n"
        "s.toml:6:14: the Orvel board has no settings field \"ProjectNam\"; did you mean "
        "\"ProjectName\"?\n"},
+      {head + "[fields]\nProjectName = [65, 300]\nPrefixGpio0 = 7\n",
+       "s.toml:5:20: item 2 of the bytes of ProjectName is not a byte; it must be a whole number "
+       "from 0 to 255\n"
+       "s.toml:6:15: \"PrefixGpio0\" of the [fields] table is a whole number; it must be a text "
+       "in quotes or a list of bytes\n"},
       {head + "[fields]\nGpio0Card = 2\n",
        "s.toml: the settings would be refused: the GPIO header holds card 2 (HSMC Default), "
        "which the Orvel board does not offer there; correct the settings that give it\n"},
