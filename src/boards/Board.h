@@ -19,6 +19,8 @@
 
 namespace brenvale {
 
+struct BoardData;
+
 struct BoardInfo {
   BoardId id;
   const char* name;         // the name users type
@@ -68,6 +70,8 @@ class Board {
   virtual BoardSettings& Settings() = 0;
   virtual const BoardSettings& Settings() const = 0;
   virtual std::unique_ptr<Board> Clone() const = 0;
+  // The board as its board file describes it.
+  virtual const BoardData& Data() const = 0;
 
   // The expansion headers with their cards and prefixes as the block stands.
   virtual std::vector<HeaderChoice> Headers() const = 0;

@@ -140,8 +140,9 @@ struct SupportModuleData {
 };
 
 struct BoardData {
-  std::string file;    // the file it was read from
-  int32_t number = 0;  // 0 for a board without a catalogue number
+  std::string file;        // the file it was read from
+  std::string fileSha256;  // the SHA-256 of the file's bytes, in lower-case hexadecimal
+  int32_t number = 0;      // 0 for a board without a catalogue number
   std::string name;
   std::string folder;
   std::string heading;
@@ -224,8 +225,9 @@ void Visit(A& a, SupportModuleData& v) {
 }
 template <class A>
 void Visit(A& a, BoardData& v) {
-  a(v.file, v.number, v.name, v.folder, v.heading, v.preferred, v.device, v.settings, v.peripherals,
-    v.headers, v.choices, v.holds, v.defaultPrefixes, v.busNames, v.notices, v.supportModules);
+  a(v.file, v.fileSha256, v.number, v.name, v.folder, v.heading, v.preferred, v.device, v.settings,
+    v.peripherals, v.headers, v.choices, v.holds, v.defaultPrefixes, v.busNames, v.notices,
+    v.supportModules);
 }
 
 }  // namespace brenvale

@@ -12,6 +12,7 @@
 #include "model/HdlIdentifier.h"
 #include "model/Suggestions.h"
 #include "platform/Resources.h"
+#include "platform/Sha256.h"
 
 namespace brenvale {
 namespace {
@@ -1068,6 +1069,7 @@ std::optional<BoardData> ReadBoardFile(std::string_view text, const std::string&
   }
   BoardData board;
   board.file = file;
+  board.fileSha256 = Sha256Hex(text);
   BoardFileReader reader(report, cards, board);
   reader.Read(table);
   if (report.Count() == before) reader.Check();

@@ -20,7 +20,7 @@ class DataBoard final : public Board {
   BoardSettings& Settings() override { return settings_; }
   const BoardSettings& Settings() const override { return settings_; }
   std::unique_ptr<Board> Clone() const override;
-  const BoardData& Data() const { return *data_; }
+  const BoardData& Data() const override { return *data_; }
 
   std::vector<HeaderChoice> Headers() const override;
   std::vector<ChoiceList> Choices() const override;

@@ -36,6 +36,10 @@ std::vector<Example> Examples(const BoardInfo& board) {
      {"brenvale-cli settings init -o my.cfg",
       "brenvale-cli generate --settings my.cfg --disable sdram --enable \"HDMI Out\" \\",
       "    -o out/"}},
+    {"Write the choices as text for version control, and make the settings file again from "
+     "it:",
+     {"brenvale-cli settings export my.cfg -o my-settings.toml",
+      "brenvale-cli settings import my-settings.toml -o again.cfg"}},
     {"What the GPIO header offers, and where a card's signals land:",
      {"brenvale-cli cards", "brenvale-cli card-map \"Camera Card\" --json"}},
     {"The same project twice, byte for byte:",
@@ -50,7 +54,8 @@ Success: the project was written, or the list, settings or help was printed.
 .TP
 .B 1
 Failure: a settings file that does not exist, cannot be read or holds no sound block of the
-board; a project the board's model check refuses; a file or folder that cannot be written.
+board; a settings text that cannot be read or applied; a file that exists already where a
+command writes one without --force; a project the board's model check refuses; a file or folder that cannot be written.
 Every file of an earlier project is then left as it was.
 .TP
 .B 2
@@ -90,8 +95,9 @@ std::string RecordSizesLine() {
 
 std::string SettingsFilesEntry() {
   return ".TP\n.I *.cfg\nSettings files: one board's choices, " + RecordSizesLine() +
-         ". settings init writes one, settings show decodes one, and generate --settings starts "
-         "from one.\n";
+         ". settings init writes one, settings show decodes one, settings export writes one as "
+         "text and settings import writes one from its text, and generate --settings starts from "
+         "one.\n";
 }
 
 constexpr const char* kFiles = R"roff(.TP

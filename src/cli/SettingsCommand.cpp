@@ -1,5 +1,6 @@
-// brenvale-cli settings show / init / where: decode a settings file field by field, write a
-// board's defaults, or tell where the desktop program keeps its last choices.
+// brenvale-cli settings show / init / where / export / import: decode a settings file field by
+// field, write a board's defaults, tell where the desktop program keeps its last choices, or
+// move a settings file to its text form and back.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -10,11 +11,13 @@
 #include "boards/BoardRegistry.h"
 #include "boards/UserBoards.h"
 #include "cli/CliSupport.h"
+#include "data/DataTable.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "platform/ShownText.h"
 #include "project/ProgramFiles.h"
 #include "project/SettingsLoading.h"
+#include "project/SettingsText.h"
 #include "settings/SettingsFile.h"
 
 namespace brenvale {
@@ -212,8 +215,104 @@ int RunWhere(bool json) {
   return kExitOk;
 }
 
+// An existing output file without --force: refused before anything is written, as settings
+// init refuses it.
+bool RefusedOutput(const std::string& output, bool force) {
+  if (output.empty() || force || !FileExists(output)) return false;
+  Fail(output + " exists already; give --force to replace it");
+  return true;
+}
+
+int RunExport(const std::string& file, const std::string& output, bool force) {
+  std::string problem;
+  const std::optional<BoardId> id = BoardOfSettingsFile(file, &problem);
+  if (!id) {
+    Fail("cannot export " + file + ": " + problem);
+    return kExitFailure;
+  }
+  std::unique_ptr<Board> board = MakeBoard(*id);
+  if (const SettingsLoad load = LoadBoardSettings(file, *board); !load.ok()) {
+    Fail("cannot export " + file + ": " + load.message.text + " " + load.message.detail);
+    return kExitFailure;
+  }
+  if (RefusedOutput(output, force)) return kExitFailure;
+  const int written = WriteText(ComposeSettingsText(*board), output);
+  if (written == kExitOk && !output.empty()) std::cout << ShownText(output) << "\n";
+  return written;
+}
+
+int RunImport(const std::string& file, const std::string& output, bool force, bool json,
+              const BoardOffer& offer) {
+  const uint64_t most = DataLimits{}.maxBytes;
+  const FileReadResult read = ReadSmallFile(file, most);
+  switch (read.status) {
+    case FileReadResult::Status::Missing:
+      Fail("cannot read " + file + ": it does not exist");
+      return kExitFailure;
+    case FileReadResult::Status::NotAFile:
+      Fail("cannot read " + file + ": it is a " + read.kind + ", not a settings text");
+      return kExitFailure;
+    case FileReadResult::Status::Failed:
+      Fail("cannot read " + file + ": " + read.error);
+      return kExitFailure;
+    case FileReadResult::Status::TooLarge:
+      Fail("cannot read " + file + ": it is " + std::to_string(read.size) +
+           " bytes long, more than the " + std::to_string(most) + " a settings text may have");
+      return kExitFailure;
+    case FileReadResult::Status::Done:
+      break;
+  }
+  const SettingsTextImport import = ImportSettingsText(read.bytes, file);
+  if (!import.outcome.ok()) {
+    for (const DataProblem& problem : import.outcome.problems) {
+      std::cerr << ShownText(problem.Text()) << "\n";
+    }
+    Fail(file + " cannot be imported; nothing was written");
+    return kExitFailure;
+  }
+  const Board& board = *import.board;
+  if (!offer.Admits(board.Id())) {
+    Fail(file + " holds settings of the " + std::string(board.Info().name) +
+         " board, which this build does not offer; it offers " + OfferedBoardsText(offer));
+    return kExitFailure;
+  }
+  if (RefusedOutput(output, force)) return kExitFailure;
+  const SettingsFileResult saved = SaveSettingsFile(output, board.Settings());
+  if (!saved.ok()) {
+    Fail(saved.message + " (" + saved.detail + ")");
+    return kExitFailure;
+  }
+  if (json) {
+    JsonObject out;
+    out["file"] = file;
+    out["board"] = ToInt(board.Id());
+    out["board_name"] = board.Info().name;
+    out["output"] = output;
+    out["notes"] = import.outcome.notes;
+    std::cout << Json(out) << "\n";
+    return kExitOk;
+  }
+  for (const std::string& note : import.outcome.notes) {
+    std::cerr << "note: " << ShownText(note) << "\n";
+  }
+  std::cout << ShownText(output) << "\n";
+  return kExitOk;
+}
+
 struct ShowOptions {
   std::string file, board;
+  bool json = false;
+};
+
+struct ExportOptions {
+  std::string file, output;
+  bool force = false;
+};
+
+struct ImportOptions {
+  std::string file;
+  std::string output = kDefaultSettingsFile;
+  bool force = false;
   bool json = false;
 };
 
@@ -263,10 +362,47 @@ std::vector<Command> AddSettingsCommands(CLI::App& settings, const BoardOffer& o
                        "project_base, board_folders}");
   };
 
+  auto exportOptions = std::make_shared<ExportOptions>();
+  CLI::App* exportApp = settings.add_subcommand(
+      "export", "Write a settings file as text, to keep in version control and read in a diff");
+  auto defineExport = [=] {
+    exportApp->add_option("file", exportOptions->file, "The .cfg file")
+        ->required()
+        ->type_name("FILE");
+    exportApp
+        ->add_option("-o,--output", exportOptions->output,
+                     "File to write the text to (default: standard output)")
+        ->type_name("FILE");
+    exportApp->add_flag("--force", exportOptions->force, "Replace an existing regular file");
+  };
+
+  auto importOptions = std::make_shared<ImportOptions>();
+  CLI::App* importApp = settings.add_subcommand(
+      "import", "Write the settings file of a text that settings export wrote");
+  auto defineImport = [=] {
+    importApp->add_option("text", importOptions->file, "The settings text")
+        ->required()
+        ->type_name("TEXT");
+    importApp->add_option("-o,--output", importOptions->output, "File to write")
+        ->type_name("FILE")
+        ->capture_default_str();
+    importApp->add_flag("--force", importOptions->force, "Replace an existing regular file");
+    importApp->add_flag("--json", importOptions->json,
+                        "Print JSON: {file, board, board_name, output, notes}");
+  };
+
   return {{showApp, defineShow, [show] { return RunShow(show->file, show->board, show->json); }},
           {initApp, defineInit,
            [init, &offer] { return RunInit(init->board, init->output, init->force, offer); }},
-          {whereApp, defineWhere, [whereJson] { return RunWhere(*whereJson); }}};
+          {whereApp, defineWhere, [whereJson] { return RunWhere(*whereJson); }},
+          {exportApp, defineExport,
+           [exportOptions] {
+             return RunExport(exportOptions->file, exportOptions->output, exportOptions->force);
+           }},
+          {importApp, defineImport, [importOptions, &offer] {
+             return RunImport(importOptions->file, importOptions->output, importOptions->force,
+                              importOptions->json, offer);
+           }}};
 }
 
 }  // namespace brenvale

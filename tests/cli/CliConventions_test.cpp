@@ -59,8 +59,19 @@ TEST(CliConventions, VersionAndHelpOfEveryCommand) {
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.out, std::string("brenvale-cli ") + kVersion + "\n");
   const std::vector<std::vector<std::string>> commands = {
-      {},         {"generate"}, {"settings"}, {"settings", "show"}, {"settings", "init"},
-      {"boards"}, {"cards"},    {"card-map"}, {"io-standards"},     {"help"}};
+      {},
+      {"generate"},
+      {"settings"},
+      {"settings", "show"},
+      {"settings", "init"},
+      {"settings", "export"},
+      {"settings", "import"},
+      {"boards"},
+      {"cards"},
+      {"card-map"},
+      {"io-standards"},
+      {"help"},
+  };
   for (const std::vector<std::string>& command : commands) {
     std::vector<std::string> args = command;
     args.push_back("--help");
@@ -203,6 +214,7 @@ TEST(CliConventions, JsonEverywhere) {
   };
   TempDir dir;
   ASSERT_EQ(Cli({"settings", "init", "-o", dir / "s.cfg"}).exitCode, 0);
+  ASSERT_EQ(Cli({"settings", "export", dir / "s.cfg", "-o", dir / "s.toml"}).exitCode, 0);
   const std::vector<Case> cases = {
       {{"boards", "--json"}, {"id", "name", "defined", "offered", "picture"}},
       {{"cards", "--json"},
@@ -211,6 +223,8 @@ TEST(CliConventions, JsonEverywhere) {
       {{"io-standards", "--json"}, {"index", "name"}},
       {{"settings", "show", dir / "s.cfg", "--json"},
        {"file", "board", "board_name", "size", "fields"}},
+      {{"settings", "import", dir / "s.toml", "-o", dir / "t.cfg", "--json"},
+       {"file", "board", "board_name", "output", "notes"}},
       {{"generate", "--json", "-o", dir / "p/Orvel.qpf"},
        {"board", "project", "folder", "files", "kept", "notices"}},
   };
@@ -324,7 +338,7 @@ TEST(CliConventions, BashCompletionCompletesValues) {
       {"c.bash", {"card-map", "zrk bl"}, {"ZRK\\ Bluetooth\\ SPP"}},
       {"c.bash", {"cards", "--kind", "fmc-h"}, {"fmc-hpc"}},
       {"c.bash", {"help", "se"}, {"settings"}},
-      {"c.bash", {"help", "settings", ""}, {"show", "init", "where"}},
+      {"c.bash", {"help", "settings", ""}, {"show", "init", "where", "export", "import"}},
       {"c.bash", {"generate", "--settings", "my"}, {"my choices.cfg", "my settings"}},
       {"c.bash", {"settings", "show", "my\\ c"}, {"my choices.cfg"}},
       {"c.bash", {"settings", "show", "'my s"}, {"my settings"}},
