@@ -309,7 +309,7 @@ bool NamesBuiltinCard(std::string value) {
 }
 
 // Whether the run reads the user's folders of board and card files: it lists boards or cards,
-// shows one, or generates for a board or with a card it names that is not built in. Runs for
+// shows one, works with settings, or generates for a board or with a card it names that is not built in. Runs for
 // the built-in boards and cards, and the manual and completion script (which a package builds),
 // read no user's files.
 bool ReadsUserFolders(int argc, char** argv) {
@@ -317,7 +317,7 @@ bool ReadsUserFolders(int argc, char** argv) {
   if (!named) return false;
   const std::string_view command = named->name;
   if (command == "boards" || command == "board" || command == "card" || command == "cards" ||
-      command == "card-map") {
+      command == "card-map" || command == "settings") {
     return true;
   }
   if (command != "generate") return false;
@@ -372,11 +372,37 @@ std::optional<BoardOffer> OfferWithUserBoards(int argc, char** argv, const Board
 
 }  // namespace
 
-int RunCommandLine(int argc, char** argv, const BoardOffer& buildOffer, ConsoleHost& host) {
+// The arguments without the options that name the user's files ("--board-file FILE",
+// "--card-file=FILE"), which are read before the rest is parsed and may stand anywhere: before
+// the command, or among a command's own arguments.
+std::vector<char*> WithoutFileOptions(int argc, char** argv) {
+  std::vector<char*> kept;
+  bool ended = false;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view word = argv[i];
+    ended = ended || word == "--";
+    // An option without its file is left for the parser, which says that the file is missing.
+    if (!ended && i > 0 && i + 1 < argc && (word == "--board-file" || word == "--card-file")) {
+      ++i;
+      continue;
+    }
+    if (!ended && i > 0 && (word.starts_with("--board-file=") || word.starts_with("--card-file="))) {
+      continue;
+    }
+    kept.push_back(argv[i]);
+  }
+  kept.push_back(nullptr);
+  return kept;
+}
+
+int RunCommandLine(int argc, char** allArgv, const BoardOffer& buildOffer, ConsoleHost& host) {
   int refused = kExitOk;
   const std::optional<BoardOffer> withUsers =
-      OfferWithUserBoards(argc, argv, buildOffer, &refused);
+      OfferWithUserBoards(argc, allArgv, buildOffer, &refused);
   if (refused != kExitOk) return refused;
+  std::vector<char*> kept = WithoutFileOptions(argc, allArgv);
+  argc = static_cast<int>(kept.size()) - 1;
+  char** argv = kept.data();
   const BoardOffer& offer = withUsers ? *withUsers : buildOffer;
   CLI::App app{
       "Start a Quartus project for an FPGA development board: tick peripherals, put "
@@ -390,12 +416,13 @@ int RunCommandLine(int argc, char** argv, const BoardOffer& buildOffer, ConsoleH
   bool quiet = false;
   app.add_flag("-q,--quiet", quiet,
                "Print no notes (warnings and errors still show); before or after the command");
-  std::vector<std::string> boardFiles;  // read before the arguments are parsed
+  // Read, and taken out of the arguments, before they are parsed; here for the help.
+  std::vector<std::string> boardFiles;
   app.add_option("--board-file", boardFiles,
                  "Read a board file of your own, as the boards in your boards folder are read "
                  "(brenvale-cli boards --verbose names the folders); may be given more than once")
       ->type_name("FILE");
-  std::vector<std::string> cardFiles;  // read before the arguments are parsed
+  std::vector<std::string> cardFiles;
   app.add_option("--card-file", cardFiles,
                  "Read a card file of your own, as the cards in your cards folder are read; may "
                  "be given more than once")

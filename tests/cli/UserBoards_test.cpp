@@ -79,6 +79,31 @@ TEST(UserBoards, ABoardFileOfTheUsersOwnGeneratesAsABuiltInBoardDoes) {
   EXPECT_NE(help.out.find("orvel, wren"), std::string::npos) << help.out;
 }
 
+// --board-file stands anywhere: before the command, among the command's own arguments, with its
+// file after "="; without its file it is a usage error. A user board's settings go to text and
+// back to the same record.
+TEST(UserBoards, TheFileOptionsStandAnywhere) {
+  TempDir dir;
+  const std::string board = dir / "wren.toml";
+  WriteFile(board, WrenBoard());
+  ASSERT_EQ(Cli({"--board-file", board, "settings", "init", "--board", "wren", "-o",
+                 dir / "w.cfg"})
+                .exitCode,
+            0);
+  const RunResult exported =
+      Cli({"settings", "export", "--board-file", board, dir / "w.cfg", "-o", dir / "w.txt"});
+  ASSERT_EQ(exported.exitCode, 0) << exported.err;
+  const RunResult imported = Cli({"settings", "import", dir / "w.txt", "--board-file=" + board,
+                                  "-o", dir / "w2.cfg"});
+  ASSERT_EQ(imported.exitCode, 0) << imported.err;
+  EXPECT_EQ(ReadFile(dir / "w2.cfg"), ReadFile(dir / "w.cfg"));
+
+  const RunResult missing = Cli({"generate", "--board-file"});
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_EQ(missing.err.substr(0, missing.err.find('\n')),
+            "brenvale-cli: error: --board-file: 1 required FILE missing");
+}
+
 // A refused board file the arguments name ends the run with every problem it has.
 TEST(UserBoards, ARefusedBoardFileEndsTheRunWithItsProblems) {
   TempDir dir;
