@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <utility>
 
 #include "forms/CardPicture.h"
 
@@ -15,6 +16,13 @@ void BoardView::SetPicture(const QString& resourceName, QPoint origin) {
   delete picture_;
   picture_ = new QSvgRenderer(PicturePath(resourceName), this);
   origin_ = origin;
+  update();
+}
+
+void BoardView::SetSketch(BoardSketch sketch) {
+  delete picture_;
+  picture_ = nullptr;
+  sketch_ = std::move(sketch);
   update();
 }
 
@@ -77,6 +85,7 @@ void BoardView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     picture_->render(&painter, QRectF(origin_, picture_->defaultSize()));
   }
+  sketch_.Paint(painter);
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setBrush(Qt::NoBrush);
   for (const Highlight& h : highlights_) {
