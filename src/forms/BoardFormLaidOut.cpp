@@ -53,6 +53,7 @@ void BoardForm::LayOut(const BoardOffer& offer) {
   // The sketch carries the board's name.
   ui_->LabelBoardName->hide();
   ui_->ButtonMainBoardSelect->setVisible(offer.Boards().size() > 1);
+  ui_->ButtonMainBoardSelect->setMinimumSize(155, 34);
   LoadPicture(ui_->ImageCorvanta, "CORVANTA_LOGO");
   ui_->ImageCorvanta->setFixedSize(ui_->ImageCorvanta->size());
   const BoardSketch sketch(*board_, kPictureSize);
@@ -60,7 +61,9 @@ void BoardForm::LayOut(const BoardOffer& offer) {
   ui_->ImageBoard->setGeometry(QRect(QPoint(0, 0), kPictureSize));
   ui_->ImageBoard->SetSketch(sketch);
 
-  std::vector<QString> tabOrder = {"ButtonMainBoardSelect", "EditProjectName"};
+  // The group's controls in reading order, then the buttons below the picture; Change Main
+  // Board, above the picture, closes the circle.
+  std::vector<QString> tabOrder = {"EditProjectName"};
   QGroupBox* group = ui_->GroupBox1;
   group->setMinimumWidth(kConfigurationWidth);
   auto* configuration = new QVBoxLayout(group);
@@ -95,7 +98,7 @@ void BoardForm::LayOut(const BoardOffer& offer) {
                         Named("ComboBox" + key),
                         Named("Image" + key),
                         Named("LabelPrefix" + key),
-                        Named("EditPrefix" + key),
+                        Named("Edit" + QString::fromStdString(header.prefixField)),
                         SketchHighlight(sketch, header.cardField)};
     AddHeader(row);
     const HeaderControl& control = headers_.back();
@@ -164,6 +167,7 @@ void BoardForm::LayOut(const BoardOffer& offer) {
     buttons->addWidget(button);
     tabOrder.push_back(button->objectName());
   }
+  tabOrder.push_back(ui_->ButtonMainBoardSelect->objectName());
   auto* picture = new QVBoxLayout;
   picture->setSpacing(10);
   picture->addLayout(top);
