@@ -4,6 +4,9 @@
 // opens another board file; a user's board gets a form laid out by Qt layouts that binds the
 // same settings record and generates the built-in board's project under the new name.
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +18,7 @@
 #include "config/Version.h"
 #include "forms/BoardSketch.h"
 #include "forms/BoardView.h"
+#include "platform/IniFile.h"
 #include "tests/gui/FormTesting.h"
 
 using namespace brenvale;
@@ -178,6 +182,39 @@ class UserBoardsTest : public QObject, public FolderBench {
         selector.ListBoxMainBoard()->findItems("Vardon (unavailable)", Qt::MatchExactly);
     QCOMPARE(refused.size(), 1);
     QCOMPARE(refused[0]->toolTip(), QString::fromStdString(problem));
+  }
+
+  // The program itself reads the user's folders before it builds its window: refused board and
+  // card files do not stop it, and the user's board the INI file records opens at start. The
+  // program runs as a copy in the test's folder, where it keeps its INI file.
+  void theProgramStartsWithTheUsersBoardsWhateverTheFilesHold() {
+    QVERIFY(QDir().mkpath(Path("program")));
+    const QString program = Path("program/brenvale");
+    QVERIFY(QFile::copy(BRENVALE_GUI_PROGRAM, program));
+    QVERIFY(WriteAll(Path("program/brenvale.INI"), "[Brenvale]\nMainBoard=1000001\n"));
+    const QString boards = Path("data/Corvanta/Brenvale/boards");
+    const QString cards = Path("data/Corvanta/Brenvale/cards");
+    QVERIFY(QDir().mkpath(boards) && QDir().mkpath(cards));
+    QVERIFY(WriteAll(boards + "/a-broken.toml", "format = 1\n[board\n"));
+    QVERIFY(WriteAll(boards + "/b-wren.toml", UserCopy("orvel", "Orvel", "Wren")));
+    QVERIFY(WriteAll(cards + "/broken.toml", "not a card file"));
+    QProcess run;
+    QProcessEnvironment environment;
+    environment.insert("PATH", "/usr/bin:/bin");
+    environment.insert("HOME", Path("home"));
+    environment.insert("XDG_DATA_HOME", Path("data"));
+    environment.insert("XDG_CONFIG_HOME", Path("config"));
+    environment.insert("XDG_RUNTIME_DIR", Path("runtime"));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    run.setProcessEnvironment(environment);
+    run.setWorkingDirectory(Path(""));
+    run.start(program, {"--screenshot", Path("start.png")});
+    QVERIFY(run.waitForFinished(30000));
+    QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.exitCode(), 0);
+    QVERIFY(QFileInfo(Path("start.png")).size() > 0);
+    QCOMPARE(ReadIniValue(PathText("program/brenvale.INI"), "Brenvale", "MainBoard"),
+             std::string("1000001"));
   }
 
   // The main window keeps the boards opened in its selector.
