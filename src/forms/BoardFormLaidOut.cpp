@@ -3,6 +3,7 @@
 // choices) and bound by the same code as a layout's; Qt layouts arrange them beside a sketch of
 // the board whose boxes are the highlights.
 #include <QCheckBox>
+#include <algorithm>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,9 +32,9 @@ constexpr int kFlagColumns = 2;
 
 PlacedWidget Named(const QString& object) { return {object, QRect()}; }
 
-Highlight SketchHighlight(const BoardSketch& sketch, const std::string& field) {
-  const QString shape = SketchShape(field);
-  return {shape, sketch.BoxOf(shape), HighlightPen::Solid};
+// A highlight that the sketch places over its box (BoardView::SetSketch).
+Highlight SketchHighlight(const std::string& field) {
+  return {SketchShape(field), QRect(), HighlightPen::Solid};
 }
 
 // A caption the settings layout leaves empty takes the name the board gives the thing.
@@ -56,10 +57,6 @@ void BoardForm::LayOut(const BoardOffer& offer) {
   ui_->ButtonMainBoardSelect->setMinimumSize(155, 34);
   LoadPicture(ui_->ImageCorvanta, "CORVANTA_LOGO");
   ui_->ImageCorvanta->setFixedSize(ui_->ImageCorvanta->size());
-  const BoardSketch sketch(*board_, kPictureSize);
-  ui_->Panel1->setFixedSize(kPictureSize);
-  ui_->ImageBoard->setGeometry(QRect(QPoint(0, 0), kPictureSize));
-  ui_->ImageBoard->SetSketch(sketch);
 
   // The group's controls in reading order, then the buttons below the picture; Change Main
   // Board, above the picture, closes the circle.
@@ -80,7 +77,7 @@ void BoardForm::LayOut(const BoardOffer& offer) {
   for (const FieldValue& field : board_->Settings().Fields()) {
     if (field.type != FieldType::Flag) continue;
     AddFlag({field.name, Named("CheckBox" + QString::fromStdString(field.name)),
-             SketchHighlight(sketch, field.name)});
+             SketchHighlight(field.name)});
     QCheckBox* box = flags_.back().box;
     NameIfEmpty(box, field.name);
     box->setMinimumHeight(26);
@@ -90,7 +87,7 @@ void BoardForm::LayOut(const BoardOffer& offer) {
   }
   configuration->addLayout(flags);
 
-  // Each header: its card with the card's picture beside it, then the prefix.
+  // Each header: its card, then the prefix, with the card's picture beside both.
   for (const HeaderChoice& header : board_->Headers()) {
     const QString key = QString::fromStdString(header.cardField);
     const HeaderRow row{header.cardField,
@@ -99,7 +96,7 @@ void BoardForm::LayOut(const BoardOffer& offer) {
                         Named("Image" + key),
                         Named("LabelPrefix" + key),
                         Named("Edit" + QString::fromStdString(header.prefixField)),
-                        SketchHighlight(sketch, header.cardField)};
+                        SketchHighlight(header.cardField)};
     AddHeader(row);
     const HeaderControl& control = headers_.back();
     auto* label = findChild<QLabel*>(row.label.object);
@@ -117,16 +114,15 @@ void BoardForm::LayOut(const BoardOffer& offer) {
     rows->setHorizontalSpacing(12);
     rows->addWidget(label, 0, 0);
     rows->addWidget(control.combo, 1, 0);
-    rows->addWidget(control.image, 0, 1, 3, 1, Qt::AlignRight | Qt::AlignTop);
-    rows->addWidget(prefixLabel, 3, 0);
-    rows->addWidget(control.prefix, 4, 0, 1, 2);
+    rows->addWidget(prefixLabel, 2, 0);
+    rows->addWidget(control.prefix, 3, 0);
+    rows->addWidget(control.image, 0, 1, 4, 1, Qt::AlignRight | Qt::AlignVCenter);
     rows->setColumnStretch(0, 1);
-    rows->setRowStretch(2, 1);
     configuration->addSpacing(8);
     configuration->addLayout(rows);
     tabOrder.insert(tabOrder.end(),
-                    {control.combo->objectName(), control.image->objectName(),
-                     control.prefix->objectName()});
+                    {control.combo->objectName(), control.prefix->objectName(),
+                     control.image->objectName()});
   }
 
   // The choices, each with its label before its list.
@@ -168,11 +164,18 @@ void BoardForm::LayOut(const BoardOffer& offer) {
     tabOrder.push_back(button->objectName());
   }
   tabOrder.push_back(ui_->ButtonMainBoardSelect->objectName());
+  // The picture is as tall as the rows beside it, and at least as tall as a layout's.
+  constexpr int kSpacing = 10;
+  const int besidePicture = top->sizeHint().height() + buttons->sizeHint().height() + 2 * kSpacing;
+  const QSize pictureSize(kPictureSize.width(),
+                          std::max(kPictureSize.height(), group->sizeHint().height() - besidePicture));
+  ui_->Panel1->setFixedSize(pictureSize);
+  ui_->ImageBoard->setGeometry(QRect(QPoint(0, 0), pictureSize));
+  ui_->ImageBoard->SetSketch(BoardSketch(*board_, pictureSize));
   auto* picture = new QVBoxLayout;
-  picture->setSpacing(10);
+  picture->setSpacing(kSpacing);
   picture->addLayout(top);
   picture->addWidget(ui_->Panel1);
-  picture->addStretch(1);
   picture->addLayout(buttons);
   auto* form = new QHBoxLayout(this);
   form->setContentsMargins(8, 8, 8, 8);

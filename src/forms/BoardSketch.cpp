@@ -73,11 +73,13 @@ BoardSketch::BoardSketch(const Board& board, QSize size)
   const int width = (area.width() - kGap * (columns - 1)) / columns;
   const int height =
       std::max(12, std::min(kMaxBoxHeight, (area.height() - kGap * (rows - 1)) / rows));
+  // The grid stands in the middle of the board when the board is taller than it needs.
+  const int top = area.top() + std::max(0, (area.height() - rows * height - (rows - 1) * kGap) / 2);
   for (int i = 0; i < count; ++i) {
     const FieldValue& flag = *flags[static_cast<std::size_t>(i)];
     const QString label = QString::fromStdString(flag.caption.empty() ? flag.name : flag.caption);
     const QRect rect(area.left() + (i % columns) * (width + kGap),
-                     area.top() + (i / columns) * (height + kGap), width, height);
+                     top + (i / columns) * (height + kGap), width, height);
     boxes_.push_back({SketchShape(flag.name), label, rect, false});
   }
 }

@@ -23,6 +23,10 @@ void BoardView::SetSketch(BoardSketch sketch) {
   delete picture_;
   picture_ = nullptr;
   sketch_ = std::move(sketch);
+  for (Highlight& h : highlights_) {
+    const QRect box = sketch_.BoxOf(h.name);
+    if (!box.isEmpty()) h.rect = box;
+  }
   update();
 }
 

@@ -23,7 +23,8 @@ class BoardView : public QWidget {
 
   // The picture resource (an SVG of the program's resources) and its top-left corner.
   void SetPicture(const QString& resourceName, QPoint origin);
-  // A picture drawn from the board's data, in place of a picture resource.
+  // A picture drawn from the board's data, in place of a picture resource. Each highlight named
+  // as one of its boxes takes the box's rectangle.
   void SetSketch(BoardSketch sketch);
   const BoardSketch& Sketch() const { return sketch_; }
   // Adds a named rectangle, hidden. Its pen is drawn inside the rectangle.
