@@ -77,7 +77,8 @@ void BoardSelector::FillBoardList() {
   // The board files that were refused, each with its first problem.
   for (const UserBoardFileRead& file : UserBoardFilesRead()) {
     if (file.Taken()) continue;
-    const QString name = QString::fromStdString(file.name.empty() ? ExtractFileName(file.path) : file.name);
+    const QString name =
+        QString::fromStdString(file.name.empty() ? ExtractFileName(file.path) : file.name);
     const QString problem =
         file.problems.empty() ? QString() : QString::fromStdString(file.problems.front());
     auto* item = new QListWidgetItem(tr("%1 (unavailable)").arg(name), list_);
@@ -145,9 +146,9 @@ void BoardSelector::ButtonOpenBoardFileClick() {
   for (const std::string& problem : file.problems) {
     detail += (detail.empty() ? "" : "\n") + problem;
   }
-  CurrentHost().ShowMessage("The board file " + path +
-                                " cannot be used. Correct it and open it again.",
-                            MessageIcon::Error, detail);
+  CurrentHost().ShowMessage(
+      "The board file " + path + " cannot be used. Correct it and open it again.",
+      MessageIcon::Error, detail);
 }
 
 BoardId BoardSelector::SelectedBoardId() const {

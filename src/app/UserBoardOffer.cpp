@@ -39,8 +39,7 @@ UserBoardFileRead UnreadFile(const std::string& path, const std::string& why) {
 BoardOffer OfferWithUserFolders(const BoardOffer& buildOffer) {
   std::vector<BoardId> ids = buildOffer.Boards();
   try {
-    const UserBoards users =
-        AddUserBoards(UserBoardFolders(), {}, UserCardFolders(), {});
+    const UserBoards users = AddUserBoards(UserBoardFolders(), {}, UserCardFolders(), {});
     for (const UserBoardFile& file : users.files) {
       Remember(Outcome(file));
       if (file.Taken()) ids.push_back(file.id);

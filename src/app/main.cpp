@@ -110,8 +110,8 @@ int main(int argc, char** argv) {
   brenvale::ScopedHost scoped(host);
   try {
     // The user's own boards join the build's; a file that is refused is listed in the selector.
-    auto window =
-        std::make_unique<brenvale::MainWindow>(brenvale::OfferWithUserFolders(brenvale::BuildOffer()));
+    auto window = std::make_unique<brenvale::MainWindow>(
+        brenvale::OfferWithUserFolders(brenvale::BuildOffer()));
     window->show();
     if (options.isSet(kScreenshot)) {
       QTimer::singleShot(800, window.get(), [&] {

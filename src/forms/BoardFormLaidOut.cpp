@@ -3,7 +3,6 @@
 // choices) and bound by the same code as a layout's; Qt layouts arrange them beside a sketch of
 // the board whose boxes are the highlights.
 #include <QCheckBox>
-#include <algorithm>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "config/Version.h"
 #include "forms/BoardForm.h"
@@ -120,9 +120,8 @@ void BoardForm::LayOut(const BoardOffer& offer) {
     rows->setColumnStretch(0, 1);
     configuration->addSpacing(8);
     configuration->addLayout(rows);
-    tabOrder.insert(tabOrder.end(),
-                    {control.combo->objectName(), control.prefix->objectName(),
-                     control.image->objectName()});
+    tabOrder.insert(tabOrder.end(), {control.combo->objectName(), control.prefix->objectName(),
+                                     control.image->objectName()});
   }
 
   // The choices, each with its label before its list.
@@ -167,8 +166,9 @@ void BoardForm::LayOut(const BoardOffer& offer) {
   // The picture is as tall as the rows beside it, and at least as tall as a layout's.
   constexpr int kSpacing = 10;
   const int besidePicture = top->sizeHint().height() + buttons->sizeHint().height() + 2 * kSpacing;
-  const QSize pictureSize(kPictureSize.width(),
-                          std::max(kPictureSize.height(), group->sizeHint().height() - besidePicture));
+  const QSize pictureSize(
+      kPictureSize.width(),
+      std::max(kPictureSize.height(), group->sizeHint().height() - besidePicture));
   ui_->Panel1->setFixedSize(pictureSize);
   ui_->ImageBoard->setGeometry(QRect(QPoint(0, 0), pictureSize));
   ui_->ImageBoard->SetSketch(BoardSketch(*board_, pictureSize));

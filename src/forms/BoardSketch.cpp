@@ -10,9 +10,9 @@
 namespace brenvale {
 namespace {
 
-constexpr int kMargin = 6;    // around the outline
-constexpr int kInset = 12;    // inside the outline
-constexpr int kGap = 8;       // between boxes
+constexpr int kMargin = 6;  // around the outline
+constexpr int kInset = 12;  // inside the outline
+constexpr int kGap = 8;     // between boxes
 constexpr int kTitleHeight = 28;
 constexpr int kHeaderHeight = 30;
 constexpr int kMaxBoxHeight = 46;
@@ -104,8 +104,8 @@ void BoardSketch::Paint(QPainter& painter) const {
   painter.setPen(QPen(kPin, 1.5));
   painter.setBrush(kBoardEdge);
   const QRectF corners = QRectF(outline_).adjusted(9, 9, -9, -9);
-  for (const QPointF& at : {corners.topLeft(), corners.topRight(), corners.bottomLeft(),
-                            corners.bottomRight()}) {
+  for (const QPointF& at :
+       {corners.topLeft(), corners.topRight(), corners.bottomLeft(), corners.bottomRight()}) {
     painter.drawEllipse(at, 3.5, 3.5);
   }
 

@@ -5,12 +5,12 @@
 // same settings record and generates the built-in board's project under the new name.
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 
 #include "app/BoardSelector.h"
@@ -30,11 +30,11 @@ namespace {
 // the user's own. Its folder, heading and default project name take the new name too.
 QByteArray UserCopy(const QString& folder, const QByteArray& name, const QByteArray& newName) {
   QByteArray text = ReadAll(QString(BRENVALE_SOURCE_DIR) + "/boards/" + folder + "/board.toml");
-  text = QString::fromUtf8(text)
-             .remove(QRegularExpression("^number = \\d+\\n", QRegularExpression::MultilineOption))
-             .remove(QRegularExpression("^preferred = true.*\\n",
-                                        QRegularExpression::MultilineOption))
-             .toUtf8();
+  text =
+      QString::fromUtf8(text)
+          .remove(QRegularExpression("^number = \\d+\\n", QRegularExpression::MultilineOption))
+          .remove(QRegularExpression("^preferred = true.*\\n", QRegularExpression::MultilineOption))
+          .toUtf8();
   text.replace("\"" + name + "\"", "\"" + newName + "\"");
   text.replace("\"" + name.toUpper() + "\"", "\"" + newName.toUpper() + "\"");
   return text;
@@ -92,8 +92,8 @@ class UserBoardsTest : public QObject, public FolderBench {
 
   void theSelectorListsTheUsersBoardsAndEveryRefusedFile() {
     BoardSelector selector(offer_, nullptr);
-    QCOMPARE(Rows(selector), (QStringList{"Vardon", "Orvel", "Wren", "Heron",
-                                          "b-broken.toml (unavailable)"}));
+    QCOMPARE(Rows(selector),
+             (QStringList{"Vardon", "Orvel", "Wren", "Heron", "b-broken.toml (unavailable)"}));
     const QListWidgetItem* broken = selector.ListBoxMainBoard()->item(4);
     QVERIFY(!(broken->flags() & Qt::ItemIsEnabled));
     QVERIFY(!(broken->flags() & Qt::ItemIsSelectable));
@@ -272,7 +272,8 @@ class UserBoardsTest : public QObject, public FolderBench {
       combo.setCurrentIndex(1);
       emit combo.activated(1);
       QVERIFY(view.IsHighlightVisible(shape));
-      QVERIFY(Child<QLabel>(form, "Image" + QString::fromStdString(header.cardField)).isVisibleTo(&form));
+      QVERIFY(Child<QLabel>(form, "Image" + QString::fromStdString(header.cardField))
+                  .isVisibleTo(&form));
       combo.setCurrentIndex(0);
       emit combo.activated(0);
       QVERIFY(!view.IsHighlightVisible(shape));
@@ -319,8 +320,9 @@ class UserBoardsTest : public QObject, public FolderBench {
 
     for (QWidget* widget : form.findChildren<QWidget*>()) {
       if (!widget->isVisible()) continue;
-      const bool text = qobject_cast<QAbstractButton*>(widget) ||
-                        (qobject_cast<QLabel*>(widget) && !qobject_cast<QLabel*>(widget)->text().isEmpty());
+      const bool text =
+          qobject_cast<QAbstractButton*>(widget) ||
+          (qobject_cast<QLabel*>(widget) && !qobject_cast<QLabel*>(widget)->text().isEmpty());
       if (!text) continue;
       QVERIFY2(widget->width() >= widget->sizeHint().width() &&
                    widget->height() >= widget->sizeHint().height(),
@@ -347,7 +349,8 @@ class UserBoardsTest : public QObject, public FolderBench {
     QCOMPARE(Child<QLineEdit>(userForm, "EditProjectName").text(), user);
     int prefix = 0;
     for (const HeaderChoice& header : userForm.CurrentBoard().Headers()) {
-      auto& combo = Child<QComboBox>(userForm, "ComboBox" + QString::fromStdString(header.cardField));
+      auto& combo =
+          Child<QComboBox>(userForm, "ComboBox" + QString::fromStdString(header.cardField));
       QVERIFY(Choose(combo, "GPIO Default") || Choose(combo, combo.itemText(1)));
       Child<QLineEdit>(userForm, "Edit" + QString::fromStdString(header.prefixField))
           .setText(QString("P%1_").arg(prefix++));
