@@ -5,6 +5,7 @@
 // same settings record and generates the built-in board's project under the new name.
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -277,6 +278,45 @@ class UserBoardsTest : public QObject, public FolderBench {
       combo.setCurrentIndex(0);
       emit combo.activated(0);
       QVERIFY(!view.IsHighlightVisible(shape));
+    }
+  }
+
+  // The sketch of any board keeps every box on the board, apart from the others, with room for
+  // its label, whatever the number of peripherals and headers and the size it is drawn at.
+  void theSketchKeepsEveryBoxOnTheBoardAndApart_data() {
+    QTest::addColumn<int>("board");
+    QTest::addColumn<QSize>("size");
+    for (const BoardId board : {kOrvel, kVardon, kTamsel, kKestrin}) {
+      for (const QSize size : {QSize(417, 350), QSize(405, 308), QSize(417, 640)}) {
+        QTest::addRow("%s at %dx%d", BoardDisplayName(board).c_str(), size.width(), size.height())
+            << ToInt(board) << size;
+      }
+    }
+  }
+  void theSketchKeepsEveryBoxOnTheBoardAndApart() {
+    QFETCH(int, board);
+    QFETCH(QSize, size);
+    const std::unique_ptr<Board> data = MakeBoard(static_cast<BoardId>(board));
+    const BoardSketch sketch(*data, size);
+    std::size_t flags = 0;
+    for (const FieldValue& field : data->Settings().Fields())
+      flags += field.type == FieldType::Flag;
+    QCOMPARE(sketch.Boxes().size(), flags + data->Headers().size());
+    const QFontMetrics metrics([] {
+      QFont font;
+      font.setPixelSize(12);
+      return font;
+    }());
+    const QRect picture(QPoint(0, 0), size);
+    for (std::size_t i = 0; i < sketch.Boxes().size(); ++i) {
+      const SketchBox& box = sketch.Boxes()[i];
+      QVERIFY2(picture.adjusted(10, 40, -10, -10).contains(box.rect), qPrintable(box.label));
+      QVERIFY2(box.rect.height() >= metrics.height(), qPrintable(box.label));
+      QVERIFY2(box.rect.width() >= metrics.horizontalAdvance(box.label) + 8, qPrintable(box.label));
+      for (std::size_t j = i + 1; j < sketch.Boxes().size(); ++j) {
+        QVERIFY2(!box.rect.intersects(sketch.Boxes()[j].rect),
+                 qPrintable(box.label + " and " + sketch.Boxes()[j].label));
+      }
     }
   }
 
