@@ -71,6 +71,8 @@ void MainWindow::ChooseMainBoard() {
   BoardSelector selector(offer_, this);
   selector.SelectBoard(currentBoard_);
   const int result = selector.exec();
+  // A board file opened in the selector stays offered, whether or not its board was chosen.
+  offer_ = selector.Offer();
   if (result == QDialog::Accepted && selector.SelectedBoardId() != BoardId::None) {
     HostBoardForm(selector.SelectedBoardId());
   }

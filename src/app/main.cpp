@@ -10,6 +10,7 @@
 
 #include "app/MainWindow.h"
 #include "app/QtHost.h"
+#include "app/UserBoardOffer.h"
 #include "config/BuildOffer.h"
 #include "config/Version.h"
 
@@ -108,7 +109,9 @@ int main(int argc, char** argv) {
   brenvale::QtHost host;
   brenvale::ScopedHost scoped(host);
   try {
-    auto window = std::make_unique<brenvale::MainWindow>(brenvale::BuildOffer());
+    // The user's own boards join the build's; a file that is refused is listed in the selector.
+    auto window = std::make_unique<brenvale::MainWindow>(
+        brenvale::OfferWithUserFolders(brenvale::BuildOffer()));
     window->show();
     if (options.isSet(kScreenshot)) {
       QTimer::singleShot(800, window.get(), [&] {

@@ -45,6 +45,13 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
 
 BoardForm::BoardForm(std::unique_ptr<Board> board, const FormLayout& layout,
                      const BoardOffer& offer, QWidget* owner)
+    : BoardForm(std::move(board), &layout, offer, owner) {}
+
+BoardForm::BoardForm(std::unique_ptr<Board> board, const BoardOffer& offer, QWidget* owner)
+    : BoardForm(std::move(board), nullptr, offer, owner) {}
+
+BoardForm::BoardForm(std::unique_ptr<Board> board, const FormLayout* layout,
+                     const BoardOffer& offer, QWidget* owner)
     : QWidget(owner), ui_(new Ui::BoardForm), board_(std::move(board)), owner_(owner) {
   ui_->setupUi(this);
   // The form keeps the toolkit's default font (12 px). The layouts' rectangles were drawn for a
@@ -55,7 +62,11 @@ BoardForm::BoardForm(std::unique_ptr<Board> board, const FormLayout& layout,
   QPalette colours = palette();
   colours.setColor(QPalette::Window, QColor(235, 233, 237));
   setPalette(colours);
-  ApplyLayout(layout, offer);
+  if (layout) {
+    ApplyLayout(*layout, offer);
+  } else {
+    LayOut(offer);
+  }
   AddTextControl("ProjectName", ui_->EditProjectName);
   for (const HeaderControl& header : headers_) AddTextControl(header.prefixField, header.prefix);
   if (owner) owner->setWindowTitle(windowTitle());

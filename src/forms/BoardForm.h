@@ -47,6 +47,10 @@ class BoardForm : public QWidget {
   // (see ProgramFiles).
   BoardForm(std::unique_ptr<Board> board, const FormLayout& layout, const BoardOffer& offer,
             QWidget* owner);
+  // The form of a board that carries no layout (a user's board): the same rows, made from the
+  // board's data and arranged by Qt layouts beside a sketch of the board (BoardSketch.h).
+  // "Change Main Board" shows when the program offers other boards too.
+  BoardForm(std::unique_ptr<Board> board, const BoardOffer& offer, QWidget* owner);
   ~BoardForm() override;
 
   BoardId Id() const;
@@ -112,8 +116,14 @@ class BoardForm : public QWidget {
     std::map<int, QString> entryShapes;
   };
 
+  // Both public constructors: with the layout, or without one (laid out by Qt layouts).
+  BoardForm(std::unique_ptr<Board> board, const FormLayout* layout, const BoardOffer& offer,
+            QWidget* owner);
+
   // Building, from the layout (BoardFormLayout.cpp).
   void ApplyLayout(const FormLayout& layout, const BoardOffer& offer);
+  // Building from the board's data alone (BoardFormLaidOut.cpp).
+  void LayOut(const BoardOffer& offer);
   void AddFlag(const FlagRow& row);
   void AddHeader(const HeaderRow& row);
   void AddChoice(const ChoiceRow& row);
@@ -172,8 +182,9 @@ class BoardForm : public QWidget {
   FileDialog projectDialog_;
 };
 
-// The form of a board from its embedded layout; nullptr, with the reason, for a board without
-// a definition or a layout that does not fit it.
+// The form of a board from its embedded layout, or laid out by Qt layouts when the program
+// carries no layout for it (a user's board); nullptr, with the reason, for a board without a
+// definition or with a layout that does not fit it.
 BoardForm* CreateBoardForm(BoardId id, const BoardOffer& offer, QWidget* owner,
                            QString* error = nullptr);
 

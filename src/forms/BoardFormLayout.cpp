@@ -177,9 +177,10 @@ BoardForm* CreateBoardForm(BoardId id, const BoardOffer& offer, QWidget* owner, 
     if (error) *error = QString("no board %1 is defined").arg(ToInt(id));
     return nullptr;
   }
+  std::unique_ptr<Board> board = MakeBoard(id);
+  if (!CarriesFormLayout(*info)) return new BoardForm(std::move(board), offer, owner);
   std::optional<FormLayout> layout = LoadFormLayout(*info, error);
   if (!layout) return nullptr;
-  std::unique_ptr<Board> board = MakeBoard(id);
   if (const std::string problem = LayoutProblem(*layout, *board); !problem.empty()) {
     if (error) *error = QString::fromStdString(problem);
     return nullptr;

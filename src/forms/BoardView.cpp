@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <utility>
 
 #include "forms/CardPicture.h"
 
@@ -15,6 +16,17 @@ void BoardView::SetPicture(const QString& resourceName, QPoint origin) {
   delete picture_;
   picture_ = new QSvgRenderer(PicturePath(resourceName), this);
   origin_ = origin;
+  update();
+}
+
+void BoardView::SetSketch(BoardSketch sketch) {
+  delete picture_;
+  picture_ = nullptr;
+  sketch_ = std::move(sketch);
+  for (Highlight& h : highlights_) {
+    const QRect box = sketch_.BoxOf(h.name);
+    if (!box.isEmpty()) h.rect = box;
+  }
   update();
 }
 
@@ -77,6 +89,7 @@ void BoardView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     picture_->render(&painter, QRectF(origin_, picture_->defaultSize()));
   }
+  sketch_.Paint(painter);
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setBrush(Qt::NoBrush);
   for (const Highlight& h : highlights_) {

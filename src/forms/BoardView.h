@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "forms/BoardSketch.h"
+
 class QSvgRenderer;
 
 namespace brenvale {
@@ -21,6 +23,10 @@ class BoardView : public QWidget {
 
   // The picture resource (an SVG of the program's resources) and its top-left corner.
   void SetPicture(const QString& resourceName, QPoint origin);
+  // A picture drawn from the board's data, in place of a picture resource. Each highlight named
+  // as one of its boxes takes the box's rectangle.
+  void SetSketch(BoardSketch sketch);
+  const BoardSketch& Sketch() const { return sketch_; }
   // Adds a named rectangle, hidden. Its pen is drawn inside the rectangle.
   void AddHighlight(const QString& name, QRect rect, QPen pen);
   void SetHighlightVisible(const QString& name, bool visible);
@@ -46,6 +52,7 @@ class BoardView : public QWidget {
   const Highlight* Find(const QString& name) const;
 
   QSvgRenderer* picture_ = nullptr;
+  BoardSketch sketch_;
   QPoint origin_;
   std::vector<Highlight> highlights_;
 };

@@ -188,10 +188,21 @@ std::optional<FormLayout> ParseFormLayout(const QByteArray& json, QString* error
   return layout;
 }
 
+namespace {
+// The form of the board in the folder named after it (boards/<name>/form.json).
+QString FormLayoutPath(const BoardInfo& info) {
+  return ":/boards/" + QString::fromLatin1(info.name).toLower() + "/form.json";
+}
+}  // namespace
+
+bool CarriesFormLayout(const BoardInfo& info) {
+  EnsurePictureResources();
+  return QFile::exists(FormLayoutPath(info));
+}
+
 std::optional<FormLayout> LoadFormLayout(const BoardInfo& info, QString* error) {
   EnsurePictureResources();
-  // The form of the board in the folder named after it (boards/<name>/form.json).
-  QFile file(":/boards/" + QString::fromLatin1(info.name).toLower() + "/form.json");
+  QFile file(FormLayoutPath(info));
   if (!file.open(QIODevice::ReadOnly)) {
     if (error) *error = file.fileName() + ": the program carries no such form";
     return std::nullopt;

@@ -85,6 +85,9 @@ struct FormLayout {
 // Reads a layout from its JSON text; nothing, with the reason, when the text is not a layout.
 std::optional<FormLayout> ParseFormLayout(const QByteArray& json, QString* error = nullptr);
 
+// Whether the program carries a layout of the board's form (a built-in board's).
+bool CarriesFormLayout(const BoardInfo& info);
+
 // The embedded layout of the board's form; nothing when the program carries none.
 std::optional<FormLayout> LoadFormLayout(const BoardInfo& info, QString* error = nullptr);
 
