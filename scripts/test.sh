@@ -65,7 +65,7 @@ scripts/fuzz.sh 60 || fuzz_status=$?
 if [ "$fuzz_status" -eq 0 ]; then
   runs=$(grep -Eo 'stat::number_of_executed_units: *[0-9]+' build-fuzz/fuzz.log | grep -Eo '[0-9]+$' |
     awk '{ s += $1 } END { print s + 0 }')
-  summary+=("fuzz: 60 s over settings blocks, card files and board files, no fault ($runs runs)")
+  summary+=("fuzz: 60 s over settings blocks, settings texts, card files and board files, no fault ($runs runs)")
 elif [ "$fuzz_status" -eq 2 ]; then
   summary+=("fuzz: the fuzzers did not build (build-fuzz/build.log)")
   failed=1
