@@ -11,8 +11,8 @@
 namespace brenvale {
 namespace {
 
-// The parts of the starting file between which the name goes.
-constexpr std::string_view kBoardHead = R"(# @NAME@: a board file of your own, made by brenvale-cli board new. Put in your board's
+// The starting board file; @NAME@, @FOLDER@ and @FILE@ stand for the board's own.
+constexpr std::string_view kStartingBoard = R"(# @NAME@: a board file of your own, made by brenvale-cli board new. Put in your board's
 # device, its peripherals with their pins, and the FPGA location of each header pin; then check
 # it with brenvale-cli board check @FILE@ and put it in your boards folder (brenvale-cli
 # settings where names it). The keys are described in docs/board-files.md.
@@ -128,7 +128,7 @@ std::string_view KeyOf(std::string_view line) {
 
 }  // namespace
 
-std::string StartingBoardFile(const std::string& name) { return Filled(kBoardHead, name); }
+std::string StartingBoardFile(const std::string& name) { return Filled(kStartingBoard, name); }
 
 std::optional<std::string> BoardFileFrom(BoardId board, const std::string& name) {
   for (const BuiltinBoardEntry& entry : BuiltinBoards().boards) {

@@ -16,11 +16,11 @@
 namespace brenvale {
 namespace {
 
-UserBoards& LastUserBoards() {
-  static UserBoards& boards = *new UserBoards;
+// The outcome of the last AddUserBoards; kept to the end, as the boards it added are.
+std::optional<UserBoards>& LastUserBoards() {
+  static std::optional<UserBoards>& boards = *new std::optional<UserBoards>;
   return boards;
 }
-bool added = false;
 
 // The file a defined board was read from, as messages name it.
 std::string FileOf(const BoardInfo& info) {
@@ -183,10 +183,12 @@ UserBoards AddUserBoards(const std::vector<std::string>& folders,
     boards.files.push_back(Take(path, UserBoardFile::From::CommandLine));
   }
   LastUserBoards() = boards;
-  added = true;
   return boards;
 }
 
-const UserBoards* AddedUserBoards() { return added ? &LastUserBoards() : nullptr; }
+const UserBoards* AddedUserBoards() {
+  const std::optional<UserBoards>& last = LastUserBoards();
+  return last ? &*last : nullptr;
+}
 
 }  // namespace brenvale

@@ -9,13 +9,9 @@
 #include "boards/StartingFiles.h"
 #include "boards/UserBoards.h"
 #include "cli/CliSupport.h"
-#include "cli/ConsoleHost.h"
-#include "data/DataTable.h"
 #include "daughter/BuiltinCards.h"
 #include "model/Connector.h"
 #include "model/Suggestions.h"
-#include "platform/AtomicFile.h"
-#include "platform/Paths.h"
 #include "platform/ShownText.h"
 
 namespace brenvale {
@@ -258,17 +254,8 @@ int RunNew(const NewOptions& options) {
   } else {
     text = StartingBoardFile(options.name);
   }
-  const std::string output = options.output ? *options.output : ToLowerAscii(options.name) + ".toml";
-  if (FileExists(output) && !options.force) {
-    Fail(output + " exists already; give --force to replace it");
-    return kExitFailure;
-  }
-  if (const FileWriteResult written = ReplaceFileAtomically(output, text); !written) {
-    Fail("cannot write " + written.failedPath + ": " + written.error);
-    return kExitFailure;
-  }
-  std::cout << ConsoleText(output) << "\n";
-  return kExitOk;
+  return WriteNewFile(text, options.output ? *options.output : ToLowerAscii(options.name) + ".toml",
+                      options.force);
 }
 
 }  // namespace

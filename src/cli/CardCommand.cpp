@@ -1,14 +1,10 @@
 // brenvale-cli card new NAME --kind KIND: a starting card file of the user's own.
-#include <iostream>
 #include <memory>
 #include <optional>
 
 #include "boards/StartingFiles.h"
 #include "cli/CliSupport.h"
-#include "cli/ConsoleHost.h"
 #include "model/AsciiText.h"
-#include "platform/AtomicFile.h"
-#include "platform/Paths.h"
 
 namespace brenvale {
 namespace {
@@ -43,17 +39,8 @@ int RunNew(const NewOptions& options) {
   const std::optional<std::string> text =
       StartingCardFile(options.label, options.kind, NextUserCardId(), &problem);
   if (!text) throw UsageError{"--kind: " + problem};
-  const std::string output = options.output ? *options.output : FileNameOf(options.label);
-  if (FileExists(output) && !options.force) {
-    Fail(output + " exists already; give --force to replace it");
-    return kExitFailure;
-  }
-  if (const FileWriteResult written = ReplaceFileAtomically(output, *text); !written) {
-    Fail("cannot write " + written.failedPath + ": " + written.error);
-    return kExitFailure;
-  }
-  std::cout << ConsoleText(output) << "\n";
-  return kExitOk;
+  return WriteNewFile(*text, options.output ? *options.output : FileNameOf(options.label),
+                      options.force);
 }
 
 }  // namespace

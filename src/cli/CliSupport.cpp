@@ -5,12 +5,13 @@
 #include <iostream>
 
 #include "boards/BoardRegistry.h"
-#include "boards/UserBoards.h"
 #include "boards/FlagNames.h"
+#include "boards/UserBoards.h"
 #include "cli/ConsoleHost.h"
 #include "model/Suggestions.h"
 #include "model/AsciiText.h"
 #include "platform/AtomicFile.h"
+#include "platform/Paths.h"
 #include "platform/ShownText.h"
 
 namespace brenvale {
@@ -32,6 +33,19 @@ int WriteText(const std::string& text, const std::string& file) {
   if (written) return kExitOk;
   Fail("cannot write " + file + ": " + written.error);
   return kExitFailure;
+}
+
+bool RefusedOutput(const std::string& output, bool force) {
+  if (output.empty() || force || !FileExists(output)) return false;
+  Fail(output + " exists already; give --force to replace it");
+  return true;
+}
+
+int WriteNewFile(const std::string& text, const std::string& output, bool force) {
+  if (RefusedOutput(output, force)) return kExitFailure;
+  const int written = WriteText(text, output);
+  if (written == kExitOk && !output.empty()) std::cout << ShownText(output) << "\n";
+  return written;
 }
 
 std::string ResolveFlag(const Board& board, const std::string& text) {

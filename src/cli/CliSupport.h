@@ -44,6 +44,12 @@ Command AddIoStandardsCommand(CLI::App& parent);
 
 // Prints the text, or writes it to the file (replaced in one step) when one is named.
 int WriteText(const std::string& text, const std::string& file);
+// Whether an output file is there already and --force was not given; then says so. Nothing is
+// refused when no file is named.
+bool RefusedOutput(const std::string& output, bool force);
+// Writes a file the command makes (a starting file, a settings text): refused when it is there
+// already without --force, printed when no file is named, its name printed when written.
+int WriteNewFile(const std::string& text, const std::string& output, bool force);
 
 // "brenvale-cli: error: <message>" on the error stream: one line, the message as ShownText
 // shows it (a line feed of a name or of the system's text cannot start a line of its own).

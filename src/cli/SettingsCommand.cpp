@@ -169,10 +169,7 @@ int RunInit(const std::optional<std::string>& boardText, const std::string& outp
             const BoardOffer& offer) {
   const BoardInfo& info =
       ResolveBoard(boardText ? *boardText : std::to_string(ToInt(offer.DefaultBoard())), offer);
-  if (FileExists(output) && !force) {
-    Fail(output + " exists already; give --force to replace it");
-    return kExitFailure;
-  }
+  if (RefusedOutput(output, force)) return kExitFailure;
   std::unique_ptr<Board> board = MakeBoard(info.id);
   const SettingsFileResult saved = SaveSettingsFile(output, board->Settings());
   if (!saved.ok()) {
@@ -215,14 +212,6 @@ int RunWhere(bool json) {
   return kExitOk;
 }
 
-// An existing output file without --force: refused before anything is written, as settings
-// init refuses it.
-bool RefusedOutput(const std::string& output, bool force) {
-  if (output.empty() || force || !FileExists(output)) return false;
-  Fail(output + " exists already; give --force to replace it");
-  return true;
-}
-
 int RunExport(const std::string& file, const std::string& output, bool force) {
   std::string problem;
   const std::optional<BoardId> id = BoardOfSettingsFile(file, &problem);
@@ -235,10 +224,7 @@ int RunExport(const std::string& file, const std::string& output, bool force) {
     Fail("cannot export " + file + ": " + load.message.text + " " + load.message.detail);
     return kExitFailure;
   }
-  if (RefusedOutput(output, force)) return kExitFailure;
-  const int written = WriteText(ComposeSettingsText(*board), output);
-  if (written == kExitOk && !output.empty()) std::cout << ShownText(output) << "\n";
-  return written;
+  return WriteNewFile(ComposeSettingsText(*board), output, force);
 }
 
 int RunImport(const std::string& file, const std::string& output, bool force, bool json,
