@@ -222,9 +222,17 @@ RunResult Run(const std::vector<std::string>& argv, const std::string& workDir,
     const std::wstring program = Wide(argv.at(0));
     const std::wstring folder = Wide(workDir);
     PROCESS_INFORMATION process{};
-    if (::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                         CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, environment.data(),
-                         workDir.empty() ? nullptr : folder.c_str(), &startup, &process)) {
+    // Wine now and then fails to start a process at all ("Internal error"); a program that never
+    // ran is started again, a few times, before the test is told.
+    bool started = false;
+    for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+      if (attempt > 0) ::Sleep(200);
+      started = ::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                                 CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW,
+                                 environment.data(), workDir.empty() ? nullptr : folder.c_str(),
+                                 &startup, &process);
+    }
+    if (started) {
       ::WaitForSingleObject(process.hProcess, INFINITE);
       DWORD code = 0;
       if (::GetExitCodeProcess(process.hProcess, &code)) result.exitCode = static_cast<int>(code);
