@@ -314,9 +314,11 @@ bool BoardForm::RunSettingsDialog(FileDialog& dialog, FileDialog::Mode mode) {
   // Both settings dialogs open in the folder of the last settings file (first default.cfg's).
   dialog.mode = mode;
   dialog.initialDir = lastDir_;
-  dialog.filter = kSettingsFilter;
+  // A user's board keeps its settings as a text (SettingsLoading.h).
+  const SettingsForm form = SettingsFormOf(*board_);
+  dialog.filter = SettingsFilterOf(form);
   dialog.filterIndex = 1;
-  dialog.defaultExt = kSettingsExtension;
+  dialog.defaultExt = SettingsExtensionOf(form);
   if (!CurrentHost().RunFileDialog(dialog)) return false;
   lastDir_ = ExtractFilePath(dialog.fileName);
   return true;
@@ -328,18 +330,20 @@ void BoardForm::ButtonSaveClick() {
   Commit(*checked);
   saveDialog_.fileName = ProposedSettingsFileName(*board_);
   if (!RunSettingsDialog(saveDialog_, FileDialog::Mode::Save)) return;
-  ShowFileResult(SaveSettingsFile(saveDialog_.fileName, board_->Settings()));
+  ShowFileResult(SaveSettingsInForm(saveDialog_.fileName, *board_));
 }
 
 void BoardForm::ButtonLoadClick() {
   if (!RunSettingsDialog(openDialog_, FileDialog::Mode::Open)) return;
   // A file of another board, or a damaged one, leaves the block and the widgets as they are.
-  const SettingsLoad load = LoadBoardSettings(openDialog_.fileName, *board_);
+  const SettingsLoad load = LoadSettingsInForm(openDialog_.fileName, *board_);
   if (!load.ok()) {
     CurrentHost().Show(load.message);
     return;
   }
   ShowBoard();
+  // What a settings text named that the board file no longer has was left out.
+  if (!load.notes.empty()) CurrentHost().Show(load.message);
 }
 
 void BoardForm::ButtonGenClick() {
@@ -400,7 +404,7 @@ void BoardForm::closeEvent(QCloseEvent* event) {
 void BoardForm::SaveLastChoices() {
   // No check: the choices are kept as they are, an empty project name too.
   CollectInto(*board_);
-  ShowFileResult(SaveDefaultSettings(files_, board_->Settings()));
+  ShowFileResult(SaveDefaultSettings(files_, *board_));
 }
 
 // ---------------------------------------------------------------- outcomes

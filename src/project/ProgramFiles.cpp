@@ -1,5 +1,7 @@
 #include "project/ProgramFiles.h"
 
+#include "boards/BoardRegistry.h"
+#include "model/AsciiText.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/ShownText.h"
@@ -19,6 +21,24 @@ std::optional<std::string> PrepareSettingsFolder(const ProgramFiles& files) {
   return "the folder " + ShownText(files.settingsFolder) + " cannot be created: " + reason;
 }
 
+// The folder, in the settings folder, of the user boards' last choices.
+std::string UserBoardChoicesFolder(const ProgramFiles& files) {
+  return files.settingsFolder + "boards";
+}
+
+// A board's name as a file's: lower case, and "_" for each character that is not a letter, a
+// digit, "-" or "." (names that differ only in case are one board's).
+std::string ChoicesFileName(std::string_view name) {
+  std::string file;
+  for (const char c : name) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    file += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : plain ? c : '_';
+  }
+  return file + ".toml";
+}
+
+bool IsUserBoard(BoardId id) { return UserBoardData(id) != nullptr; }
+
 }  // namespace
 
 ProgramFiles ProgramFilesFor(const std::string& programFolder, ProgramFolderUse use) {
@@ -36,17 +56,34 @@ ProgramFiles LocateProgramFiles(const std::string& programFolder) {
   return ProgramFilesFor(programFolder, ProgramFolderUseOf(programFolder));
 }
 
-std::optional<Message> LoadDefaultSettings(const ProgramFiles& files, Board& board) {
-  return LoadStartSettings(files.settingsFolder, board);
+std::string LastChoicesPath(const ProgramFiles& files, const Board& board) {
+  if (!IsUserBoard(board.Id())) return DefaultSettingsPath(files.settingsFolder);
+  return JoinPath(UserBoardChoicesFolder(files), ChoicesFileName(board.Info().name));
 }
 
-SettingsFileResult SaveDefaultSettings(const ProgramFiles& files, const BoardSettings& settings) {
-  const std::string path = DefaultSettingsPath(files.settingsFolder);
-  if (const std::optional<std::string> reason = PrepareSettingsFolder(files)) {
+std::optional<Message> LoadDefaultSettings(const ProgramFiles& files, Board& board) {
+  if (!IsUserBoard(board.Id())) return LoadStartSettings(files.settingsFolder, board);
+  const SettingsLoad load = LoadSettingsTextFile(LastChoicesPath(files, board), board);
+  if (load.status == SettingsLoad::Status::Missing) return std::nullopt;
+  if (load.ok() && load.notes.empty()) return std::nullopt;
+  return load.message;
+}
+
+SettingsFileResult SaveDefaultSettings(const ProgramFiles& files, const Board& board) {
+  const std::string path = LastChoicesPath(files, board);
+  std::optional<std::string> reason = PrepareSettingsFolder(files);
+  if (!reason && IsUserBoard(board.Id())) {
+    const std::string folder = UserBoardChoicesFolder(files);
+    std::string why;
+    if (!ForceDirectories(folder, &why)) {
+      reason = "the folder " + ShownText(folder) + " cannot be created: " + why;
+    }
+  }
+  if (reason) {
     return {SettingsFileResult::Status::Failed, "Failed to create file.",
             ShownText(path) + ": " + *reason};
   }
-  return SaveSettingsFile(path, settings);
+  return SaveSettingsInForm(path, board);
 }
 
 std::string LastBoardFilePath(const ProgramFiles& files, std::string_view programName) {
@@ -54,7 +91,13 @@ std::string LastBoardFilePath(const ProgramFiles& files, std::string_view progra
 }
 
 BoardId ReadLastBoard(const std::string& iniPath, const BoardOffer& offer) {
-  return offer.StartBoard(ReadIniValue(iniPath, kIniSection, kIniKey));
+  const std::optional<std::string> recorded = ReadIniValue(iniPath, kIniSection, kIniKey);
+  if (recorded) {
+    for (const BoardId id : offer.Boards()) {
+      if (IsUserBoard(id) && EqualsIgnoringCase(FindBoardInfo(id)->name, *recorded)) return id;
+    }
+  }
+  return offer.StartBoard(recorded);
 }
 
 std::optional<Message> SaveLastBoard(const ProgramFiles& files, const std::string& iniPath,
@@ -63,7 +106,9 @@ std::optional<Message> SaveLastBoard(const ProgramFiles& files, const std::strin
   std::optional<std::string> reason = PrepareSettingsFolder(files);
   if (!reason) {
     const FileWriteResult written =
-        WriteIniValue(iniPath, kIniSection, kIniKey, std::to_string(ToInt(board)));
+        WriteIniValue(iniPath, kIniSection, kIniKey,
+                      IsUserBoard(board) ? std::string(FindBoardInfo(board)->name)
+                                         : std::to_string(ToInt(board)));
     if (written) return std::nullopt;
     reason = written.error;
   }

@@ -38,16 +38,25 @@ ProgramFolderUse ProgramFolderUseOf(const std::string& programFolder);
 // Both: the folders of the program running from programFolder.
 ProgramFiles LocateProgramFiles(const std::string& programFolder);
 
-// Loads default.cfg into the board at start, as LoadStartSettings does.
+// Where the board's last choices are kept: default.cfg for a board of the program; for a
+// user's board, a settings text of its own, boards/<name>.toml in the settings folder (the name
+// in lower case, each character a file name cannot hold as "_").
+std::string LastChoicesPath(const ProgramFiles& files, const Board& board);
+// Loads the board's last choices into the board at start: default.cfg as LoadStartSettings
+// does, or a user board's settings text. A missing text is no fault; a text that cannot be
+// applied leaves the board as it is, with the message to show; a text of another version of
+// the board file is applied without what the board no longer has, with a message that says so.
 std::optional<Message> LoadDefaultSettings(const ProgramFiles& files, Board& board);
-// Saves the block as default.cfg, making a per-user settings folder first. A failure names
-// the file, or the folder that could not be made, and the system's reason.
-SettingsFileResult SaveDefaultSettings(const ProgramFiles& files, const BoardSettings& settings);
+// Saves the board's choices where LoadDefaultSettings reads them, making a per-user settings
+// folder (and the boards folder in it) first. A failure names the file, or the folder that
+// could not be made, and the system's reason.
+SettingsFileResult SaveDefaultSettings(const ProgramFiles& files, const Board& board);
 
 // The INI file of the program named programName (the executable's base name).
 std::string LastBoardFilePath(const ProgramFiles& files, std::string_view programName);
 // The board the program starts with: the one the INI file records when the offer admits it,
-// else the offer's default.
+// else the offer's default. A board of the program is recorded by its number, a user's board
+// by its name, since its identifier follows the order its folder's files are read in.
 BoardId ReadLastBoard(const std::string& iniPath, const BoardOffer& offer);
 // Records the board in the INI file, making a per-user settings folder first; a board the
 // offer does not admit is not recorded. The message to show when it could not be written.

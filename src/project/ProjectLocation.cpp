@@ -2,6 +2,7 @@
 
 #include "model/AsciiText.h"
 #include "platform/Paths.h"
+#include "project/SettingsLoading.h"
 #include "project/Validation.h"
 #include "settings/SettingsFile.h"
 
@@ -19,7 +20,7 @@ std::string_view Extension(std::string_view fileName) {
 }  // namespace
 
 std::string ProposedSettingsFileName(const Board& board) {
-  return board.Settings().ProjectName() + "." + kSettingsExtension;
+  return board.Settings().ProjectName() + "." + SettingsExtensionOf(SettingsFormOf(board));
 }
 
 ProjectLocation DefaultProjectLocation(const Board& board, std::string_view baseFolder) {

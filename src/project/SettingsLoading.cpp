@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "boards/BoardRegistry.h"
+#include "data/DataTable.h"
 #include "platform/AtomicFile.h"
 #include "platform/ShownText.h"
+#include "project/SettingsText.h"
 #include "settings/SettingsFile.h"
 
 namespace brenvale {
 namespace {
+
+constexpr const char* kSettingsTextFilter = "Brenvale Settings Texts (*.toml)|*.TOML";
+constexpr const char* kSettingsTextExtension = "toml";
 
 std::string BoardText(BoardId id) {
   const BoardInfo* info = FindBoardInfo(id);
@@ -78,7 +83,8 @@ SettingsLoad LoadBoardSettings(const std::string& path, Board& board) {
       return {
           SettingsLoad::Status::Missing,
           BoardId::None,
-          {MessageIcon::Error, "Failed to open file.", ShownText(path) + ": it does not exist"}};
+          {MessageIcon::Error, "Failed to open file.", ShownText(path) + ": it does not exist"},
+          {}};
     case FileReadResult::Status::NotAFile:
       return Refusal("Failed to open file.", path,
                      "it is a " + read.kind + ", not a settings file");
@@ -166,6 +172,86 @@ std::optional<BoardId> BoardOfSettingsFile(const std::string& path, std::string*
                       : "Invalid File Size. It holds " + std::to_string(read.size) +
                             " bytes; a settings file holds " + SettingsRecordSizesText();
   return std::nullopt;
+}
+
+SettingsForm SettingsFormOf(const Board& board) {
+  return UserBoardData(board.Id()) ? SettingsForm::Text : SettingsForm::Record;
+}
+
+const char* SettingsFilterOf(SettingsForm form) {
+  return form == SettingsForm::Text ? kSettingsTextFilter : kSettingsFilter;
+}
+
+const char* SettingsExtensionOf(SettingsForm form) {
+  return form == SettingsForm::Text ? kSettingsTextExtension : kSettingsExtension;
+}
+
+SettingsLoad LoadSettingsTextFile(const std::string& path, Board& board) {
+  const uint64_t most = DataLimits{}.maxBytes;
+  const FileReadResult read = ReadSmallFile(path, most);
+  switch (read.status) {
+    case FileReadResult::Status::Missing:
+      return {
+          SettingsLoad::Status::Missing,
+          BoardId::None,
+          {MessageIcon::Error, "Failed to open file.", ShownText(path) + ": it does not exist"},
+          {}};
+    case FileReadResult::Status::NotAFile:
+      return Refusal("Failed to open file.", path,
+                     "it is a " + read.kind + ", not a settings text");
+    case FileReadResult::Status::Failed:
+      return Refusal("Failed to open file.", path, read.error);
+    case FileReadResult::Status::TooLarge:
+      return Refusal("Invalid File Size.", path,
+                     "it is " + std::to_string(read.size) + " bytes long, more than the " +
+                         std::to_string(most) + " a settings text may have");
+    case FileReadResult::Status::Done:
+      break;
+  }
+  std::unique_ptr<Board> copy = board.Clone();
+  const SettingsTextOutcome outcome = ApplySettingsText(read.bytes, path, *copy);
+  if (!outcome.ok()) {
+    std::string problems;
+    for (const DataProblem& problem : outcome.problems) {
+      problems += (problems.empty() ? "" : "\n") + problem.Text();
+    }
+    SettingsLoad load;
+    load.status = SettingsLoad::Status::Refused;
+    load.message = {MessageIcon::Error, "The settings text cannot be loaded.",
+                    ShownText(problems), false};
+    return load;
+  }
+  board.Settings().Decode(copy->Settings().Encoded());
+  SettingsLoad load;
+  load.notes = outcome.notes;
+  if (!load.notes.empty()) {
+    std::string detail = ShownText(path) + ":";
+    for (const std::string& note : load.notes) detail += "\n" + ShownText(note);
+    load.message = {MessageIcon::Information,
+                    "The board file has changed since these settings were saved; what it no "
+                    "longer has was left out and the rest was loaded.",
+                    detail, false};
+  }
+  return load;
+}
+
+SettingsFileResult SaveSettingsTextFile(const std::string& path, const Board& board) {
+  const FileWriteResult result = ReplaceFileAtomically(path, ComposeSettingsText(board));
+  if (result) return {};
+  return {SettingsFileResult::Status::Failed,
+          result.failedAt == FileWriteResult::Stage::Write ? "Failed to write file."
+                                                           : "Failed to create file.",
+          ShownText(path) + ": " + result.error};
+}
+
+SettingsLoad LoadSettingsInForm(const std::string& path, Board& board) {
+  return SettingsFormOf(board) == SettingsForm::Text ? LoadSettingsTextFile(path, board)
+                                                     : LoadBoardSettings(path, board);
+}
+
+SettingsFileResult SaveSettingsInForm(const std::string& path, const Board& board) {
+  return SettingsFormOf(board) == SettingsForm::Text ? SaveSettingsTextFile(path, board)
+                                                     : SaveSettingsFile(path, board.Settings());
 }
 
 }  // namespace brenvale

@@ -4,9 +4,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "boards/Board.h"
 #include "platform/Message.h"
+#include "settings/SettingsFile.h"
 
 namespace brenvale {
 
@@ -19,7 +21,10 @@ struct SettingsLoad {
   };
   Status status = Status::Done;
   BoardId otherBoard = BoardId::None;  // the board of an OtherBoard file
-  Message message;                     // what to tell the user when it is not Done
+  // What to tell the user when it is not Done; when it is Done with notes, what they say.
+  Message message;
+  // What a settings text named that the board no longer has, each left out (Done only).
+  std::vector<std::string> notes;
   bool ok() const { return status == Status::Done; }
 };
 
@@ -43,5 +48,28 @@ std::optional<BoardId> BoardOfSettingsFile(const std::string& path, std::string*
 // or of one damaged past its identifier), else the one defined board whose block has the
 // file's size. Nothing when the file cannot be read, or no board or several fit.
 std::optional<BoardId> BoardMeantBySettingsFile(const std::string& path);
+
+// How the desktop program keeps a board's settings in files. A board of the program keeps its
+// settings record (.cfg), which other programs read. A user's board keeps the settings text
+// (SettingsText.h): it names the choices by the board file's words, so a choice the file still
+// has survives a change of the file, and the record's layout, which the file defines, may
+// change with it.
+enum class SettingsForm { Record, Text };
+SettingsForm SettingsFormOf(const Board& board);
+// The file dialog's filter and default extension of the form's files.
+const char* SettingsFilterOf(SettingsForm form);
+const char* SettingsExtensionOf(SettingsForm form);
+
+// Reads a settings text file into the board. A text of another board, or one that cannot be
+// applied, is refused with every problem in the message's detail, and leaves the board as it
+// was. A text made with another version of the board file is applied without what the board
+// no longer has: Done, with the notes and an information message that lists them.
+SettingsLoad LoadSettingsTextFile(const std::string& path, Board& board);
+// Writes the board's settings as a settings text, replacing the file in one step.
+SettingsFileResult SaveSettingsTextFile(const std::string& path, const Board& board);
+
+// Loading and saving a settings file in the board's form.
+SettingsLoad LoadSettingsInForm(const std::string& path, Board& board);
+SettingsFileResult SaveSettingsInForm(const std::string& path, const Board& board);
 
 }  // namespace brenvale

@@ -90,7 +90,7 @@ TEST(ProgramFiles, DefaultCfgAndTheIniFileInTheUsersFolder) {
 #endif
   std::unique_ptr<Board> board = MakeBoard(test::kTamsel);
   board->Settings().SetText("ProjectName", "blink");
-  ASSERT_TRUE(SaveDefaultSettings(files, board->Settings()).ok());
+  ASSERT_TRUE(SaveDefaultSettings(files, *board).ok());
   const std::string ini = LastBoardFilePath(files, "brenvale");
   const BoardOffer offer({test::kOrvel, test::kTamsel});
   EXPECT_EQ(SaveLastBoard(files, ini, offer, test::kTamsel), std::nullopt);
@@ -121,7 +121,7 @@ TEST(ProgramFiles, AUsersFolderThatCannotBeMadeIsReported) {
   const ProgramFiles files = ProgramFilesFor(dir / "bin/", ProgramFolderUse::ReadOnly);
   const std::string folder = dir / "conf/Corvanta/Brenvale/";
 
-  const SettingsFileResult saved = SaveDefaultSettings(files, MakeBoard(test::kOrvel)->Settings());
+  const SettingsFileResult saved = SaveDefaultSettings(files, *MakeBoard(test::kOrvel));
   EXPECT_EQ(saved.message, "Failed to create file.");
   EXPECT_EQ(saved.detail,
             folder + "default.cfg: the folder " + folder + " cannot be created: Not a directory");

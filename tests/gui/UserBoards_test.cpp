@@ -214,8 +214,84 @@ class UserBoardsTest : public QObject, public FolderBench {
     QCOMPARE(run.exitStatus(), QProcess::NormalExit);
     QCOMPARE(run.exitCode(), 0);
     QVERIFY(QFileInfo(Path("start.png")).size() > 0);
+    // A user's board is recorded by its name: its identifier follows the files' order.
     QCOMPARE(ReadIniValue(PathText("program/brenvale.INI"), "Brenvale", "MainBoard"),
-             std::string("1000001"));
+             std::string("Wren"));
+  }
+
+  // A user's board keeps its settings as a text: Save and Load Setting write and read one, a
+  // text of another version of the board file loads without what the board no longer has, and
+  // the next start opens the board with its last choices.
+  void aUsersBoardSavesLoadsAndKeepsItsSettingsAsText() {
+    QString saved;
+    {
+      MainWindow main(offer_);
+      main.HostBoardForm(wren_);
+      BoardForm& form = *main.HostedForm();
+      QCheckBox* box = nullptr;
+      for (QCheckBox* candidate : form.findChildren<QCheckBox*>()) {
+        if (candidate->isEnabled()) box = candidate;
+      }
+      QVERIFY(box);
+      const bool ticked = !box->isChecked();
+      Child<QLineEdit>(form, "EditProjectName").setText("blinky");
+      box->click();
+
+      Host().dialogAnswers = {PathText("wren-blinky.toml")};
+      Click(form, "ButtonSave");
+      QCOMPARE(Host().dialogs.back().fileName, std::string("blinky.toml"));
+      QCOMPARE(Host().dialogs.back().defaultExt, std::string("toml"));
+      QCOMPARE(Host().dialogs.back().filter,
+               std::string("Brenvale Settings Texts (*.toml)|*.TOML"));
+      saved = QString::fromUtf8(ReadAll(Path("wren-blinky.toml")));
+      QVERIFY(saved.startsWith("# Brenvale settings of a board"));
+      QVERIFY(saved.contains("board = \"Wren\"\nboard-file = \"sha256:"));
+      QVERIFY(saved.contains("project = \"blinky\"\n"));
+
+      Child<QLineEdit>(form, "EditProjectName").setText("other");
+      box->click();
+      Host().dialogAnswers = {PathText("wren-blinky.toml")};
+      Click(form, "ButtonLoad");
+      QCOMPARE(Child<QLineEdit>(form, "EditProjectName").text(), QString("blinky"));
+      QCOMPARE(box->isChecked(), ticked);
+      QVERIFY(Host().messages.empty());
+
+      // Made with another version of the board file, naming a peripheral it no longer has.
+      QString changed = saved;
+      changed.replace(QRegularExpression("sha256:[0-9a-f]+"), "sha256:" + QString(64, '0'));
+      changed.replace("project = \"blinky\"", "project = \"kept\"");
+      changed.replace("peripherals = [", "peripherals = [\"LASER\", ");
+      QVERIFY(WriteAll(Path("changed.toml"), changed.toUtf8()));
+      Host().dialogAnswers = {PathText("changed.toml")};
+      Click(form, "ButtonLoad");
+      QCOMPARE(Child<QLineEdit>(form, "EditProjectName").text(), QString("kept"));
+      QCOMPARE(Host().messages.size(), size_t(1));
+      QCOMPARE(Host().messages[0].icon, MessageIcon::Information);
+      QVERIFY(QString::fromStdString(Host().messages[0].detail).contains("LASER"));
+
+      // A text of another board, or a damaged one, leaves the form as it is.
+      for (const QByteArray& text :
+           {QByteArray("format = 1\nboard = \"Heron\"\nproject = \"no\"\n"),
+            QByteArray("format = 1\nboard = [\n")}) {
+        Host().messages.clear();
+        QVERIFY(WriteAll(Path("refused.toml"), text));
+        Host().dialogAnswers = {PathText("refused.toml")};
+        Click(form, "ButtonLoad");
+        QCOMPARE(Child<QLineEdit>(form, "EditProjectName").text(), QString("kept"));
+        QCOMPARE(Host().messages.size(), size_t(1));
+        QCOMPARE(Host().messages[0].text, std::string("The settings text cannot be loaded."));
+        QVERIFY(QString::fromStdString(Host().messages[0].detail).startsWith(Path("refused.toml:")));
+      }
+      main.show();
+      QVERIFY(main.close());
+    }
+    QCOMPARE(ReadIniValue(MainWindow::IniPath(), "Brenvale", "MainBoard"), std::string("Wren"));
+    QVERIFY(ReadAll(Path("boards/wren.toml")).contains("project = \"kept\"\n"));
+    // The built-in boards' default.cfg is not the user board's.
+    QVERIFY(!QFileInfo::exists(Path("default.cfg")));
+    MainWindow next(offer_);
+    QCOMPARE(next.CurrentBoard(), wren_);
+    QCOMPARE(Child<QLineEdit>(*next.HostedForm(), "EditProjectName").text(), QString("kept"));
   }
 
   // The main window keeps the boards opened in its selector.
