@@ -4,12 +4,17 @@
 // the board whose boxes are the highlights.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -31,6 +36,16 @@ constexpr int kComboWidth = 225;
 constexpr int kFlagColumns = 2;
 
 PlacedWidget Named(const QString& object) { return {object, QRect()}; }
+
+// The tallest the configuration's rows may stand before they scroll: the screen's height
+// without room for the window's frame and caption, and never below a layout's form.
+int TallestConfiguration() {
+  constexpr int kFrameAndCaption = 96;
+  constexpr int kShortest = 480;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int screenHeight = screen ? screen->availableGeometry().height() : 0;
+  return std::max(kShortest, screenHeight - kFrameAndCaption);
+}
 
 // A highlight that the sketch places over its box (BoardView::SetSketch).
 Highlight SketchHighlight(const std::string& field) {
@@ -163,12 +178,33 @@ void BoardForm::LayOut(const BoardOffer& offer) {
     tabOrder.push_back(button->objectName());
   }
   tabOrder.push_back(ui_->ButtonMainBoardSelect->objectName());
+  // Rows taller than the screen scroll (a board with many headers); the scroll area follows
+  // the focus as Tab moves through them.
+  QWidget* configurationSide = group;
+  int configurationHeight = group->sizeHint().height();
+  if (configurationHeight > TallestConfiguration()) {
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("ScrollConfiguration");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(group);
+    configurationHeight = TallestConfiguration();
+    scroll->setFixedSize(group->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width(),
+                         configurationHeight);
+    configurationSide = scroll;
+    // Focus that comes from outside the rows (Tab from the last button) is followed too.
+    connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget*, QWidget* now) {
+      if (now && scroll->widget()->isAncestorOf(now)) scroll->ensureWidgetVisible(now);
+    });
+  }
   // The picture is as tall as the rows beside it, and at least as tall as a layout's.
   constexpr int kSpacing = 10;
   const int besidePicture = top->sizeHint().height() + buttons->sizeHint().height() + 2 * kSpacing;
-  const QSize pictureSize(
-      kPictureSize.width(),
-      std::max(kPictureSize.height(), group->sizeHint().height() - besidePicture));
+  const QSize pictureSize(kPictureSize.width(),
+                          std::max(kPictureSize.height(), configurationHeight - besidePicture));
   ui_->Panel1->setFixedSize(pictureSize);
   ui_->ImageBoard->setGeometry(QRect(QPoint(0, 0), pictureSize));
   ui_->ImageBoard->SetSketch(BoardSketch(*board_, pictureSize));
@@ -181,7 +217,7 @@ void BoardForm::LayOut(const BoardOffer& offer) {
   form->setContentsMargins(8, 8, 8, 8);
   form->setSpacing(8);
   form->addLayout(picture);
-  form->addWidget(group);
+  form->addWidget(configurationSide);
   // The form keeps the size its rows need; the main window takes it over.
   form->setSizeConstraint(QLayout::SetFixedSize);
   ApplyTabOrder(tabOrder);

@@ -17,6 +17,7 @@ constexpr int kTitleHeight = 28;
 constexpr int kHeaderHeight = 30;
 constexpr int kMaxBoxHeight = 46;
 constexpr int kMaxHeaderWidth = 180;
+constexpr int kMinHeaderWidth = 110;
 
 const QColor kBoard(24, 94, 56);
 const QColor kBoardEdge(12, 50, 30);
@@ -45,18 +46,27 @@ BoardSketch::BoardSketch(const Board& board, QSize size)
   const std::vector<HeaderChoice> headers = board.Headers();
   int areaBottom = inner.bottom();
   if (!headers.empty()) {
+    // Along the bottom edge, in rows of as many as fit with room for their labels; the first
+    // row is the lowest.
     const int count = static_cast<int>(headers.size());
-    const int width =
-        std::min(kMaxHeaderWidth, (inner.width() - kGap * (count - 1)) / std::max(1, count));
-    const int total = width * count + kGap * (count - 1);
-    int x = inner.left() + (inner.width() - total) / 2;
-    const int y = inner.bottom() + 1 - kHeaderHeight;
-    for (const HeaderChoice& header : headers) {
-      boxes_.push_back({SketchShape(header.cardField), QString::fromStdString(header.label),
-                        QRect(x, y, width, kHeaderHeight), true});
-      x += width + kGap;
+    const int perRow =
+        std::clamp((inner.width() + kGap) / (kMinHeaderWidth + kGap), 1, std::max(1, count));
+    const int rows = (count + perRow - 1) / perRow;
+    for (int row = 0; row < rows; ++row) {
+      const int inRow = std::min(perRow, count - row * perRow);
+      const int width =
+          std::min(kMaxHeaderWidth, (inner.width() - kGap * (inRow - 1)) / std::max(1, inRow));
+      const int total = width * inRow + kGap * (inRow - 1);
+      int x = inner.left() + (inner.width() - total) / 2;
+      const int y = inner.bottom() + 1 - kHeaderHeight - row * (kHeaderHeight + kGap);
+      for (int i = 0; i < inRow; ++i) {
+        const HeaderChoice& header = headers[static_cast<std::size_t>(row * perRow + i)];
+        boxes_.push_back({SketchShape(header.cardField), QString::fromStdString(header.label),
+                          QRect(x, y, width, kHeaderHeight), true});
+        x += width + kGap;
+      }
+      areaBottom = y - kGap - 4;
     }
-    areaBottom = y - kGap - 4;
   }
 
   std::vector<const FieldValue*> flags;

@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
 
 #include "app/BoardSelector.h"
 #include "app/UserBoardOffer.h"
@@ -38,6 +40,53 @@ QByteArray UserCopy(const QString& folder, const QByteArray& name, const QByteAr
           .toUtf8();
   text.replace("\"" + name + "\"", "\"" + newName + "\"");
   text.replace("\"" + name.toUpper() + "\"", "\"" + newName.toUpper() + "\"");
+  return text;
+}
+
+// A board with headers headers of 40 pins each and a clock: a form taller than a screen.
+QByteArray ManyHeaders(const QByteArray& name, int headers) {
+  constexpr int kHeaderFields = 4 + 128;  // the card's number and the prefix's text
+  const int size = 140 + kHeaderFields * headers;
+  QByteArray text = "format = 1\n[board]\nname = \"" + name + "\"\nfolder = \"" +
+                    name.toUpper() + "\"\nheading = \"" + name +
+                    "\"\n[device]\nfamily = \"Cyclone V\"\npart = \"5CSEMA5F31C6\"\n"
+                    "package = \"FBGA\"\npin-count = 896\nspeed-grade = \"6\"\n"
+                    "configuration = []\n[settings]\nsize = " +
+                    QByteArray::number(size) +
+                    "\nfields = [\n"
+                    "  { name = \"BoardId\", offset = 0, type = \"int32\" },\n"
+                    "  { name = \"Size\", offset = 4, type = \"int32\" },\n"
+                    "  { name = \"ProjectName\", offset = 8, type = \"text\", caption = "
+                    "\"Project Name:\", default = \"many\" },\n"
+                    "  { name = \"Clock\", offset = 136, type = \"flag\", caption = \"CLOCK\" },\n";
+  for (int pad = 137; pad < 140; ++pad) {
+    text += "  { name = \"padding\", offset = " + QByteArray::number(pad) +
+            ", type = \"padding\" },\n";
+  }
+  for (int header = 1; header <= headers; ++header) {
+    const QByteArray n = QByteArray::number(header);
+    const int offset = 140 + kHeaderFields * (header - 1);
+    text += "  { name = \"Card" + n + "\", offset = " + QByteArray::number(offset) +
+            ", type = \"int32\", caption = \"Header " + n + "\" },\n";
+    text += "  { name = \"Prefix" + n + "\", offset = " + QByteArray::number(offset + 4) +
+            ", type = \"text\", caption = \"Prefix Name:\" },\n";
+  }
+  text += "]\n[[peripheral]]\nname = \"CLOCK\"\nfield = \"Clock\"\npins = [{ name = "
+          "\"CLOCK_50\", location = \"AF14\", standard = \"3.3-V LVTTL\", direction = "
+          "\"input\", clock = \"50.0 MHz\" }]\n";
+  for (int header = 1; header <= headers; ++header) {
+    const QByteArray n = QByteArray::number(header);
+    text += "[[header]]\nname = \"GPIO" + n + "\"\nlabel = \"GPIO-" + n +
+            " header\"\nkind = \"gpio40\"\ncard-field = \"Card" + n +
+            "\"\nprefix-field = \"Prefix" + n + "\"\noption = \"gpio" + n +
+            "\"\nstandard = \"3.3-V LVTTL\"\nvoltage = \"3.3\"\nlocations = [";
+    for (int pin = 1; pin <= 40; ++pin) {
+      const bool power = pin == 11 || pin == 12 || pin == 29 || pin == 30;
+      text += power ? QByteArray("\"-\"")
+                    : "\"H" + n + "P" + QByteArray::number(pin) + "\"";
+      text += pin < 40 ? ", " : "]\n";
+    }
+  }
   return text;
 }
 
@@ -79,9 +128,12 @@ class UserBoardsTest : public QObject, public FolderBench {
     QVERIFY(WriteAll(boards_ + "/a-wren.toml", UserCopy("orvel", "Orvel", "Wren")));
     QVERIFY(WriteAll(boards_ + "/b-broken.toml", "format = 1\n[board]\nname = 3\n"));
     QVERIFY(WriteAll(boards_ + "/c-heron.toml", UserCopy("vardon", "Vardon", "Heron")));
+    QVERIFY(WriteAll(boards_ + "/d-centipede.toml", ManyHeaders("Centipede", 8)));
     offer_ = OfferWithUserFolders(BoardOffer({kOrvel, kVardon}));
     wren_ = OfferedBoardNamed(offer_, "Wren");
     heron_ = OfferedBoardNamed(offer_, "Heron");
+    centipede_ = OfferedBoardNamed(offer_, "Centipede");
+    QVERIFY(centipede_ != BoardId::None);
     QCOMPARE(ToInt(wren_), kFirstUnnumberedUserBoard);
     QCOMPARE(ToInt(heron_), kFirstUnnumberedUserBoard + 1);
   }
@@ -94,8 +146,9 @@ class UserBoardsTest : public QObject, public FolderBench {
   void theSelectorListsTheUsersBoardsAndEveryRefusedFile() {
     BoardSelector selector(offer_, nullptr);
     QCOMPARE(Rows(selector),
-             (QStringList{"Vardon", "Orvel", "Wren", "Heron", "b-broken.toml (unavailable)"}));
-    const QListWidgetItem* broken = selector.ListBoxMainBoard()->item(4);
+             (QStringList{"Vardon", "Orvel", "Wren", "Heron", "Centipede",
+                          "b-broken.toml (unavailable)"}));
+    const QListWidgetItem* broken = selector.ListBoxMainBoard()->item(5);
     QVERIFY(!(broken->flags() & Qt::ItemIsEnabled));
     QVERIFY(!(broken->flags() & Qt::ItemIsSelectable));
     QCOMPARE(broken->toolTip(), boards_ +
@@ -108,7 +161,7 @@ class UserBoardsTest : public QObject, public FolderBench {
     QVERIFY(!picture.isNull());
     QVERIFY(selector.PanelImage()->rect().contains(selector.ImageBoard()->geometry()));
     // A double click on the refused row chooses nothing.
-    selector.ListBoxMainBoard()->setCurrentRow(4);
+    selector.ListBoxMainBoard()->setCurrentRow(5);
     QCOMPARE(selector.SelectedBoardId(), BoardId::None);
     selector.ListBoxMainBoardDblClick();
     QCOMPARE(selector.result(), int(QDialog::Rejected));
@@ -362,7 +415,7 @@ class UserBoardsTest : public QObject, public FolderBench {
   void theSketchKeepsEveryBoxOnTheBoardAndApart_data() {
     QTest::addColumn<int>("board");
     QTest::addColumn<QSize>("size");
-    for (const BoardId board : {kOrvel, kVardon, kTamsel, kKestrin}) {
+    for (const BoardId board : {kOrvel, kVardon, kTamsel, kKestrin, centipede_}) {
       for (const QSize size : {QSize(417, 350), QSize(405, 308), QSize(417, 640)}) {
         QTest::addRow("%s at %dx%d", BoardDisplayName(board).c_str(), size.width(), size.height())
             << ToInt(board) << size;
@@ -397,12 +450,21 @@ class UserBoardsTest : public QObject, public FolderBench {
   }
 
   // Tab goes through the group's controls in reading order, then the buttons; every caption
-  // fits its control.
+  // fits its control. A form taller than the screen scrolls its rows, and the control Tab
+  // reaches is scrolled into view.
+  void theLaidOutFormReadsInOrderAndEveryTextFits_data() {
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("two headers") << "Heron" << false;
+    QTest::newRow("eight headers") << "Centipede" << true;
+  }
   void theLaidOutFormReadsInOrderAndEveryTextFits() {
+    QFETCH(QString, board);
+    QFETCH(bool, scrolls);
     MainWindow main(offer_);
-    main.HostBoardForm(heron_);
+    main.HostBoardForm(OfferedBoardNamed(offer_, board.toStdString()));
     for (QComboBox* combo : main.HostedForm()->findChildren<QComboBox*>()) {
-      if (combo->objectName().endsWith("Card")) {
+      if (combo->objectName().contains("Card")) {
         combo->setCurrentIndex(1);
         emit combo->activated(1);
       }
@@ -412,11 +474,22 @@ class UserBoardsTest : public QObject, public FolderBench {
     QVERIFY(QTest::qWaitForWindowActive(&main));
     BoardForm& form = *main.HostedForm();
     QCOMPARE(main.size(), form.size());
+    const auto* scroll = form.findChild<QScrollArea*>("ScrollConfiguration");
+    QCOMPARE(scroll != nullptr, scrolls);
+    QVERIFY(main.height() <= QGuiApplication::primaryScreen()->availableGeometry().height());
+    // The focused control is within what the window shows.
+    const auto shown = [&](const QWidget& widget) {
+      const bool scrolled = scroll && scroll->viewport()->isAncestorOf(&widget);
+      const QWidget& area = scrolled ? *scroll->viewport() : static_cast<const QWidget&>(form);
+      return area.rect().contains(QRect(widget.mapTo(&area, QPoint(0, 0)), widget.size()));
+    };
     QStringList chain{QApplication::focusWidget()->objectName()};
     for (int i = 0; i < 100; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      if (QApplication::focusWidget()->objectName() == chain.front()) break;
-      chain << QApplication::focusWidget()->objectName();
+      QWidget* focused = QApplication::focusWidget();
+      QVERIFY2(shown(*focused), qPrintable(focused->objectName()));
+      if (focused->objectName() == chain.front()) break;
+      chain << focused->objectName();
     }
     QCOMPARE(chain.front(), QString("EditProjectName"));
     const auto& group = Child<QGroupBox>(form, "GroupBox1");
@@ -435,7 +508,8 @@ class UserBoardsTest : public QObject, public FolderBench {
     QCOMPARE(end, 1 + flags + 3 * headers + choices);
 
     for (QWidget* widget : form.findChildren<QWidget*>()) {
-      if (!widget->isVisible()) continue;
+      // A line edit's own buttons (the mark of a refused text) are the line edit's to place.
+      if (!widget->isVisibleTo(&form) || qobject_cast<QLineEdit*>(widget->parentWidget())) continue;
       const bool text =
           qobject_cast<QAbstractButton*>(widget) ||
           (qobject_cast<QLabel*>(widget) && !qobject_cast<QLabel*>(widget)->text().isEmpty());
@@ -443,7 +517,10 @@ class UserBoardsTest : public QObject, public FolderBench {
       QVERIFY2(widget->width() >= widget->sizeHint().width() &&
                    widget->height() >= widget->sizeHint().height(),
                qPrintable(widget->objectName()));
-      QVERIFY2(form.rect().contains(QRect(widget->mapTo(&form, QPoint(0, 0)), widget->size())),
+      // Within the form, or within the rows that scroll.
+      const QWidget& within = group.isAncestorOf(widget) ? static_cast<const QWidget&>(group)
+                                                         : static_cast<const QWidget&>(form);
+      QVERIFY2(within.rect().contains(QRect(widget->mapTo(&within, QPoint(0, 0)), widget->size())),
                qPrintable(widget->objectName()));
     }
   }
@@ -515,6 +592,7 @@ class UserBoardsTest : public QObject, public FolderBench {
   QString boards_;
   BoardOffer offer_{{}};
   BoardId wren_ = BoardId::None;
+  BoardId centipede_ = BoardId::None;
   BoardId heron_ = BoardId::None;
   std::vector<std::unique_ptr<QWidget>> owners_;
 };
