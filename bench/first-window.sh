@@ -27,19 +27,25 @@ measure() {
   local width="${size%x*}" height="${size#*x}"
   : >"$work/program.times"
   : >"$work/floor.times"
+  : >"$work/text.times"
   for ((i = 0; i < runs; ++i)); do
     "$work/mapwatch" "$build/brenvale" | cut -d' ' -f1 >>"$work/program.times"
     "$work/mapwatch" "$build/bench/minimal-window" "$width" "$height" | cut -d' ' -f1 \
       >>"$work/floor.times"
+    "$work/mapwatch" "$build/bench/minimal-window" "$width" "$height" --text | cut -d' ' -f1 \
+      >>"$work/text.times"
   done
   median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-  local program floor
+  local program floor text
   program="$(median "$work/program.times")"
   floor="$(median "$work/floor.times")"
+  text="$(median "$work/text.times")"
   printf 'first window (%sx%s), median of %d runs    mapped after (us)\n' "$width" "$height" "$runs"
   printf 'brenvale                                 %9d\n' "$program"
   printf 'empty Qt Widgets window of the size      %9d\n' "$floor"
-  awk -v a="$program" -v b="$floor" 'BEGIN { printf "ratio                                    %9.2f\n", a / b }'
+  printf 'the same with one line of text           %9d\n' "$text"
+  awk -v a="$program" -v b="$floor" 'BEGIN { printf "ratio to the empty window                %9.2f\n", a / b }'
+  awk -v a="$program" -v b="$text" 'BEGIN { printf "ratio to the window with text            %9.2f\n", a / b }'
 }
 
 # Always on a display of its own, so that no window manager or other program takes part.

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "app/BoardSelector.h"
 #include "forms/BoardForm.h"
@@ -21,7 +22,9 @@ MainWindow::MainWindow(const BoardOffer& offer, QWidget* parent) : QWidget(paren
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(433, 210);
-  setWindowIcon(QIcon(PicturePath("BRENVALE_ICON")));
+  // The icon is drawn from its SVG, which needs the icon engine and the type database: the
+  // window takes it once it is up, so that its first map does not wait for either.
+  QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(PicturePath("BRENVALE_ICON"))); });
   // The hosted form gives the window its caption.
   const BoardId start = ReadLastBoard(IniPath(), offer_);
   if (start != BoardId::None) HostBoardForm(start);
