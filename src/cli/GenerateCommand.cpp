@@ -49,34 +49,28 @@ struct GenerateOptions {
   bool json = false;
 };
 
-// The board of the run: --board, else the board whose settings the file holds, else the
-// build's default board.
-BoardId ChooseBoard(const GenerateOptions& options, const BoardOffer& offer) {
+// The board of the run: --board, else the board the settings file is for (BoardForSettingsFile),
+// else the build's default board.
+BoardId ChooseBoard(const GenerateOptions& options, const SettingsFileRead* file,
+                    const BoardOffer& offer) {
   if (options.board) return ResolveBoard(*options.board, offer).id;
-  std::string problem;
-  if (options.settingsFile.empty()) return offer.DefaultBoard();
-  if (const std::optional<BoardId> id = BoardOfSettingsFile(options.settingsFile, &problem)) {
-    return ResolveBoard(std::to_string(ToInt(*id)), offer).id;
-  }
-  // A damaged file is checked, and its fault reported, as a file of the board it is meant
-  // for, so the message names the damaged field; a file meant for no offered board is
-  // reported for the default board.
-  const std::optional<BoardId> meant = BoardMeantBySettingsFile(options.settingsFile);
-  return meant && offer.Admits(*meant) ? *meant : offer.DefaultBoard();
+  if (!file) return offer.DefaultBoard();
+  const BoardId id = BoardForSettingsFile(*file, offer);
+  return offer.Admits(id) ? id : ResolveBoard(std::to_string(ToInt(id)), offer).id;
 }
 
 // Loads the settings file into the board; false (with the messages shown) when it cannot be
 // used.
-bool LoadSettings(const std::string& file, Board& board) {
+bool LoadSettings(const SettingsFileRead& file, Board& board) {
   const SettingsLoad loaded = LoadBoardSettings(file, board);
   switch (loaded.status) {
     case SettingsLoad::Status::Done:
       return true;
     case SettingsLoad::Status::Missing:
-      Fail("the settings file " + file + " does not exist");
+      Fail("the settings file " + file.path + " does not exist");
       return false;
     case SettingsLoad::Status::OtherBoard:
-      Fail("the settings file " + file + " holds settings of the " +
+      Fail("the settings file " + file.path + " holds settings of the " +
            FindBoardInfo(loaded.otherBoard)->name + " board (" +
            std::to_string(ToInt(loaded.otherBoard)) + "), but --board names the " +
            board.Info().name + " board");
@@ -397,12 +391,12 @@ int RunGenerate(GenerateOptions& options, const BoardOffer& offer,
   AddNamedSettings(options, BoardOption::Sets::Card, options.cards, "HEADER=CARD");
   AddNamedSettings(options, BoardOption::Sets::Prefix, options.prefixes, "HEADER=PREFIX");
   AddNamedSettings(options, BoardOption::Sets::Choice, options.choices, "NAME=VALUE");
-  std::unique_ptr<Board> board = MakeBoard(ChooseBoard(options, offer));
-  if (!options.settingsFile.empty() && !LoadSettings(options.settingsFile, *board)) {
-    return kExitFailure;
-  }
-  // As a form does when it copies its controls into the block.
-  board->Settings().StampOwnBoard();
+  // The settings file is read once, for its board and its block.
+  const std::optional<SettingsFileRead> file =
+      options.settingsFile.empty() ? std::nullopt
+                                   : std::optional(ReadSettingsFile(options.settingsFile));
+  std::unique_ptr<Board> board = MakeBoard(ChooseBoard(options, file ? &*file : nullptr, offer));
+  if (file && !LoadSettings(*file, *board)) return kExitFailure;
   const std::unique_ptr<Board> loaded = options.settingsFile.empty() ? nullptr : board->Clone();
   ApplyOptions(*board, options, boardOptions);
 

@@ -43,21 +43,6 @@ bool IsCardField(const FieldValue& field) {
   return field.type == FieldType::Int32 && field.name.find("Card") != std::string::npos;
 }
 
-// The board whose block the bytes are: by size; two boards share 280 bytes, and then the
-// block's own board identifier decides.
-std::unique_ptr<Board> BoardOfBytes(const std::string& bytes) {
-  std::unique_ptr<Board> found;
-  for (const BoardInfo* info : DefinedBoards()) {
-    std::unique_ptr<Board> board = MakeBoard(info->id);
-    if (board->Settings().BlockSize() != bytes.size()) continue;
-    board->Settings().Decode(bytes);
-    const bool ownId = board->Settings().Number("BoardId") == ToInt(info->id);
-    if (!found || ownId) found = std::move(board);
-    if (ownId) break;
-  }
-  return found;
-}
-
 void PrintJson(const std::string& file, const Board& board, std::size_t size) {
   JsonObject out;
   out["file"] = file;
@@ -107,30 +92,13 @@ void PrintText(const std::string& file, const Board& board, std::size_t size) {
   }
 }
 
-// The largest block of any board: no settings file is longer.
-std::size_t LargestBlockSize() {
-  std::size_t largest = 0;
-  for (const BoardInfo* info : DefinedBoards()) {
-    largest = std::max(largest, MakeBoard(info->id)->Settings().BlockSize());
-  }
-  return largest;
-}
-
 int RunShow(const std::string& file, const std::string& boardText, bool json) {
-  const FileReadResult read = ReadSmallFile(file, LargestBlockSize());
-  switch (read.status) {
-    case FileReadResult::Status::Missing:
-      Fail("cannot read " + file + ": it does not exist");
-      return kExitFailure;
-    case FileReadResult::Status::NotAFile:
-      Fail("cannot read " + file + ": it is a " + read.kind + ", not a settings file");
-      return kExitFailure;
-    case FileReadResult::Status::Failed:
-      Fail("cannot read " + file + ": " + read.error);
-      return kExitFailure;
-    case FileReadResult::Status::TooLarge:
-    case FileReadResult::Status::Done:
-      break;
+  // The file is read once, for its board and its fields.
+  const SettingsFileRead settingsFile = ReadSettingsFile(file);
+  const FileReadResult& read = settingsFile.read;
+  if (const std::string problem = ReadProblem(read, "a settings file"); !problem.empty()) {
+    Fail("cannot read " + file + ": " + problem);
+    return kExitFailure;
   }
   const std::string& bytes = read.bytes;
   std::unique_ptr<Board> board;
@@ -138,7 +106,7 @@ int RunShow(const std::string& file, const std::string& boardText, bool json) {
     const BoardInfo* info = FindBoardByName(boardText);
     if (!info) throw UsageError{"unknown board \"" + boardText + "\""};
     std::string problem;
-    const std::optional<BoardId> own = BoardOfSettingsFile(file, &problem);
+    const std::optional<BoardId> own = BoardOfSettingsFile(settingsFile, &problem);
     if (own && *own != info->id) {
       Fail(file + " holds settings of the " + std::string(FindBoardInfo(*own)->name) + " board (" +
            std::to_string(ToInt(*own)) + "), not of the " + info->name + " board");
@@ -150,7 +118,7 @@ int RunShow(const std::string& file, const std::string& boardText, bool json) {
     else
       board->Settings().Decode(bytes);
   } else {
-    board = BoardOfBytes(bytes);
+    board = BoardDecodedFrom(bytes);
   }
   if (!board) {
     Fail("Invalid File Size. " + file + " holds " + std::to_string(read.size) +
@@ -214,13 +182,14 @@ int RunWhere(bool json) {
 
 int RunExport(const std::string& file, const std::string& output, bool force) {
   std::string problem;
-  const std::optional<BoardId> id = BoardOfSettingsFile(file, &problem);
+  const SettingsFileRead settingsFile = ReadSettingsFile(file);
+  const std::optional<BoardId> id = BoardOfSettingsFile(settingsFile, &problem);
   if (!id) {
     Fail("cannot export " + file + ": " + problem);
     return kExitFailure;
   }
   std::unique_ptr<Board> board = MakeBoard(*id);
-  if (const SettingsLoad load = LoadBoardSettings(file, *board); !load.ok()) {
+  if (const SettingsLoad load = LoadBoardSettings(settingsFile, *board); !load.ok()) {
     Fail("cannot export " + file + ": " + load.message.text + " " + load.message.detail);
     return kExitFailure;
   }
@@ -231,22 +200,14 @@ int RunImport(const std::string& file, const std::string& output, bool force, bo
               const BoardOffer& offer) {
   const uint64_t most = DataLimits{}.maxBytes;
   const FileReadResult read = ReadSmallFile(file, most);
-  switch (read.status) {
-    case FileReadResult::Status::Missing:
-      Fail("cannot read " + file + ": it does not exist");
-      return kExitFailure;
-    case FileReadResult::Status::NotAFile:
-      Fail("cannot read " + file + ": it is a " + read.kind + ", not a settings text");
-      return kExitFailure;
-    case FileReadResult::Status::Failed:
-      Fail("cannot read " + file + ": " + read.error);
-      return kExitFailure;
-    case FileReadResult::Status::TooLarge:
-      Fail("cannot read " + file + ": it is " + std::to_string(read.size) +
-           " bytes long, more than the " + std::to_string(most) + " a settings text may have");
-      return kExitFailure;
-    case FileReadResult::Status::Done:
-      break;
+  if (const std::string problem = ReadProblem(read, "a settings text"); !problem.empty()) {
+    Fail("cannot read " + file + ": " + problem);
+    return kExitFailure;
+  }
+  if (read.status == FileReadResult::Status::TooLarge) {
+    Fail("cannot read " + file + ": it is " + std::to_string(read.size) +
+         " bytes long, more than the " + std::to_string(most) + " a settings text may have");
+    return kExitFailure;
   }
   const SettingsTextImport import = ImportSettingsText(read.bytes, file);
   if (!import.outcome.ok()) {

@@ -108,7 +108,6 @@ CardId BoardForm::SelectedCard(const HeaderControl& control) const {
 
 void BoardForm::CollectEdits(Board& board) const {
   BoardSettings& settings = board.Settings();
-  settings.StampOwnBoard();
   settings.SetText("ProjectName", ToBlockText(ui_->EditProjectName->text()));
   for (const FlagControl& flag : flags_) settings.SetFlag(flag.field, flag.box->isChecked());
   for (const HeaderControl& header : headers_) {
@@ -347,30 +346,35 @@ void BoardForm::ButtonLoadClick() {
 }
 
 void BoardForm::ButtonGenClick() {
-  const std::unique_ptr<Board> checked = CheckedChoices(CheckScope::Generating);
-  if (!checked) return;
-  Commit(*checked);
   Host& host = CurrentHost();
   const std::string& base = files_.projectBase;
+  // The plan checks the choices, builds the model and composes the files once, for the
+  // proposed project file; a refusal is shown before any dialog. A card rule may store what
+  // it decided in the block, which the form then takes.
+  std::unique_ptr<Board> checked = CollectedBoard();
+  ProjectPlan plan = PlanProject({checked.get(), {}, base, host.Now()});
+  if (plan.refusal) {
+    ShowProblem(*plan.refusal);
+    return;
+  }
+  Commit(*checked);
   // The proposed folder is made before the dialog opens in it; a folder that cannot be made
-  // is reported by the generation. What this made goes again while the project does not use it.
-  const ProjectLocation location = DefaultProjectLocation(*board_, base);
-  ProposedFolder proposed(location.folder);
+  // is reported by the write. What this made goes again while the project does not use it.
+  ProposedFolder proposed(plan.projectFolder);
   projectDialog_.mode = FileDialog::Mode::Save;
   projectDialog_.filter = kProjectFilter;
   projectDialog_.filterIndex = 1;
   projectDialog_.defaultExt = kProjectExtension;
-  projectDialog_.fileName = location.fileName;
-  projectDialog_.initialDir = location.folder;
+  projectDialog_.fileName = ExtractFileName(plan.projectPath);
+  projectDialog_.initialDir = plan.projectFolder;
   // The files a generation would replace are listed below, all of them, not just the .qpf.
   projectDialog_.confirmOverwrite = false;
   if (!host.RunFileDialog(projectDialog_)) {
     proposed.RemoveUnused();
     return;
   }
-  // The plan checks the chosen file's name too, and may store what a card rule decided in the
-  // form's block.
-  const ProjectPlan plan = PlanProject({board_.get(), projectDialog_.fileName, base, host.Now()});
+  // The chosen file names the top level: the plan's files are composed again under it.
+  plan = PlanProjectAt(std::move(plan), projectDialog_.fileName);
   if (!plan.refusal) {
     const ProjectPreview preview = PreviewProject(plan);
     const bool refused =

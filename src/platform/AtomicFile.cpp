@@ -39,4 +39,19 @@ FileReadResult ReadSmallFile(const std::string& path, uint64_t maxBytes) {
   return result;
 }
 
+std::string ReadProblem(const FileReadResult& read, std::string_view kind) {
+  switch (read.status) {
+    case FileReadResult::Status::Missing:
+      return "it does not exist";
+    case FileReadResult::Status::NotAFile:
+      return "it is a " + read.kind + ", not " + std::string(kind);
+    case FileReadResult::Status::Failed:
+      return read.error;
+    case FileReadResult::Status::TooLarge:
+    case FileReadResult::Status::Done:
+      break;
+  }
+  return {};
+}
+
 }  // namespace brenvale

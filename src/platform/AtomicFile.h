@@ -49,4 +49,9 @@ struct FileReadResult {
 // read.
 FileReadResult ReadSmallFile(const std::string& path, uint64_t maxBytes);
 
+// Why what was read cannot be taken as a file of the kind named ("a settings file"): it does
+// not exist, it is no regular file, or the system's reason; empty when it was read (a file
+// larger than was asked for is read as far as asked).
+std::string ReadProblem(const FileReadResult& read, std::string_view kind);
+
 }  // namespace brenvale

@@ -139,37 +139,29 @@ bool ProjectPreview::Replaces() const {
                      [](const PlannedFile& file) { return file.action != FileAction::Create; });
 }
 
-ProjectPlan PlanProject(const GenerationRequest& request) {
-  Board& board = *request.board;
-  ProjectPlan plan;
-  plan.projectPath = request.projectPath.empty()
-                         ? DefaultProjectLocation(board, request.baseFolder).Path()
-                         : request.projectPath;
+namespace {
+
+// The plan's project file, its folder and the closing message of a failure.
+void PlaceProject(ProjectPlan& plan, const std::string& projectPath) {
+  plan.projectPath = projectPath;
   plan.projectFolder = ExtractFilePath(plan.projectPath);
   plan.closing = {
       MessageIcon::Error,
       "Failed to generate Quartus project: " + ShownText(ExtractFileName(plan.projectPath)) + ".",
       {}};
-  plan.backupStamp = BackupStamp(request.now);
+}
 
-  // The model is built once: the rules before the model check, then the model check of the
-  // very model that is written.
-  BoardModel model;
-  plan.refusal = ValidateInputs(board, CheckScope::Generating, plan.projectPath);
-  if (!plan.refusal) {
-    board.BuildProjectModel(model);
-    plan.refusal = CheckProjectModel(model, board, plan.projectPath);
-  }
-  if (plan.refusal) {
-    plan.closing.detail = plan.refusal->reason;
-    return plan;
-  }
-
-  model.SortAllConnectorPins();
-  plan.files = ComposeProjectFiles(model, plan.projectPath,
+// Composes the files of the checked model under the plan's project file, with their hashes,
+// the ports and the manifest.
+void ComposeFiles(ProjectPlan& plan) {
+  const Board& board = *plan.board;
+  plan.files = ComposeProjectFiles(*plan.model, plan.projectPath,
                                    board.WritesVhdl() ? HdlLanguage::Vhdl : HdlLanguage::Verilog,
-                                   request.now);
-  plan.ports = TopLevelPorts(model);
+                                   plan.now);
+  plan.ports = TopLevelPorts(*plan.model);
+  plan.hashes.clear();
+  plan.messages.clear();
+  plan.unwritable.clear();
   std::vector<ManifestFile> recorded;
   for (const GeneratedFile& file : plan.files) {
     plan.messages.insert(plan.messages.end(), file.messages.begin(), file.messages.end());
@@ -181,7 +173,58 @@ ProjectPlan PlanProject(const GenerationRequest& request) {
     recorded.push_back({ExtractFileName(file.path), plan.hashes.back()});
   }
   plan.manifest = ComposeManifest(board, recorded, plan.ports);
+}
+
+}  // namespace
+
+ProjectPlan PlanProject(const GenerationRequest& request) {
+  Board& board = *request.board;
+  ProjectPlan plan;
+  PlaceProject(plan, request.projectPath.empty()
+                         ? DefaultProjectLocation(board, request.baseFolder).Path()
+                         : request.projectPath);
+  plan.now = request.now;
+  plan.backupStamp = BackupStamp(request.now);
+  // The block says it is this board's, whatever a front end copied into it.
+  board.Settings().StampOwnBoard();
+
+  // The model is built once: the rules before the model check, then the model check of the
+  // very model that is written.
+  auto model = std::make_shared<BoardModel>();
+  plan.refusal = ValidateInputs(board, CheckScope::Generating, plan.projectPath);
+  if (!plan.refusal) {
+    board.BuildProjectModel(*model);
+    plan.refusal = CheckProjectModel(*model, board, plan.projectPath);
+  }
+  if (plan.refusal) {
+    plan.closing.detail = plan.refusal->reason;
+    return plan;
+  }
+
+  model->SortAllConnectorPins();
+  plan.model = std::move(model);
+  plan.board = board.Clone();
+  ComposeFiles(plan);
   plan.notices = board.Notices();
+  return plan;
+}
+
+ProjectPlan PlanProjectAt(ProjectPlan plan, const std::string& projectPath) {
+  if (plan.refusal || projectPath == plan.projectPath) return plan;
+  PlaceProject(plan, projectPath);
+  // The top level takes the new file's name; the rest of the checks do not depend on it.
+  plan.refusal = CheckTopLevelName(projectPath);
+  if (plan.refusal) {
+    plan.closing.detail = plan.refusal->reason;
+    plan.files.clear();
+    plan.hashes.clear();
+    plan.ports.clear();
+    plan.manifest.clear();
+    plan.messages.clear();
+    plan.notices.clear();
+    return plan;
+  }
+  ComposeFiles(plan);
   return plan;
 }
 

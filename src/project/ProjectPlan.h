@@ -6,6 +6,7 @@
 // keeping the user's files in the backup folder.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,12 +33,21 @@ struct ProjectPlan {
   // A file the program cannot compose (a support module it does not carry): the write
   // fails on it before it touches the folder.
   std::string unwritable;
+  // What the files were composed from, for a plan moved to another project file.
+  std::shared_ptr<const BoardModel> model;
+  std::shared_ptr<const Board> board;
+  LocalDateTime now;
 };
 
 // Validates the request, builds the model of the board's choices once, checks it and
 // composes the project. A card rule may store what it decided in the board's block (as the
 // form's block does).
 ProjectPlan PlanProject(const GenerationRequest& request);
+
+// The plan for another project file: the files composed again from the plan's checked model
+// under the new name, after the one check that depends on it (the top level takes the file's
+// name). Nothing is validated or built twice. A refused plan stays as it was.
+ProjectPlan PlanProjectAt(ProjectPlan plan, const std::string& projectPath);
 
 // What the write would do with a file of the project.
 enum class FileAction {

@@ -21,14 +21,6 @@ std::string BoardText(BoardId id) {
          std::to_string(ToInt(id)) + ")";
 }
 
-uint64_t LargestBlockSize() {
-  std::size_t largest = 0;
-  for (const BoardInfo* info : DefinedBoards()) {
-    largest = std::max(largest, MakeBoard(info->id)->Settings().BlockSize());
-  }
-  return largest;
-}
-
 // The defined board whose block has the bytes' size and whose identifier the head names,
 // decoded from the bytes, sound or not; nothing when no board fits.
 std::unique_ptr<Board> BoardNamedByHead(const std::string& bytes) {
@@ -77,22 +69,21 @@ std::string BlockProblem(const Board& copy) {
 }  // namespace
 
 SettingsLoad LoadBoardSettings(const std::string& path, Board& board) {
-  const FileReadResult read = ReadSmallFile(path, LargestBlockSize());
-  switch (read.status) {
-    case FileReadResult::Status::Missing:
-      return {
-          SettingsLoad::Status::Missing,
-          BoardId::None,
-          {MessageIcon::Error, "Failed to open file.", ShownText(path) + ": it does not exist"},
-          {}};
-    case FileReadResult::Status::NotAFile:
-      return Refusal("Failed to open file.", path,
-                     "it is a " + read.kind + ", not a settings file");
-    case FileReadResult::Status::Failed:
-      return Refusal("Failed to open file.", path, read.error);
-    case FileReadResult::Status::TooLarge:
-    case FileReadResult::Status::Done:
-      break;
+  return LoadBoardSettings(ReadSettingsFile(path), board);
+}
+
+SettingsLoad LoadBoardSettings(const SettingsFileRead& file, Board& board) {
+  const std::string& path = file.path;
+  const FileReadResult& read = file.read;
+  if (read.status == FileReadResult::Status::Missing) {
+    return {
+        SettingsLoad::Status::Missing,
+        BoardId::None,
+        {MessageIcon::Error, "Failed to open file.", ShownText(path) + ": it does not exist"},
+        {}};
+  }
+  if (const std::string problem = ReadProblem(read, "a settings file"); !problem.empty()) {
+    return Refusal("Failed to open file.", path, problem);
   }
   if (const std::optional<BoardId> other = BoardOfBytes(read.bytes);
       other && *other != board.Id()) {
@@ -134,7 +125,11 @@ std::optional<Message> LoadStartSettings(const std::string& folder, Board& board
 }
 
 std::optional<BoardId> BoardMeantBySettingsFile(const std::string& path) {
-  const FileReadResult read = ReadSmallFile(path, LargestBlockSize());
+  return BoardMeantBySettingsFile(ReadSettingsFile(path));
+}
+
+std::optional<BoardId> BoardMeantBySettingsFile(const SettingsFileRead& file) {
+  const FileReadResult& read = file.read;
   if (read.status != FileReadResult::Status::Done) return std::nullopt;
   if (const std::unique_ptr<Board> named = BoardNamedByHead(read.bytes)) return named->Id();
   std::optional<BoardId> bySize;
@@ -147,20 +142,14 @@ std::optional<BoardId> BoardMeantBySettingsFile(const std::string& path) {
 }
 
 std::optional<BoardId> BoardOfSettingsFile(const std::string& path, std::string* problem) {
-  const FileReadResult read = ReadSmallFile(path, LargestBlockSize());
-  switch (read.status) {
-    case FileReadResult::Status::Missing:
-      *problem = "it does not exist";
-      return std::nullopt;
-    case FileReadResult::Status::NotAFile:
-      *problem = "it is a " + read.kind + ", not a settings file";
-      return std::nullopt;
-    case FileReadResult::Status::Failed:
-      *problem = read.error;
-      return std::nullopt;
-    case FileReadResult::Status::TooLarge:
-    case FileReadResult::Status::Done:
-      break;
+  return BoardOfSettingsFile(ReadSettingsFile(path), problem);
+}
+
+std::optional<BoardId> BoardOfSettingsFile(const SettingsFileRead& file, std::string* problem) {
+  const FileReadResult& read = file.read;
+  if (std::string why = ReadProblem(read, "a settings file"); !why.empty()) {
+    *problem = std::move(why);
+    return std::nullopt;
   }
   if (const std::optional<BoardId> board = BoardOfBytes(read.bytes)) return board;
   bool sizeFits = false;
@@ -172,6 +161,38 @@ std::optional<BoardId> BoardOfSettingsFile(const std::string& path, std::string*
                       : "Invalid File Size. It holds " + std::to_string(read.size) +
                             " bytes; a settings file holds " + SettingsRecordSizesText();
   return std::nullopt;
+}
+
+BoardId BoardForSettingsFile(const SettingsFileRead& file, const BoardOffer& offer) {
+  std::string problem;
+  if (const std::optional<BoardId> id = BoardOfSettingsFile(file, &problem)) return *id;
+  const std::optional<BoardId> meant = BoardMeantBySettingsFile(file);
+  return meant && offer.Admits(*meant) ? *meant : offer.DefaultBoard();
+}
+
+SettingsFileRead ReadSettingsFile(const std::string& path) {
+  return {path, ReadSmallFile(path, LargestBlockSize())};
+}
+
+uint64_t LargestBlockSize() {
+  std::size_t largest = 0;
+  for (const BoardInfo* info : DefinedBoards()) {
+    largest = std::max(largest, MakeBoard(info->id)->Settings().BlockSize());
+  }
+  return largest;
+}
+
+std::unique_ptr<Board> BoardDecodedFrom(const std::string& bytes) {
+  std::unique_ptr<Board> found;
+  for (const BoardInfo* info : DefinedBoards()) {
+    std::unique_ptr<Board> board = MakeBoard(info->id);
+    if (board->Settings().BlockSize() != bytes.size()) continue;
+    board->Settings().Decode(bytes);
+    const bool ownId = board->Settings().Number("BoardId") == ToInt(info->id);
+    if (!found || ownId) found = std::move(board);
+    if (ownId) break;
+  }
+  return found;
 }
 
 SettingsForm SettingsFormOf(const Board& board) {
@@ -189,24 +210,20 @@ const char* SettingsExtensionOf(SettingsForm form) {
 SettingsLoad LoadSettingsTextFile(const std::string& path, Board& board) {
   const uint64_t most = DataLimits{}.maxBytes;
   const FileReadResult read = ReadSmallFile(path, most);
-  switch (read.status) {
-    case FileReadResult::Status::Missing:
-      return {
-          SettingsLoad::Status::Missing,
-          BoardId::None,
-          {MessageIcon::Error, "Failed to open file.", ShownText(path) + ": it does not exist"},
-          {}};
-    case FileReadResult::Status::NotAFile:
-      return Refusal("Failed to open file.", path,
-                     "it is a " + read.kind + ", not a settings text");
-    case FileReadResult::Status::Failed:
-      return Refusal("Failed to open file.", path, read.error);
-    case FileReadResult::Status::TooLarge:
-      return Refusal("Invalid File Size.", path,
-                     "it is " + std::to_string(read.size) + " bytes long, more than the " +
-                         std::to_string(most) + " a settings text may have");
-    case FileReadResult::Status::Done:
-      break;
+  if (read.status == FileReadResult::Status::Missing) {
+    return {
+        SettingsLoad::Status::Missing,
+        BoardId::None,
+        {MessageIcon::Error, "Failed to open file.", ShownText(path) + ": it does not exist"},
+        {}};
+  }
+  if (const std::string problem = ReadProblem(read, "a settings text"); !problem.empty()) {
+    return Refusal("Failed to open file.", path, problem);
+  }
+  if (read.status == FileReadResult::Status::TooLarge) {
+    return Refusal("Invalid File Size.", path,
+                   "it is " + std::to_string(read.size) + " bytes long, more than the " +
+                       std::to_string(most) + " a settings text may have");
   }
   std::unique_ptr<Board> copy = board.Clone();
   const SettingsTextOutcome outcome = ApplySettingsText(read.bytes, path, *copy);

@@ -19,17 +19,11 @@ SettingsFileResult Failure(std::string message, const std::string& path, const s
 
 SettingsFileResult LoadSettingsFile(const std::string& path, BoardSettings& settings) {
   const FileReadResult read = ReadSmallFile(path, settings.BlockSize());
-  switch (read.status) {
-    case FileReadResult::Status::Missing:
-      return {SettingsFileResult::Status::Missing, {}, {}};
-    case FileReadResult::Status::NotAFile:
-      return Failure("Failed to open file.", path,
-                     "it is a " + read.kind + ", not a settings file");
-    case FileReadResult::Status::Failed:
-      return Failure("Failed to open file.", path, read.error);
-    case FileReadResult::Status::TooLarge:
-    case FileReadResult::Status::Done:
-      break;
+  if (read.status == FileReadResult::Status::Missing) {
+    return {SettingsFileResult::Status::Missing, {}, {}};
+  }
+  if (const std::string problem = ReadProblem(read, "a settings file"); !problem.empty()) {
+    return Failure("Failed to open file.", path, problem);
   }
   if (read.size != settings.BlockSize()) {
     return Failure("Invalid File Size.", path,

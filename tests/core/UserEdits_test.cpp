@@ -205,5 +205,47 @@ TEST(UserEdits, TheTopLevelsPortsReadBackFromEitherLanguage) {
   EXPECT_EQ(ReadTopLevelPorts(vhdl), ports);
 }
 
+// A plan moved to the file a dialog chose holds what a plan made for that file holds: the same
+// files, bytes, hashes, manifest and refusal, with the model built only once.
+TEST(ProjectPlans, APlanMovedToAnotherFileIsThePlanOfThatFile) {
+  const TempDir dir;
+  const std::string proposed = dir / "Orvel/Orvel.qpf";
+  struct Case {
+    const char* what;
+    std::string path;
+  };
+  const std::vector<Case> cases = {
+      {"the proposed file", proposed},
+      {"another name in the proposed folder", dir / "Orvel/blink.qpf"},
+      {"another folder", dir / "elsewhere/Orvel.qpf"},
+      {"a name that cannot name the top level", dir / "Orvel/2bad.qpf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataBoard movedBoard = test::BuiltinBoard(test::kOrvel);
+    test::SetNumber(movedBoard, "Gpio0Card", 1);
+    DataBoard freshBoard = test::BuiltinBoard(test::kOrvel);
+    test::SetNumber(freshBoard, "Gpio0Card", 1);
+    const ProjectPlan moved = PlanProjectAt(PlanProject(Request(movedBoard, proposed)), c.path);
+    const ProjectPlan fresh = PlanProject(Request(freshBoard, c.path));
+    EXPECT_EQ(moved.projectPath, fresh.projectPath);
+    EXPECT_EQ(moved.projectFolder, fresh.projectFolder);
+    EXPECT_EQ(moved.closing.text, fresh.closing.text);
+    EXPECT_EQ(moved.closing.detail, fresh.closing.detail);
+    ASSERT_EQ(moved.refusal.has_value(), fresh.refusal.has_value());
+    if (fresh.refusal) {
+      EXPECT_EQ(moved.refusal->message, fresh.refusal->message);
+    }
+    ASSERT_EQ(moved.files.size(), fresh.files.size());
+    for (std::size_t i = 0; i < fresh.files.size(); ++i) {
+      EXPECT_EQ(moved.files[i].path, fresh.files[i].path);
+      EXPECT_EQ(moved.files[i].bytes, fresh.files[i].bytes) << fresh.files[i].path;
+    }
+    EXPECT_EQ(moved.hashes, fresh.hashes);
+    EXPECT_EQ(moved.ports, fresh.ports);
+    EXPECT_EQ(moved.manifest, fresh.manifest);
+  }
+}
+
 }  // namespace
 }  // namespace brenvale
