@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "daughter/CardCatalogue.h"
+
 namespace brenvale {
 
 bool Board::SetChoice(std::string_view field, int32_t entry) {
@@ -11,6 +13,27 @@ bool Board::SetChoice(std::string_view field, int32_t entry) {
     return Settings().SetNumber(choice.field, entry);
   }
   return false;
+}
+
+std::vector<Board::DroppedCard> Board::ChangeChoice(std::string_view field, int32_t entry) {
+  const std::vector<HeaderChoice> before = Headers();
+  std::vector<DroppedCard> dropped;
+  if (!SetChoice(field, entry)) return dropped;
+  std::string entryName;
+  for (const ChoiceList& choice : Choices()) {
+    if (EqualsIgnoringCase(choice.field, field)) entryName = choice.entries[entry].name;
+  }
+  const std::vector<HeaderChoice> after = Headers();
+  for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
+    if (before[i].card == after[i].card) continue;
+    dropped.push_back({after[i].cardField,
+                       {MessageIcon::Warning,
+                        "the " + after[i].label + "'s card " + CardLabel(before[i].card) +
+                            " does not work at " + entryName + "; the header now carries no card",
+                        {},
+                        false}});
+  }
+  return dropped;
 }
 
 void Board::ApplyFlagRules() {

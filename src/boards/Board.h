@@ -80,6 +80,15 @@ class Board {
   // Sets a choice by its entry with the board's rules; false for an unknown field or an entry
   // outside the list.
   virtual bool SetChoice(std::string_view field, int32_t entry);
+  // A card that a choice's new entry took off its header, and the warning that says so.
+  struct DroppedCard {
+    std::string cardField;  // the header's
+    Message warning;
+  };
+  // Sets the choice as SetChoice does and tells of each card the new entry no longer lets its
+  // header carry. A front end that puts another card on such a header may leave its warning
+  // untold.
+  std::vector<DroppedCard> ChangeChoice(std::string_view field, int32_t entry);
   // The flags a rule holds ticked as the block stands (they cannot be unticked then).
   virtual std::vector<std::string> LockedFlags() const { return {}; }
   // Ticks the locked flags in the block.

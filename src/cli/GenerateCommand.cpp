@@ -169,21 +169,13 @@ void ApplyChoice(Board& board, const BoardSetting& setting, const std::vector<Bo
     for (const ChoiceEntry& e : choice.entries) keys += (keys.empty() ? "" : ", ") + e.key;
     throw UsageError{setting.spelled + " takes " + keys + ", not \"" + setting.value + "\""};
   }
-  const std::vector<HeaderChoice> before = board.Headers();
-  board.SetChoice(choice.field, entry);
-  const std::vector<HeaderChoice> after = board.Headers();
-  for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
-    if (before[i].card == after[i].card) continue;
+  for (const Board::DroppedCard& dropped : board.ChangeChoice(choice.field, entry)) {
     const bool replaced = std::any_of(all.begin(), all.end(), [&](const BoardSetting& other) {
       if (other.sets != BoardOption::Sets::Card) return false;
       const std::optional<HeaderChoice> header = FindHeader(board, other.target);
-      return header && header->cardField == after[i].cardField;
+      return header && header->cardField == dropped.cardField;
     });
-    if (replaced) continue;
-    CurrentHost().ShowMessage("the " + after[i].label + "'s card " + CardLabel(before[i].card) +
-                                  " does not work at " + choice.entries[entry].name +
-                                  "; the header now carries no card",
-                              MessageIcon::Warning);
+    if (!replaced) CurrentHost().Show(dropped.warning);
   }
 }
 

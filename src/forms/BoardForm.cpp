@@ -256,8 +256,9 @@ void BoardForm::ComboBoxChoiceChange(const ChoiceControl& control, int entry) {
   // The block keeps the entry it had until the board's rule moves it.
   CollectEdits(*board_);
   const std::vector<HeaderChoice> before = board_->Headers();
-  board_->SetChoice(control.field, entry);
+  const std::vector<Board::DroppedCard> dropped = board_->ChangeChoice(control.field, entry);
   ShowRuleOutcome(before);
+  for (const Board::DroppedCard& card : dropped) CurrentHost().Show(card.warning);
 }
 
 void BoardForm::ShowCardPins(const HeaderControl& control) {

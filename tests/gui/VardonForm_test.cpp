@@ -114,6 +114,12 @@ class VardonFormTest : public QObject, public FormBench {
                Child<QComboBox>(form, "ComboBoxHsmcVol").currentIndex());
       QVERIFY2(form.Picture()->IsHighlightVisible(c.shape), qPrintable(label));
       QVERIFY(!form.Picture()->IsHighlightVisible("ShapeHsmc2V5"));
+      // The card the voltage takes off its header is told, as the command line tells it.
+      const std::vector<std::string> told = Host().Texts();
+      const std::string warning = "the HSMC header's card " + card.toStdString() +
+                                  " does not work at " + c.voltage +
+                                  "; the header now carries no card";
+      QCOMPARE(std::count(told.begin(), told.end(), warning), c.kept ? 0L : 1L);
       if (c.kept) {
         QCOMPARE(hsmc.currentText(), card);
         QCOMPARE(block.Number("HsmcCard"), int64_t(c.card));
