@@ -209,7 +209,8 @@ class BoardFileReader {
               entry.Problem("default",
                             "the default of " + field.name + " is " +
                                 std::to_string(field.defaultText.size()) +
-                                " bytes long; a text field holds at most 127",
+                                " bytes long; a text field holds at most " +
+                                std::to_string(kTextFieldSize - 1),
                             "shorten it");
             }
           } else {

@@ -20,6 +20,7 @@
 #include "project/ProjectLocation.h"
 #include "project/ProjectPlan.h"
 #include "project/SettingsLoading.h"
+#include "project/Validation.h"
 #include "settings/SettingsFile.h"
 
 namespace brenvale {
@@ -231,8 +232,7 @@ void ApplyBoardSettings(Board& board, const std::vector<BoardSetting>& settings,
 
 void ApplyOptions(Board& board, const GenerateOptions& o, const std::vector<BoardOption>& options) {
   if (o.project && !board.Settings().SetText("ProjectName", *o.project)) {
-    throw UsageError{"the project name is " + std::to_string(o.project->size()) +
-                     " characters long; at most 127 are allowed"};
+    throw UsageError{"the project name " + TextLengthProblem(o.project->size())};
   }
   ApplyFlags(board, o.enable, true);
   ApplyFlags(board, o.disable, false);

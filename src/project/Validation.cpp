@@ -15,11 +15,15 @@ Problem Input(std::string message) { return {Problem::Kind::Input, std::move(mes
 
 }  // namespace
 
+std::string TextLengthProblem(std::size_t length) {
+  return "is " + std::to_string(length) + " characters long; at most " +
+         std::to_string(kTextFieldSize - 1) + " are allowed";
+}
+
 std::optional<Problem> CheckProjectName(const std::string& name) {
   if (name.empty()) return Input("Project Name cannot be empty.");
   if (name.size() >= kTextFieldSize) {
-    return Input("The project name is " + std::to_string(name.size()) +
-                 " characters long; at most 127 are allowed.");
+    return Input("The project name " + TextLengthProblem(name.size()) + ".");
   }
   if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
       name.find("..") != std::string::npos) {
@@ -49,8 +53,7 @@ std::optional<Problem> CheckPrefix(const std::string& prefix, CardId card, const
   if (prefix.empty()) return std::nullopt;
   const std::string subject = "The prefix \"" + ShownText(prefix) + "\" of the " + headerLabel;
   if (prefix.size() >= kTextFieldSize) {
-    return Input(subject + " is " + std::to_string(prefix.size()) +
-                 " characters long; at most 127 are allowed.");
+    return Input(subject + " " + TextLengthProblem(prefix.size()) + ".");
   }
   // The prefix on its own: the start of every joined name. It may end in "_" ("P0_") and may
   // be a reserved word on its own.

@@ -13,6 +13,9 @@
 
 namespace brenvale {
 
+// "is 130 characters long; at most 127 are allowed": a text longer than its field holds, told.
+std::string TextLengthProblem(std::size_t length);
+
 // The project name names the folder, the files, the top-level module or entity and the
 // project revision: it must not be empty, must fit its 127-byte field and must be a plain
 // Verilog and VHDL identifier (so it holds no path separator and no "..").
