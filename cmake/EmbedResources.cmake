@@ -17,8 +17,9 @@ endforeach()
 file(WRITE "${OUTPUT}.tmp" "// Generated from resources/verilog; do not edit.
 #include \"platform/Resources.h\"
 
-#include <cctype>
 #include <string_view>
+
+#include \"platform/AsciiText.h\"
 
 namespace brenvale {
 namespace {
@@ -30,21 +31,11 @@ struct Entry {
 const Entry kEntries[] = {
 ${table}    {nullptr, {}},
 };
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) !=
-        std::toupper(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
 }  // namespace
 
 const std::string_view* FindResource(std::string_view name) {
   for (const Entry& entry : kEntries) {
-    if (entry.name && SameName(entry.name, name)) return &entry.data;
+    if (entry.name && EqualsIgnoringCase(entry.name, name)) return &entry.data;
   }
   return nullptr;
 }

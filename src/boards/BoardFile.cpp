@@ -7,7 +7,7 @@
 #include "data/Condition.h"
 #include "data/DataTable.h"
 #include "daughter/HeaderKind.h"
-#include "model/AsciiText.h"
+#include "platform/AsciiText.h"
 #include "model/BusName.h"
 #include "model/HdlIdentifier.h"
 #include "model/Suggestions.h"

@@ -4,7 +4,7 @@
 
 #include "boards/BuiltinBoards.h"
 #include "data/DataArchive.h"
-#include "model/AsciiText.h"
+#include "platform/AsciiText.h"
 
 namespace brenvale {
 

@@ -6,7 +6,7 @@
 #include "data/Condition.h"
 #include "daughter/BuiltinCards.h"
 #include "daughter/CardAttachment.h"
-#include "model/AsciiText.h"
+#include "platform/AsciiText.h"
 
 namespace brenvale {
 namespace {

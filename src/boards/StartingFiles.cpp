@@ -6,7 +6,7 @@
 #include "boards/BuiltinBoards.h"
 #include "daughter/BuiltinCards.h"
 #include "daughter/HeaderKind.h"
-#include "model/AsciiText.h"
+#include "platform/AsciiText.h"
 
 namespace brenvale {
 namespace {

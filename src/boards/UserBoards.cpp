@@ -8,7 +8,7 @@
 #include "data/DataTable.h"
 #include "daughter/BuiltinCards.h"
 #include "daughter/CardFile.h"
-#include "model/AsciiText.h"
+#include "platform/AsciiText.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "platform/UserFolders.h"

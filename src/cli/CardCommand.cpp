@@ -4,7 +4,7 @@
 
 #include "boards/StartingFiles.h"
 #include "cli/CliSupport.h"
-#include "model/AsciiText.h"
+#include "platform/AsciiText.h"
 
 namespace brenvale {
 namespace {

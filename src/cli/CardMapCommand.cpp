@@ -10,7 +10,7 @@
 #include "cli/CliNames.h"
 #include "cli/CliSupport.h"
 #include "daughter/DaughterCard.h"
-#include "model/AsciiText.h"
+#include "platform/AsciiText.h"
 #include "model/Suggestions.h"
 
 namespace brenvale {

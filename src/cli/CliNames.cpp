@@ -3,7 +3,7 @@
 #include <array>
 
 #include "cli/CliSupport.h"
-#include "model/AsciiText.h"
+#include "platform/AsciiText.h"
 #include "model/Suggestions.h"
 
 namespace brenvale {

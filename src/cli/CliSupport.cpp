@@ -9,7 +9,7 @@
 #include "boards/UserBoards.h"
 #include "cli/ConsoleHost.h"
 #include "model/Suggestions.h"
-#include "model/AsciiText.h"
+#include "platform/AsciiText.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "platform/ShownText.h"

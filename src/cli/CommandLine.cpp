@@ -17,7 +17,7 @@
 #include "cli/Manual.h"
 #include "model/Suggestions.h"
 #include "config/Version.h"
-#include "model/AsciiText.h"
+#include "platform/AsciiText.h"
 
 namespace brenvale {
 namespace {

@@ -10,7 +10,7 @@
 #include "boards/BoardRegistry.h"
 #include "boards/FlagNames.h"
 #include "cli/CliNames.h"
-#include "model/AsciiText.h"
+#include "platform/AsciiText.h"
 
 namespace brenvale {
 namespace {

@@ -11,7 +11,7 @@
 #include "cli/BoardOptions.h"
 #include "cli/CliSupport.h"
 #include "cli/ConsoleHost.h"
-#include "model/AsciiText.h"
+#include "platform/AsciiText.h"
 #include "model/Suggestions.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"

@@ -1,6 +1,6 @@
 #include "daughter/CardAttachment.h"
 
-#include "model/AsciiText.h"
+#include "platform/AsciiText.h"
 
 namespace brenvale {
 

@@ -5,7 +5,7 @@
 
 #include "data/DataArchive.h"
 #include "daughter/HeaderKind.h"
-#include "model/AsciiText.h"
+#include "platform/AsciiText.h"
 
 namespace brenvale {
 namespace {

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "daughter/HeaderKind.h"
-#include "model/AsciiText.h"
+#include "platform/AsciiText.h"
 #include "model/BusName.h"
 #include "model/HdlIdentifier.h"
 #include "model/Suggestions.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "model/AsciiText.h"
+#include "platform/AsciiText.h"
 #include "model/BusName.h"
 #include "model/HdlIdentifier.h"
 #include "platform/ShownText.h"

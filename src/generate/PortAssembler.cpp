@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "model/AsciiText.h"
+#include "platform/AsciiText.h"
 #include "model/BusName.h"
 
 namespace brenvale {

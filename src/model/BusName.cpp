@@ -1,6 +1,6 @@
 #include "model/BusName.h"
 
-#include "model/AsciiText.h"
+#include "platform/AsciiText.h"
 
 namespace brenvale {
 

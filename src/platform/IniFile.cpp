@@ -2,19 +2,12 @@
 
 #include <vector>
 
+#include "platform/AsciiText.h"
+
 namespace brenvale {
 namespace {
 
 constexpr uint64_t kLargestIniFile = 1 << 20;
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    if (up(a[i]) != up(b[i])) return false;
-  }
-  return true;
-}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -84,7 +77,7 @@ Place Find(const std::vector<Line>& lines, std::string_view section, std::string
   for (const Line& line : lines) {
     if (const auto name = SectionOf(line.content)) {
       if (place.sectionFound && inSection) break;  // the first such section only
-      inSection = SameName(*name, section);
+      inSection = EqualsIgnoringCase(*name, section);
       if (inSection) {
         place.sectionFound = true;
         place.insertAt = line.next;
@@ -93,7 +86,7 @@ Place Find(const std::vector<Line>& lines, std::string_view section, std::string
     }
     if (!inSection) continue;
     if (!Trim(line.content).empty()) place.insertAt = line.next;
-    if (const auto name = KeyOf(line.content); name && SameName(*name, key)) {
+    if (const auto name = KeyOf(line.content); name && EqualsIgnoringCase(*name, key)) {
       place.entry = &line;
       return place;
     }

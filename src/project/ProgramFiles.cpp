@@ -1,7 +1,7 @@
 #include "project/ProgramFiles.h"
 
 #include "boards/BoardRegistry.h"
-#include "model/AsciiText.h"
+#include "platform/AsciiText.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/ShownText.h"

@@ -1,6 +1,6 @@
 #include "project/ProjectLocation.h"
 
-#include "model/AsciiText.h"
+#include "platform/AsciiText.h"
 #include "platform/Paths.h"
 #include "project/SettingsLoading.h"
 #include "project/Validation.h"

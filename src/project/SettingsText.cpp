@@ -12,7 +12,7 @@
 #include "boards/FlagNames.h"
 #include "data/DataTable.h"
 #include "daughter/CardCatalogue.h"
-#include "model/AsciiText.h"
+#include "platform/AsciiText.h"
 #include "model/Suggestions.h"
 
 namespace brenvale {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/AsciiText.h"
+#include "platform/AsciiText.h"
 #include "model/BoardId.h"
 #include "settings/SettingsBlock.h"
 

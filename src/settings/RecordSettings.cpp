@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/AsciiText.h"
+#include "platform/AsciiText.h"
 
 namespace brenvale {
 

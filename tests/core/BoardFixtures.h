@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "boards/BoardRegistry.h"
-#include "model/AsciiText.h"
+#include "platform/AsciiText.h"
 #include "project/ProjectGeneration.h"
 
 namespace brenvale::test {

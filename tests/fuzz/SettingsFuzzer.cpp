@@ -14,7 +14,7 @@
 #include "generate/HdlWriter.h"
 #include "generate/ModelCheck.h"
 #include "generate/ProjectWriter.h"
-#include "model/AsciiText.h"
+#include "platform/AsciiText.h"
 #include "project/Validation.h"
 
 namespace brenvale {

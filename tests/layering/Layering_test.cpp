@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 const std::map<std::string, std::set<std::string>>& AllowedLayers() {
   static const std::map<std::string, std::set<std::string>> allowed = {
       {"platform", {}},
-      {"model", {}},
+      {"model", {"platform"}},
       {"data", {"model", "platform"}},
       {"daughter", {"data", "model", "platform"}},
       {"settings", {"model", "platform"}},

@@ -19,7 +19,7 @@
 #include "boards/BuiltinBoards.h"
 #include "daughter/BuiltinCards.h"
 #include "daughter/CardFile.h"
-#include "model/AsciiText.h"
+#include "platform/AsciiText.h"
 
 namespace {
 

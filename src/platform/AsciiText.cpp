@@ -1,4 +1,4 @@
-#include "model/AsciiText.h"
+#include "platform/AsciiText.h"
 
 #include <charconv>
 
