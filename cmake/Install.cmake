@@ -12,7 +12,7 @@ if(NOT CMAKE_CROSSCOMPILING)
           RENAME brenvale-cli)
 endif()
 
-if(BUILD_GUI)
+if(BRENVALE_BUILD_GUI)
   install(TARGETS brenvale RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PROJECT_SOURCE_DIR}/resources/linux/${BRENVALE_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -36,7 +36,7 @@ if(NOT CMAKE_CROSSCOMPILING)
     DEPENDS brenvale-cli
     COMMENT "Writing the manual page of brenvale-cli"
     VERBATIM)
-  if(BUILD_GUI)
+  if(BRENVALE_BUILD_GUI)
     configure_file(${PROJECT_SOURCE_DIR}/resources/linux/brenvale.1.in
                    ${CMAKE_BINARY_DIR}/man/brenvale.1 @ONLY)
     list(APPEND manuals ${CMAKE_BINARY_DIR}/man/brenvale.1)
