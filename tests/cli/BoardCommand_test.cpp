@@ -23,8 +23,8 @@ RunResult Cli(const std::vector<std::string>& args) {
 const std::string kBoards = std::string(BRENVALE_SOURCE_DIR) + "/boards/";
 
 TEST(BoardCommand, TheProgramsOwnBoardFilesAreSound) {
-  const RunResult run = Cli({"board", "check", kBoards + "orvel/board.toml",
-                             kBoards + "vardon/board.toml"});
+  const RunResult run =
+      Cli({"board", "check", kBoards + "orvel/board.toml", kBoards + "vardon/board.toml"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "");
   EXPECT_NE(run.out.find("board.toml: the board Vardon ("), std::string::npos) << run.out;
@@ -40,8 +40,7 @@ TEST(BoardCommand, EveryProblemOfEveryFileIsTold) {
   const RunResult run =
       Cli({"board", "check", broken, dir / "none.toml", kBoards + "orvel/board.toml"});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.err.find(broken + ":1:10: the file is of format 2"), std::string::npos)
-      << run.err;
+  EXPECT_NE(run.err.find(broken + ":1:10: the file is of format 2"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find(dir / "none.toml" + ": there is no such file; check the path\n"),
             std::string::npos)
       << run.err;

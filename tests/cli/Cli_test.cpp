@@ -457,14 +457,14 @@ TEST(CliAllBoards, VardonInVhdlWithAnHsmcCardAtAnotherVoltage) {
 // --prefix and --choice with any of its names: both give the same project.
 TEST(CliAllBoards, HeadersAndChoicesByNameGiveWhatTheirOwnOptionsGive) {
   TempDir dir;
-  const RunResult own = CliAllBoards(
-      {"generate", "--board", "vardon", "--vhdl", "--hsmc-voltage", "3.3", "--hsmc-card", "57",
-       "--hsmc-prefix", "B_", "--gpio-card", "1", "-o", dir / "own/Vardon.qpf"});
+  const RunResult own = CliAllBoards({"generate", "--board", "vardon", "--vhdl", "--hsmc-voltage",
+                                      "3.3", "--hsmc-card", "57", "--hsmc-prefix", "B_",
+                                      "--gpio-card", "1", "-o", dir / "own/Vardon.qpf"});
   ASSERT_EQ(own.exitCode, 0) << own.err;
-  const RunResult named = CliAllBoards(
-      {"generate", "--board", "vardon", "--choice", "hdl=VHDL", "--choice",
-       "HSMC I/O voltage=3.3", "--card", "HSMC=57", "--prefix", "hsmc header=B_", "--card",
-       "gpio=GPIO Default", "-o", dir / "named/Vardon.qpf"});
+  const RunResult named =
+      CliAllBoards({"generate", "--board", "vardon", "--choice", "hdl=VHDL", "--choice",
+                    "HSMC I/O voltage=3.3", "--card", "HSMC=57", "--prefix", "hsmc header=B_",
+                    "--card", "gpio=GPIO Default", "-o", dir / "named/Vardon.qpf"});
   ASSERT_EQ(named.exitCode, 0) << named.err;
   for (const char* file : {"Vardon.qpf", "Vardon.qsf", "Vardon.vhd", "Vardon.sdc", "Vardon.htm"}) {
     EXPECT_EQ(ReadFile(dir / ("named/" + std::string(file))),
@@ -497,8 +497,7 @@ TEST(CliAllBoards, NamedHeadersAndChoicesTheBoardHasNot) {
        "--choice hsmc-voltage=5 takes 3.3, 2.5, 1.8, not \"5\""},
       {{"--board", "vardon", "--hsmc-card", "2", "--card", "hsmc=3"},
        "--card hsmc=3 sets what --hsmc-card already sets"},
-      {{"--board", "vardon", "--vhdl", "--choice", "hdl=verilog"},
-       "sets what --vhdl already sets"},
+      {{"--board", "vardon", "--vhdl", "--choice", "hdl=verilog"}, "sets what --vhdl already sets"},
       {{"--board", "tamsel", "--card", "gpio=1", "--card", "GPIO_0=2"},
        "--card GPIO_0=2 sets what --card gpio=1 already sets"},
   };
@@ -518,8 +517,8 @@ TEST(CliAllBoards, AChoiceThatDropsTheCardSaysSo) {
   std::unique_ptr<Board> board = test::NewBoard(test::kVardon);
   test::SetNumber(*board, "HsmcCard", 2);
   WriteFile(dir / "hsmc.cfg", board->Settings().Encoded());
-  const RunResult dropped = CliAllBoards({"generate", "--settings", dir / "hsmc.cfg",
-                                          "--hsmc-voltage", "3.3", "-o", dir / "a/"});
+  const RunResult dropped = CliAllBoards(
+      {"generate", "--settings", dir / "hsmc.cfg", "--hsmc-voltage", "3.3", "-o", dir / "a/"});
   ASSERT_EQ(dropped.exitCode, 0) << dropped.err;
   EXPECT_NE(dropped.err.find("brenvale-cli: warning: the HSMC header's card HSMC Default does "
                              "not work at 3.3 V; the header now carries no card\n"),

@@ -11,9 +11,9 @@ namespace {
 const std::string kExamples = std::string(BRENVALE_SOURCE_DIR) + "/docs/examples/";
 
 test::RunResult Generate(const std::vector<std::string>& args) {
-  std::vector<std::string> argv = {BRENVALE_CLI, "generate", "--board-file",
-                                   kExamples + "fenwick.toml", "--board", "fenwick", "--enable",
-                                   "LED", "KEY"};
+  std::vector<std::string> argv = {
+      BRENVALE_CLI, "generate", "--board-file", kExamples + "fenwick.toml", "--board", "fenwick",
+      "--enable",   "LED",      "KEY"};
   argv.insert(argv.end(), args.begin(), args.end());
   return test::Run(argv, "", {"SOURCE_DATE_EPOCH=1797066307"});
 }

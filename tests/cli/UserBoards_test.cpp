@@ -3,9 +3,8 @@
 // listed with its first problem, and never stops the others.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "support/TestFiles.h"
 
@@ -61,12 +60,11 @@ TEST(UserBoards, ABoardFileOfTheUsersOwnGeneratesAsABuiltInBoardDoes) {
   const RunResult check = Cli({"board", "check", board});
   EXPECT_EQ(check.exitCode, 0) << check.err;
 
-  const RunResult wren = Cli({"generate", "--board-file", board, "--board", "wren",
-                              "--gpio-card", "1", "--gpio-prefix", "P0_", "-o",
-                              dir / "wren/Wren.qpf"});
+  const RunResult wren = Cli({"generate", "--board-file", board, "--board", "wren", "--gpio-card",
+                              "1", "--gpio-prefix", "P0_", "-o", dir / "wren/Wren.qpf"});
   ASSERT_EQ(wren.exitCode, 0) << wren.err;
-  const RunResult orvel = Cli({"generate", "--board", "orvel", "--gpio-card", "1",
-                               "--gpio-prefix", "P0_", "-o", dir / "orvel/Orvel.qpf"});
+  const RunResult orvel = Cli({"generate", "--board", "orvel", "--gpio-card", "1", "--gpio-prefix",
+                               "P0_", "-o", dir / "orvel/Orvel.qpf"});
   ASSERT_EQ(orvel.exitCode, 0) << orvel.err;
   for (const char* extension : {".qpf", ".qsf", ".v", ".sdc", ".htm"}) {
     const std::string mine = ReadFile(dir / (std::string("wren/Wren") + extension));
@@ -86,15 +84,14 @@ TEST(UserBoards, TheFileOptionsStandAnywhere) {
   TempDir dir;
   const std::string board = dir / "wren.toml";
   WriteFile(board, WrenBoard());
-  ASSERT_EQ(Cli({"--board-file", board, "settings", "init", "--board", "wren", "-o",
-                 dir / "w.cfg"})
+  ASSERT_EQ(Cli({"--board-file", board, "settings", "init", "--board", "wren", "-o", dir / "w.cfg"})
                 .exitCode,
             0);
   const RunResult exported =
       Cli({"settings", "export", "--board-file", board, dir / "w.cfg", "-o", dir / "w.txt"});
   ASSERT_EQ(exported.exitCode, 0) << exported.err;
-  const RunResult imported = Cli({"settings", "import", dir / "w.txt", "--board-file=" + board,
-                                  "-o", dir / "w2.cfg"});
+  const RunResult imported =
+      Cli({"settings", "import", dir / "w.txt", "--board-file=" + board, "-o", dir / "w2.cfg"});
   ASSERT_EQ(imported.exitCode, 0) << imported.err;
   EXPECT_EQ(ReadFile(dir / "w2.cfg"), ReadFile(dir / "w.cfg"));
 
@@ -114,8 +111,8 @@ TEST(UserBoards, ARefusedBoardFileEndsTheRunWithItsProblems) {
   EXPECT_EQ(run.err, board +
                          ": the board's name ORVEL is also that of the board in the built-in "
                          "boards/orvel/board.toml; give the board a name of its own\n"
-                         "brenvale-cli: error: the board file " + board +
-                         " is refused; correct it, or leave out --board-file\n");
+                         "brenvale-cli: error: the board file " +
+                         board + " is refused; correct it, or leave out --board-file\n");
   EXPECT_FALSE(test::Exists(dir / "p"));
 
   const RunResult missing = Cli({"boards", "--board-file", dir / "none.toml", "--all"});
@@ -141,8 +138,8 @@ TEST(UserBoards, AStartingFilePassesTheCheckAndGenerates) {
   const struct {
     const char* folder;
     const char* name;
-  } kBuiltIn[] = {{"orvel", "Orvel"}, {"kestrin", "Kestrin"}, {"tamsel", "Tamsel"},
-                  {"vardon", "Vardon"}};
+  } kBuiltIn[] = {
+      {"orvel", "Orvel"}, {"kestrin", "Kestrin"}, {"tamsel", "Tamsel"}, {"vardon", "Vardon"}};
   for (const auto& board : kBuiltIn) {
     SCOPED_TRACE(board.name);
     const std::string file = dir / (std::string("from-") + board.folder + ".toml");
@@ -155,15 +152,15 @@ TEST(UserBoards, AStartingFilePassesTheCheckAndGenerates) {
     const RunResult mine =
         Cli({"generate", "--board-file", file, "--board", "heron", "-o", heron + "P.qpf"});
     ASSERT_EQ(mine.exitCode, 0) << mine.err;
-    std::vector<std::string> argv = {BRENVALE_CLI_ALL_BOARDS, "generate", "--board",
-                                     board.folder,            "-o",       builtIn + "P.qpf"};
+    std::vector<std::string> argv = {
+        BRENVALE_CLI_ALL_BOARDS, "generate", "--board", board.folder, "-o", builtIn + "P.qpf"};
     const RunResult theirs = test::Run(argv, "", {"SOURCE_DATE_EPOCH=1797066307"});
     ASSERT_EQ(theirs.exitCode, 0) << theirs.err;
     const std::string upper = Upper(board.name);
     for (const char* extension : {".qpf", ".qsf", ".v", ".sdc", ".htm"}) {
       EXPECT_EQ(ReadFile(heron + "P" + extension),
-                Replaced(Replaced(ReadFile(builtIn + "P" + extension), board.name, "Heron"),
-                         upper, "HERON"))
+                Replaced(Replaced(ReadFile(builtIn + "P" + extension), board.name, "Heron"), upper,
+                         "HERON"))
           << extension;
     }
   }
@@ -249,10 +246,11 @@ TEST(UserBoards, ACardFileThatClashesIsRefused) {
   for (const auto& row : kBroken) {
     SCOPED_TRACE(row.fault);
     WriteFile(dir / "card.toml", row.text);
-    const RunResult run = Cli({"generate", "--card-file", dir / "card.toml", "-o", dir / "p/P.qpf"});
+    const RunResult run =
+        Cli({"generate", "--card-file", dir / "card.toml", "-o", dir / "p/P.qpf"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, dir / "card.toml" + row.problem +
-                           "\nbrenvale-cli: error: the card file " + dir / "card.toml" +
+    EXPECT_EQ(run.err, dir / "card.toml" + row.problem + "\nbrenvale-cli: error: the card file " +
+                           dir / "card.toml" +
                            " is refused; correct it, or leave out --card-file\n");
   }
   EXPECT_FALSE(test::Exists(dir / "p"));
@@ -302,17 +300,22 @@ TEST(UserBoards, AFolderOfGoodAndBadFilesSaysWhatBecameOfEach) {
   ASSERT_EQ(all.exitCode, 0) << all.err;
   const std::string tail = all.out.substr(all.out.find("1000001\tWren"));
   EXPECT_EQ(tail,
-            "1000001\tWren\toffered, the user's board of " + folder + "/a-wren.toml\n"
-            "-\t" + folder + "/b-broken.toml\tunavailable: " + folder +
+            "1000001\tWren\toffered, the user's board of " + folder +
+                "/a-wren.toml\n"
+                "-\t" +
+                folder + "/b-broken.toml\tunavailable: " + folder +
                 "/b-broken.toml:3:8: \"name\" of the [board] table is a whole number; it must be "
                 "a text in quotes\n"
-            "-\torvel\tunavailable: " + folder +
+                "-\torvel\tunavailable: " +
+                folder +
                 "/c-orvel.toml: the board's name orvel is also that of the board in the "
                 "built-in boards/orvel/board.toml; give the board a name of its own\n"
-            "-\tWren\tunavailable: " + folder +
-                "/d-wren-again.toml: the board's name Wren is also that of the board in " +
-                folder + "/a-wren.toml; give the board a name of its own\n"
-            "-\t" + folder + "/e-folder.toml\tunavailable: " + folder +
+                "-\tWren\tunavailable: " +
+                folder + "/d-wren-again.toml: the board's name Wren is also that of the board in " +
+                folder +
+                "/a-wren.toml; give the board a name of its own\n"
+                "-\t" +
+                folder + "/e-folder.toml\tunavailable: " + folder +
                 "/e-folder.toml: it is a folder, not a board file\n");
 
   const RunResult verbose = Cli({"boards", "--verbose"}, env);

@@ -228,9 +228,8 @@ RunResult Run(const std::vector<std::string>& argv, const std::string& workDir,
     for (int attempt = 0; attempt < 3 && !started; ++attempt) {
       if (attempt > 0) ::Sleep(200);
       started = ::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                 CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW,
-                                 environment.data(), workDir.empty() ? nullptr : folder.c_str(),
-                                 &startup, &process);
+                                 CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, environment.data(),
+                                 workDir.empty() ? nullptr : folder.c_str(), &startup, &process);
     }
     if (started) {
       ::WaitForSingleObject(process.hProcess, INFINITE);
