@@ -6,35 +6,21 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "support/Cli.h"
 #include "support/TestFiles.h"
+#include "support/TextTools.h"
 
 namespace brenvale {
 namespace {
 
+using test::Cli;
+using test::CliAllBoards;
 using test::ReadFile;
-using test::Run;
+using test::Replaced;
 using test::RunResult;
+using test::SourcePath;
 using test::TempDir;
 using test::WriteFile;
-
-const std::string kBoards = std::string(BRENVALE_SOURCE_DIR) + "/boards/";
-
-RunResult Cli(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
-  std::vector<std::string> argv = {BRENVALE_CLI};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<std::string> environment = {"SOURCE_DATE_EPOCH=1797066307"};
-  environment.insert(environment.end(), env.begin(), env.end());
-  return Run(argv, "", environment);
-}
-
-// Every occurrence of from replaced.
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
-    text.replace(at, from.size(), to);
-    at += to.size();
-  }
-  return text;
-}
 
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
@@ -43,7 +29,7 @@ std::string Upper(std::string text) {
 
 // The Orvel board under another name, without a number: a board of the user's own.
 std::string WrenBoard() {
-  std::string text = ReadFile(kBoards + "orvel/board.toml");
+  std::string text = ReadFile(SourcePath("boards/orvel/board.toml"));
   text = Replaced(text, "number = 44\n", "");
   text = Replaced(text, "preferred = true", "");
   text = Replaced(text, "name = \"Orvel\"", "name = \"Wren\"");
@@ -152,9 +138,8 @@ TEST(UserBoards, AStartingFilePassesTheCheckAndGenerates) {
     const RunResult mine =
         Cli({"generate", "--board-file", file, "--board", "heron", "-o", heron + "P.qpf"});
     ASSERT_EQ(mine.exitCode, 0) << mine.err;
-    std::vector<std::string> argv = {
-        BRENVALE_CLI_ALL_BOARDS, "generate", "--board", board.folder, "-o", builtIn + "P.qpf"};
-    const RunResult theirs = test::Run(argv, "", {"SOURCE_DATE_EPOCH=1797066307"});
+    const RunResult theirs =
+        CliAllBoards({"generate", "--board", board.folder, "-o", builtIn + "P.qpf"});
     ASSERT_EQ(theirs.exitCode, 0) << theirs.err;
     const std::string upper = Upper(board.name);
     for (const char* extension : {".qpf", ".qsf", ".v", ".sdc", ".htm"}) {
@@ -294,9 +279,9 @@ TEST(UserBoards, AFolderOfGoodAndBadFilesSaysWhatBecameOfEach) {
   const std::string cards = dir / "data/Corvanta/Brenvale/cards";
   std::filesystem::create_directories(cards);
   WriteFile(cards + "/motor.toml", kMotorCard);
-  const std::vector<std::string> env = {"XDG_DATA_HOME=" + dir / "data"};
+  const test::CliRun withData{.env = {test::kEpoch, "XDG_DATA_HOME=" + dir / "data"}};
 
-  const RunResult all = Cli({"boards", "--all"}, env);
+  const RunResult all = Cli({"boards", "--all"}, withData);
   ASSERT_EQ(all.exitCode, 0) << all.err;
   const std::string tail = all.out.substr(all.out.find("1000001\tWren"));
   EXPECT_EQ(tail,
@@ -318,7 +303,7 @@ TEST(UserBoards, AFolderOfGoodAndBadFilesSaysWhatBecameOfEach) {
                 folder + "/e-folder.toml\tunavailable: " + folder +
                 "/e-folder.toml: it is a folder, not a board file\n");
 
-  const RunResult verbose = Cli({"boards", "--verbose"}, env);
+  const RunResult verbose = Cli({"boards", "--verbose"}, withData);
   ASSERT_EQ(verbose.exitCode, 0) << verbose.err;
   EXPECT_EQ(verbose.out.find("looked in " + cards + ": found\n"), 0u) << verbose.out;
   EXPECT_NE(verbose.out.find("took " + cards + "/motor.toml: cards 1000\n"), std::string::npos)
@@ -333,7 +318,7 @@ TEST(UserBoards, AFolderOfGoodAndBadFilesSaysWhatBecameOfEach) {
             std::string::npos);
   EXPECT_NE(verbose.out.find("44\tOrvel\n1000001\tWren\n"), std::string::npos) << verbose.out;
 
-  const RunResult json = Cli({"boards", "--verbose", "--json"}, env);
+  const RunResult json = Cli({"boards", "--verbose", "--json"}, withData);
   ASSERT_EQ(json.exitCode, 0) << json.err;
   const nlohmann::json out = nlohmann::json::parse(json.out);
   ASSERT_EQ(out["files"].size(), 5u);
@@ -342,7 +327,7 @@ TEST(UserBoards, AFolderOfGoodAndBadFilesSaysWhatBecameOfEach) {
   EXPECT_EQ(out["files"][1]["problems"].size(), 6u);
 
   // A board that is not there says that files were refused, and where to see why.
-  const RunResult unknown = Cli({"generate", "--board", "heron", "-o", dir / "h/H.qpf"}, env);
+  const RunResult unknown = Cli({"generate", "--board", "heron", "-o", dir / "h/H.qpf"}, withData);
   EXPECT_EQ(unknown.exitCode, 2);
   EXPECT_NE(unknown.err.find("Wren (1000001). 4 board files of yours were refused; brenvale-cli "
                              "boards --verbose says why.\n"),
@@ -351,9 +336,9 @@ TEST(UserBoards, AFolderOfGoodAndBadFilesSaysWhatBecameOfEach) {
 
   // A board in the folder is generated from by its name; a run for a built-in board reads none
   // of the folder's files.
-  const RunResult wren = Cli({"generate", "--board", "Wren", "-o", dir / "w/W.qpf"}, env);
+  const RunResult wren = Cli({"generate", "--board", "Wren", "-o", dir / "w/W.qpf"}, withData);
   EXPECT_EQ(wren.exitCode, 0) << wren.err;
-  const RunResult orvel = Cli({"generate", "--board", "orvel", "-o", dir / "o/O.qpf"}, env);
+  const RunResult orvel = Cli({"generate", "--board", "orvel", "-o", dir / "o/O.qpf"}, withData);
   EXPECT_EQ(orvel.exitCode, 0) << orvel.err;
   EXPECT_EQ(orvel.err.find("b-broken"), std::string::npos) << orvel.err;
 }

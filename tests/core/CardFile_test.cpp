@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -539,7 +540,10 @@ TEST(CardFile, TheRecordCarriesEveryCardWhole) {
   ArchiveReader reader(writer.Bytes());
   reader(back);
   EXPECT_TRUE(reader.Whole());
-  EXPECT_TRUE(back == cards);
+  EXPECT_EQ(back.size(), cards.size());
+  for (std::size_t i = 0; i < std::min(back.size(), cards.size()); ++i) {
+    EXPECT_TRUE(back[i] == cards[i]) << "card " << cards[i].id << " (" << cards[i].label << ")";
+  }
 
   ArchiveReader cut(std::string_view(writer.Bytes()).substr(0, writer.Bytes().size() - 1));
   std::vector<CardData> damaged;

@@ -105,13 +105,6 @@ QStringList Rows(const BoardSelector& selector) {
   return rows;
 }
 
-// Whether a comes before b in reading order: a row above comes first, and of two widgets side
-// by side (their heights overlap) the left one.
-bool ReadsBefore(const QRect& a, const QRect& b) {
-  const bool sideBySide = a.top() <= b.bottom() && b.top() <= a.bottom();
-  return sideBySide ? a.left() < b.left() : a.top() < b.top();
-}
-
 }  // namespace
 
 class UserBoardsTest : public QObject, public FolderBench {
@@ -573,8 +566,9 @@ class UserBoardsTest : public QObject, public FolderBench {
       QByteArray expected = ReadAll(Path("builtin/" + file));
       expected.replace(builtInName.toUtf8(), user.toUtf8());
       expected.replace(builtInName.toUpper().toUtf8(), user.toUpper().toUtf8());
-      QVERIFY2(ReadAll(Path("user/" + QString(file).replace(builtInName, user))) == expected,
-               qPrintable(file));
+      const QString difference = FirstDifference(
+          expected, ReadAll(Path("user/" + QString(file).replace(builtInName, user))));
+      QVERIFY2(difference.isEmpty(), qPrintable(file + " differs at " + difference));
     }
   }
 
