@@ -4,27 +4,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/Cli.h"
 #include "support/TestFiles.h"
 
 namespace brenvale {
 namespace {
 
-using test::Run;
+using test::Cli;
 using test::RunResult;
+using test::SourcePath;
 using test::TempDir;
 using test::WriteFile;
 
-RunResult Cli(const std::vector<std::string>& args) {
-  std::vector<std::string> argv = {BRENVALE_CLI};
-  argv.insert(argv.end(), args.begin(), args.end());
-  return Run(argv, "", {});
-}
-
-const std::string kBoards = std::string(BRENVALE_SOURCE_DIR) + "/boards/";
-
 TEST(BoardCommand, TheProgramsOwnBoardFilesAreSound) {
-  const RunResult run = Cli({"board", "check", kBoards + "orvel/board.toml",
-                             kBoards + "vardon/board.toml"});
+  const RunResult run = Cli({"board", "check", SourcePath("boards/orvel/board.toml"),
+                             SourcePath("boards/vardon/board.toml")});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "");
   EXPECT_NE(run.out.find("board.toml: the board Vardon ("), std::string::npos) << run.out;
@@ -38,10 +32,9 @@ TEST(BoardCommand, EveryProblemOfEveryFileIsTold) {
   const std::string broken = dir / "broken.toml";
   WriteFile(broken, "format = 2\n");
   const RunResult run =
-      Cli({"board", "check", broken, dir / "none.toml", kBoards + "orvel/board.toml"});
+      Cli({"board", "check", broken, dir / "none.toml", SourcePath("boards/orvel/board.toml")});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.err.find(broken + ":1:10: the file is of format 2"), std::string::npos)
-      << run.err;
+  EXPECT_NE(run.err.find(broken + ":1:10: the file is of format 2"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find(dir / "none.toml" + ": there is no such file; check the path\n"),
             std::string::npos)
       << run.err;
@@ -49,7 +42,8 @@ TEST(BoardCommand, EveryProblemOfEveryFileIsTold) {
       << run.err;
   EXPECT_NE(run.out.find("the board Orvel"), std::string::npos);
 
-  const RunResult json = Cli({"board", "check", "--json", broken, kBoards + "orvel/board.toml"});
+  const RunResult json =
+      Cli({"board", "check", "--json", broken, SourcePath("boards/orvel/board.toml")});
   EXPECT_EQ(json.exitCode, 1);
   const nlohmann::json out = nlohmann::json::parse(json.out);
   ASSERT_EQ(out.size(), 2u);

@@ -5,9 +5,7 @@
 // never replaced.
 #include <gtest/gtest.h>
 #ifndef _WIN32
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 #endif
 
@@ -18,25 +16,18 @@
 #include <sstream>
 
 #include "config/Version.h"
+#include "support/Cli.h"
 #include "support/TestFiles.h"
 
 namespace brenvale {
 namespace {
 
+using test::Cli;
+using test::CliAllBoards;
 using test::ReadFile;
-using test::Run;
 using test::RunResult;
 using test::TempDir;
 using test::WriteFile;
-
-const std::string kEpoch = "SOURCE_DATE_EPOCH=1797066307";
-
-RunResult Cli(const std::vector<std::string>& args, const std::vector<std::string>& env = {kEpoch},
-              const char* program = BRENVALE_CLI) {
-  std::vector<std::string> argv = {program};
-  argv.insert(argv.end(), args.begin(), args.end());
-  return Run(argv, "", env);
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -107,9 +98,8 @@ TEST(CliConventions, OptionsForWhatTheBuildsBoardsHave) {
                           "--hsmc-prefix", "--hsmc-voltage", "--vhdl"};
   const std::string orvelHelp = Cli({"generate", "--help"}).out;
   const std::string orvelCompletion = Cli({"completion", "bash"}).out;
-  const std::string allHelp = Cli({"generate", "--help"}, {kEpoch}, BRENVALE_CLI_ALL_BOARDS).out;
-  const std::string allCompletion =
-      Cli({"completion", "bash"}, {kEpoch}, BRENVALE_CLI_ALL_BOARDS).out;
+  const std::string allHelp = CliAllBoards({"generate", "--help"}).out;
+  const std::string allCompletion = CliAllBoards({"completion", "bash"}).out;
   for (const char* option : others) {
     EXPECT_EQ(orvelHelp.find(option), std::string::npos) << option;
     EXPECT_EQ(orvelCompletion.find(option), std::string::npos) << option;
@@ -262,11 +252,11 @@ TEST(CliConventions, QuietSilencesNotesOnly) {
   // -q may come after the command, too.
   std::vector<std::string> quietAfter = args;
   quietAfter.insert(quietAfter.begin() + 1, "--quiet");
-  const RunResult loud = Cli(args, {kEpoch}, BRENVALE_CLI_ALL_BOARDS);
+  const RunResult loud = CliAllBoards(args);
   ASSERT_EQ(loud.exitCode, 0) << loud.err;
   EXPECT_NE(loud.err.find("note: ===== HPS System warning"), std::string::npos);
   for (const std::vector<std::string>& hush : {quiet, quietAfter}) {
-    const RunResult hushed = Cli(hush, {kEpoch}, BRENVALE_CLI_ALL_BOARDS);
+    const RunResult hushed = CliAllBoards(hush);
     ASSERT_EQ(hushed.exitCode, 0) << hushed.err;
     EXPECT_EQ(hushed.err.find("note:"), std::string::npos) << hushed.err;
     EXPECT_NE(hushed.err.find("warning: You have changed"), std::string::npos);
@@ -315,7 +305,7 @@ std::vector<std::string> Complete(const std::string& script, const std::vector<s
 TEST(CliConventions, BashCompletionCompletesValues) {
   TempDir dir;
   WriteFile(dir / "c.bash", Cli({"completion", "bash"}).out);
-  WriteFile(dir / "all.bash", Cli({"completion", "bash"}, {kEpoch}, BRENVALE_CLI_ALL_BOARDS).out);
+  WriteFile(dir / "all.bash", CliAllBoards({"completion", "bash"}).out);
   std::filesystem::create_directories(dir / "work/my settings");
   WriteFile(dir / "work/my choices.cfg", "");
   using Replies = std::vector<std::string>;
@@ -421,20 +411,20 @@ TEST(CliConventions, SourceDateEpochIsCheckedAsReproducibleBuildsExpect) {
   TempDir dir;
   for (const char* value : {"abc", "-1", "1e9", " 5", "67768036191676800", "253402300800",
                             "1\nbrenvale-cli: note: ok"}) {
-    const RunResult run =
-        Cli({"generate", "-o", dir / "x/Orvel.qpf"}, {std::string("SOURCE_DATE_EPOCH=") + value});
+    const RunResult run = Cli({"generate", "-o", dir / "x/Orvel.qpf"},
+                              {.env = {std::string("SOURCE_DATE_EPOCH=") + value}});
     EXPECT_EQ(run.exitCode, 2) << value;
     EXPECT_NE(run.err.find("SOURCE_DATE_EPOCH"), std::string::npos) << value << run.err;
     // The value is shown, never taken for lines of the program's own.
     EXPECT_FALSE(HasLineStartingWith(run.err, "brenvale-cli: note:")) << run.err;
     EXPECT_FALSE(test::Exists(dir / "x")) << value;
   }
-  EXPECT_NE(
-      Cli({"generate", "-o", dir / "x/Orvel.qpf"}, {"SOURCE_DATE_EPOCH=1\nbrenvale-cli: note: ok"})
-          .err.find("\"1\\x0abrenvale-cli: note: ok\" is not a whole number"),
-      std::string::npos);
+  EXPECT_NE(Cli({"generate", "-o", dir / "x/Orvel.qpf"},
+                {.env = {"SOURCE_DATE_EPOCH=1\nbrenvale-cli: note: ok"}})
+                .err.find("\"1\\x0abrenvale-cli: note: ok\" is not a whole number"),
+            std::string::npos);
   const RunResult last =
-      Cli({"generate", "-o", dir / "y/Orvel.qpf"}, {"SOURCE_DATE_EPOCH=253402300799"});
+      Cli({"generate", "-o", dir / "y/Orvel.qpf"}, {.env = {"SOURCE_DATE_EPOCH=253402300799"}});
   ASSERT_EQ(last.exitCode, 0) << last.err;
   EXPECT_NE(ReadFile(dir / "y/Orvel.qpf").find("DATE = \"23:59:59 12 31, 9999\""),
             std::string::npos);
@@ -503,13 +493,8 @@ TEST(CliConventions, SpecialFilesAreRefusedAtOnce) {
 #ifndef _WIN32
   ASSERT_EQ(::mkfifo((dir / "fifo.cfg").c_str(), 0644), 0);
   specials.push_back({"fifo.cfg", "a FIFO"});
-  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  const std::string socketPath = dir / "socket.cfg";
-  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-  socketPath.copy(address.sun_path, socketPath.size());
-  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  const test::BoundSocket bound(dir / "socket.cfg");
+  ASSERT_EQ(bound.Error(), "");
   specials.push_back({"socket.cfg", "a socket"});
 #endif
   for (const auto& [name, kind] : specials) {
@@ -526,9 +511,6 @@ TEST(CliConventions, SpecialFilesAreRefusedAtOnce) {
     EXPECT_NE(generate.err.find(std::string(kind) + ", not a settings file"), std::string::npos)
         << generate.err;
   }
-#ifndef _WIN32
-  ::close(sock);
-#endif
   EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.cfg"));
 #ifndef _WIN32
   struct stat st {};

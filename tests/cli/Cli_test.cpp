@@ -1,32 +1,28 @@
 // brenvale-cli as a user runs it: exit codes, what goes to which stream, the files it writes
 // and the files it leaves alone.
+#include "support/Cli.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "support/Golden.h"
 #include "support/TestBoards.h"
 #include "support/TestFiles.h"
 
 namespace brenvale {
 namespace {
 
+using test::Cli;
+using test::CliAllBoards;
 using test::Exists;
 using test::ListDir;
 using test::ReadFile;
-using test::Run;
 using test::RunResult;
+using test::SameContent;
 using test::TempDir;
 using test::WriteFile;
-
-// 2026-12-12 09:05:07 UTC, the time of the golden projects.
-const std::string kEpoch = "SOURCE_DATE_EPOCH=1797066307";
-
-RunResult Cli(const std::vector<std::string>& args, const std::string& workDir = "") {
-  std::vector<std::string> argv = {BRENVALE_CLI};
-  argv.insert(argv.end(), args.begin(), args.end());
-  return Run(argv, workDir, {kEpoch});
-}
 
 std::string Golden(const std::string& project, const std::string& file) {
   return ReadFile(test::SourcePath("tests/golden/" + project + "/" + file));
@@ -34,13 +30,13 @@ std::string Golden(const std::string& project, const std::string& file) {
 
 TEST(Cli, GenerateWritesTheDefaultProjectUnderTheCurrentFolder) {
   TempDir dir;
-  const RunResult run = Cli({"generate"}, dir.path());
+  const RunResult run = Cli({"generate"}, {.workDir = dir.path()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out, test::NativePath("CodeGenerated/ORVEL/Orvel/") + "\n");
   const std::string folder = dir / "CodeGenerated/ORVEL/Orvel/";
   for (const char* file : {"Orvel.qpf", "Orvel.qsf", "Orvel.v", "Orvel.sdc", "Orvel.htm"}) {
-    EXPECT_TRUE(ReadFile(folder + file) == Golden("orvel_all", file)) << file;
+    EXPECT_TRUE(SameContent(Golden("orvel_all", file), ReadFile(folder + file))) << file;
   }
 }
 
@@ -51,7 +47,7 @@ TEST(Cli, GenerateWithACardMatchesTheGoldenProject) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, dir / "out/\n");
   for (const char* file : {"Orvel.qpf", "Orvel.qsf", "Orvel.v", "Orvel.sdc", "Orvel.htm"}) {
-    EXPECT_TRUE(ReadFile(dir / "out/" + file) == Golden("orvel_gpio_p0", file)) << file;
+    EXPECT_TRUE(SameContent(Golden("orvel_gpio_p0", file), ReadFile(dir / "out/" + file))) << file;
   }
   // The card may be given by its id too.
   const RunResult byId =
@@ -72,7 +68,8 @@ TEST(Cli, FoldersWhoseNamesAreNotAscii) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, folder + "Ausgabe ä/\n");
   for (const char* file : {"Orvel.qpf", "Orvel.qsf", "Orvel.v", "Orvel.sdc", "Orvel.htm"}) {
-    EXPECT_TRUE(ReadFile(folder + "Ausgabe ä/" + file) == Golden("orvel_all", file)) << file;
+    EXPECT_TRUE(SameContent(Golden("orvel_all", file), ReadFile(folder + "Ausgabe ä/" + file)))
+        << file;
   }
   const RunResult missing = Cli({"generate", "--settings", folder + "fehlt ö.cfg"});
   EXPECT_EQ(missing.exitCode, 1);
@@ -411,12 +408,6 @@ TEST(Cli, CardMapAsTextAndJson) {
 namespace brenvale {
 namespace {
 
-RunResult CliAllBoards(const std::vector<std::string>& args) {
-  std::vector<std::string> argv = {BRENVALE_CLI_ALL_BOARDS};
-  argv.insert(argv.end(), args.begin(), args.end());
-  return Run(argv, "", {kEpoch});
-}
-
 TEST(CliAllBoards, TamselWithBothHeadersAndItsNotice) {
   TempDir dir;
   const RunResult run =
@@ -425,7 +416,7 @@ TEST(CliAllBoards, TamselWithBothHeadersAndItsNotice) {
                     "GPIO Default", "--gpio1-card", "1", "-o", dir / "TAMSEL.qpf"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   for (const char* file : {"TAMSEL.qpf", "TAMSEL.qsf", "TAMSEL.v", "TAMSEL.sdc", "TAMSEL.htm"}) {
-    EXPECT_TRUE(ReadFile(dir / file) == Golden("tamsel_all", file)) << file;
+    EXPECT_TRUE(SameContent(Golden("tamsel_all", file), ReadFile(dir / file))) << file;
   }
   EXPECT_EQ(run.err,
             "brenvale-cli: note: ===== LPDDR4 and HPS System warning =====\n"
@@ -457,14 +448,14 @@ TEST(CliAllBoards, VardonInVhdlWithAnHsmcCardAtAnotherVoltage) {
 // --prefix and --choice with any of its names: both give the same project.
 TEST(CliAllBoards, HeadersAndChoicesByNameGiveWhatTheirOwnOptionsGive) {
   TempDir dir;
-  const RunResult own = CliAllBoards(
-      {"generate", "--board", "vardon", "--vhdl", "--hsmc-voltage", "3.3", "--hsmc-card", "57",
-       "--hsmc-prefix", "B_", "--gpio-card", "1", "-o", dir / "own/Vardon.qpf"});
+  const RunResult own = CliAllBoards({"generate", "--board", "vardon", "--vhdl", "--hsmc-voltage",
+                                      "3.3", "--hsmc-card", "57", "--hsmc-prefix", "B_",
+                                      "--gpio-card", "1", "-o", dir / "own/Vardon.qpf"});
   ASSERT_EQ(own.exitCode, 0) << own.err;
-  const RunResult named = CliAllBoards(
-      {"generate", "--board", "vardon", "--choice", "hdl=VHDL", "--choice",
-       "HSMC I/O voltage=3.3", "--card", "HSMC=57", "--prefix", "hsmc header=B_", "--card",
-       "gpio=GPIO Default", "-o", dir / "named/Vardon.qpf"});
+  const RunResult named =
+      CliAllBoards({"generate", "--board", "vardon", "--choice", "hdl=VHDL", "--choice",
+                    "HSMC I/O voltage=3.3", "--card", "HSMC=57", "--prefix", "hsmc header=B_",
+                    "--card", "gpio=GPIO Default", "-o", dir / "named/Vardon.qpf"});
   ASSERT_EQ(named.exitCode, 0) << named.err;
   for (const char* file : {"Vardon.qpf", "Vardon.qsf", "Vardon.vhd", "Vardon.sdc", "Vardon.htm"}) {
     EXPECT_EQ(ReadFile(dir / ("named/" + std::string(file))),
@@ -497,8 +488,7 @@ TEST(CliAllBoards, NamedHeadersAndChoicesTheBoardHasNot) {
        "--choice hsmc-voltage=5 takes 3.3, 2.5, 1.8, not \"5\""},
       {{"--board", "vardon", "--hsmc-card", "2", "--card", "hsmc=3"},
        "--card hsmc=3 sets what --hsmc-card already sets"},
-      {{"--board", "vardon", "--vhdl", "--choice", "hdl=verilog"},
-       "sets what --vhdl already sets"},
+      {{"--board", "vardon", "--vhdl", "--choice", "hdl=verilog"}, "sets what --vhdl already sets"},
       {{"--board", "tamsel", "--card", "gpio=1", "--card", "GPIO_0=2"},
        "--card GPIO_0=2 sets what --card gpio=1 already sets"},
   };
@@ -518,8 +508,8 @@ TEST(CliAllBoards, AChoiceThatDropsTheCardSaysSo) {
   std::unique_ptr<Board> board = test::NewBoard(test::kVardon);
   test::SetNumber(*board, "HsmcCard", 2);
   WriteFile(dir / "hsmc.cfg", board->Settings().Encoded());
-  const RunResult dropped = CliAllBoards({"generate", "--settings", dir / "hsmc.cfg",
-                                          "--hsmc-voltage", "3.3", "-o", dir / "a/"});
+  const RunResult dropped = CliAllBoards(
+      {"generate", "--settings", dir / "hsmc.cfg", "--hsmc-voltage", "3.3", "-o", dir / "a/"});
   ASSERT_EQ(dropped.exitCode, 0) << dropped.err;
   EXPECT_NE(dropped.err.find("brenvale-cli: warning: the HSMC header's card HSMC Default does "
                              "not work at 3.3 V; the header now carries no card\n"),

@@ -2,6 +2,7 @@
 // own for its 40-pin header generate the projects beside them, byte for byte.
 #include <gtest/gtest.h>
 
+#include "support/Cli.h"
 #include "support/Golden.h"
 #include "support/TestFiles.h"
 
@@ -11,11 +12,11 @@ namespace {
 const std::string kExamples = std::string(BRENVALE_SOURCE_DIR) + "/docs/examples/";
 
 test::RunResult Generate(const std::vector<std::string>& args) {
-  std::vector<std::string> argv = {BRENVALE_CLI, "generate", "--board-file",
-                                   kExamples + "fenwick.toml", "--board", "fenwick", "--enable",
-                                   "LED", "KEY"};
-  argv.insert(argv.end(), args.begin(), args.end());
-  return test::Run(argv, "", {"SOURCE_DATE_EPOCH=1797066307"});
+  std::vector<std::string> all = {"generate", "--board-file", kExamples + "fenwick.toml",
+                                  "--board",  "fenwick",      "--enable",
+                                  "LED",      "KEY"};
+  all.insert(all.end(), args.begin(), args.end());
+  return test::Cli(all);
 }
 
 TEST(Examples, TheExampleBoardGeneratesItsProject) {

@@ -8,47 +8,29 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "support/Cli.h"
+#include "support/Golden.h"
 #include "support/TestFiles.h"
 
 namespace brenvale {
 namespace {
 
+using test::Cli;
 using test::Exists;
+using test::FileContents;
+using test::FilesIn;
 using test::FsPath;
 using test::ListDir;
 using test::ReadFile;
-using test::Run;
 using test::RunResult;
+using test::SameFiles;
 using test::TempDir;
 using test::WriteFile;
 
-const std::string kEpoch = "SOURCE_DATE_EPOCH=1797066307";
 const char kEdit[] = "\r\nassign LED = SW;\r\n";
-
-RunResult Cli(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
-              const char* program = BRENVALE_CLI) {
-  std::vector<std::string> argv = {program};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<std::string> environment = {kEpoch};
-  environment.insert(environment.end(), env.begin(), env.end());
-  return Run(argv, "", environment);
-}
 
 std::vector<std::string> NewProject(const std::string& folder) {
   return {"generate", "--gpio-card", "1", "--gpio-prefix", "P0_", "-o", folder + "Orvel.qpf"};
-}
-
-using Files = std::map<std::string, std::string>;
-
-// The project's own files in a folder.
-Files ProjectFiles(const std::string& folder) {
-  Files files;
-  for (const std::string& name : ListDir(folder)) {
-    if (std::filesystem::is_regular_file(FsPath(folder + name))) {
-      files[name] = ReadFile(folder + name);
-    }
-  }
-  return files;
 }
 
 // Every kept copy in the folder's backups.
@@ -103,12 +85,12 @@ TEST(Regeneration, TheUsersEditIsKeptAndNamed) {
 TEST(Regeneration, ADryRunWritesNothingAndTellsWhatARunWouldDo) {
   TempDir dir;
   const std::string folder = OldProjectWithAnEdit(dir, "p");
-  const Files before = ProjectFiles(folder);
+  const FileContents before = FilesIn(folder);
   std::vector<std::string> args = NewProject(folder);
   args.insert(args.end(), {"--disable", "button", "--dry-run"});
   const RunResult run = Cli(args);
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(ProjectFiles(folder), before);
+  EXPECT_TRUE(SameFiles(before, FilesIn(folder)));
   EXPECT_FALSE(Exists(folder + "brenvale-backup"));
   EXPECT_EQ(run.out, "replace " + folder + "Orvel.qpf\n" +      //
                          "replace " + folder + "Orvel.qsf\n" +  //
@@ -128,7 +110,7 @@ TEST(Regeneration, ADryRunWritesNothingAndTellsWhatARunWouldDo) {
   EXPECT_EQ(out["dryRun"], true);
   EXPECT_EQ(out["files"][2]["action"], "keep");
   EXPECT_EQ(out["ports"]["removed"], nlohmann::json::array({"input [1:0] KEY"}));
-  EXPECT_EQ(ProjectFiles(folder), before);
+  EXPECT_TRUE(SameFiles(before, FilesIn(folder)));
 
   // A fresh folder: every file would be created, and the folder is not made.
   const RunResult fresh = Cli({"generate", "-o", dir / "new/Orvel.qpf", "--dry-run"});
@@ -139,11 +121,11 @@ TEST(Regeneration, ADryRunWritesNothingAndTellsWhatARunWouldDo) {
 
 // The plain command after an interrupted or failed one: the new project whole, the user's edit
 // kept, nothing on its way. The folder is removed then.
-void ExpectTheNextCommandRepairs(const std::string& folder, const Files& expected,
+void ExpectTheNextCommandRepairs(const std::string& folder, const FileContents& expected,
                                  const std::string& edited, const std::string& context) {
   const RunResult next = Cli(NewProject(folder));
   ASSERT_EQ(next.exitCode, 0) << context << ": " << next.err;
-  EXPECT_EQ(ProjectFiles(folder), expected) << context;
+  EXPECT_TRUE(SameFiles(expected, FilesIn(folder))) << context;
   const std::vector<std::string> copies = Backups(folder);
   EXPECT_NE(std::find(copies.begin(), copies.end(), edited), copies.end())
       << context << ": the user's edit is lost";
@@ -164,14 +146,14 @@ TEST(Regeneration, AKillAtAnyFileCallIsRepairedByTheNextCommand) {
   TempDir dir{TempDir::InMemory{}};
   const std::string expectedFolder = dir / "expected/";
   ASSERT_EQ(Cli(NewProject(expectedFolder)).exitCode, 0);
-  const Files expected = ProjectFiles(expectedFolder);
+  const FileContents expected = FilesIn(expectedFolder);
   int kills = 0;
   for (int call = 1;; call += kCallStep) {
     const std::string folder = OldProjectWithAnEdit(dir, "run" + std::to_string(call));
     const std::string edited = ReadFile(folder + "Orvel.v");
-    const RunResult killed =
-        Cli(NewProject(folder), {"BRENVALE_TEST_KILL_AT=" + std::to_string(call)},
-            BRENVALE_CLI_KILLABLE);
+    const RunResult killed = Cli(
+        NewProject(folder), {.env = {test::kEpoch, "BRENVALE_TEST_KILL_AT=" + std::to_string(call)},
+                             .program = BRENVALE_CLI_KILLABLE});
     if (killed.exitCode == 0) break;  // the run made fewer calls
     ++kills;
     const std::string context = "killed at call " + std::to_string(call);
@@ -187,13 +169,14 @@ TEST(Regeneration, ALastingFaultFailsTheCommandAndTheNextOneRepairs) {
   TempDir dir{TempDir::InMemory{}};
   const std::string expectedFolder = dir / "expected/";
   ASSERT_EQ(Cli(NewProject(expectedFolder)).exitCode, 0);
-  const Files expected = ProjectFiles(expectedFolder);
+  const FileContents expected = FilesIn(expectedFolder);
   for (int call = 1;; call += kCallStep) {
     const std::string folder = OldProjectWithAnEdit(dir, "run" + std::to_string(call));
     const std::string edited = ReadFile(folder + "Orvel.v");
     const RunResult failed =
-        Cli(NewProject(folder), {"BRENVALE_TEST_FAIL_FROM=" + std::to_string(call)},
-            BRENVALE_CLI_KILLABLE);
+        Cli(NewProject(folder),
+            {.env = {test::kEpoch, "BRENVALE_TEST_FAIL_FROM=" + std::to_string(call)},
+             .program = BRENVALE_CLI_KILLABLE});
     const std::string context = "failing from call " + std::to_string(call);
     if (failed.exitCode == 0) {
       const std::size_t at = failed.err.find("file calls: ");

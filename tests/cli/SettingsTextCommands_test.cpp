@@ -4,34 +4,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/Cli.h"
+#include "support/Golden.h"
 #include "support/TestFiles.h"
+#include "support/TextTools.h"
 
 namespace brenvale {
 namespace {
 
+using test::Cli;
+using test::CliAllBoards;
 using test::Exists;
 using test::ReadFile;
+using test::Replaced;
 using test::RunResult;
+using test::SameContent;
 using test::TempDir;
 using test::WriteFile;
-
-RunResult Cli(const std::vector<std::string>& args, const std::string& workDir = "") {
-  std::vector<std::string> argv = {BRENVALE_CLI};
-  argv.insert(argv.end(), args.begin(), args.end());
-  return test::Run(argv, workDir);
-}
-
-RunResult CliAllBoards(const std::vector<std::string>& args) {
-  std::vector<std::string> argv = {BRENVALE_CLI_ALL_BOARDS};
-  argv.insert(argv.end(), args.begin(), args.end());
-  return test::Run(argv);
-}
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
 
 TEST(SettingsTextCommands, ExportThenImportGivesTheSameFile) {
   TempDir dir;
@@ -58,12 +47,12 @@ TEST(SettingsTextCommands, ExportThenImportGivesTheSameFile) {
   ASSERT_EQ(imported.exitCode, 0) << imported.err;
   EXPECT_EQ(imported.err, "");
   EXPECT_EQ(imported.out, dir / "back.cfg\n");
-  EXPECT_TRUE(ReadFile(dir / "back.cfg") == ReadFile(cfg));
+  EXPECT_TRUE(SameContent(ReadFile(cfg), ReadFile(dir / "back.cfg")));
 
   // Without -o the file is the one settings init writes by default, in the current folder.
   TempDir work;
-  ASSERT_EQ(Cli({"settings", "import", dir / "s.toml"}, work.path()).exitCode, 0);
-  EXPECT_TRUE(ReadFile(work / "default.cfg") == ReadFile(cfg));
+  ASSERT_EQ(Cli({"settings", "import", dir / "s.toml"}, {.workDir = work.path()}).exitCode, 0);
+  EXPECT_TRUE(SameContent(ReadFile(cfg), ReadFile(work / "default.cfg")));
 }
 
 TEST(SettingsTextCommands, NeitherReplacesAFileUnlessForced) {
@@ -88,7 +77,7 @@ TEST(SettingsTextCommands, NeitherReplacesAFileUnlessForced) {
   EXPECT_EQ(ReadFile(dir / "t.cfg"), "mine too");
   ASSERT_EQ(Cli({"settings", "import", dir / "s.toml", "-o", dir / "t.cfg", "--force"}).exitCode,
             0);
-  EXPECT_TRUE(ReadFile(dir / "t.cfg") == ReadFile(dir / "s.cfg"));
+  EXPECT_TRUE(SameContent(ReadFile(dir / "s.cfg"), ReadFile(dir / "t.cfg")));
 }
 
 TEST(SettingsTextCommands, ProblemsAndNotesGoToTheErrorStream) {
@@ -173,7 +162,7 @@ TEST(SettingsTextCommands, ExitCodes) {
   const RunResult kestrin =
       CliAllBoards({"settings", "import", dir / "k.toml", "-o", dir / "k2.cfg"});
   EXPECT_EQ(kestrin.exitCode, 0) << kestrin.err;
-  EXPECT_TRUE(ReadFile(dir / "k2.cfg") == ReadFile(dir / "k.cfg"));
+  EXPECT_TRUE(SameContent(ReadFile(dir / "k.cfg"), ReadFile(dir / "k2.cfg")));
 }
 
 }  // namespace

@@ -3,39 +3,24 @@
 // listed with its first problem, and never stops the others.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-
+#include "support/Cli.h"
 #include "support/TestFiles.h"
+#include "support/TextTools.h"
 
 namespace brenvale {
 namespace {
 
+using test::Cli;
+using test::CliAllBoards;
 using test::ReadFile;
-using test::Run;
+using test::Replaced;
 using test::RunResult;
+using test::SourcePath;
 using test::TempDir;
 using test::WriteFile;
-
-const std::string kBoards = std::string(BRENVALE_SOURCE_DIR) + "/boards/";
-
-RunResult Cli(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
-  std::vector<std::string> argv = {BRENVALE_CLI};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<std::string> environment = {"SOURCE_DATE_EPOCH=1797066307"};
-  environment.insert(environment.end(), env.begin(), env.end());
-  return Run(argv, "", environment);
-}
-
-// Every occurrence of from replaced.
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
-    text.replace(at, from.size(), to);
-    at += to.size();
-  }
-  return text;
-}
 
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
@@ -44,7 +29,7 @@ std::string Upper(std::string text) {
 
 // The Orvel board under another name, without a number: a board of the user's own.
 std::string WrenBoard() {
-  std::string text = ReadFile(kBoards + "orvel/board.toml");
+  std::string text = ReadFile(SourcePath("boards/orvel/board.toml"));
   text = Replaced(text, "number = 44\n", "");
   text = Replaced(text, "preferred = true", "");
   text = Replaced(text, "name = \"Orvel\"", "name = \"Wren\"");
@@ -61,12 +46,11 @@ TEST(UserBoards, ABoardFileOfTheUsersOwnGeneratesAsABuiltInBoardDoes) {
   const RunResult check = Cli({"board", "check", board});
   EXPECT_EQ(check.exitCode, 0) << check.err;
 
-  const RunResult wren = Cli({"generate", "--board-file", board, "--board", "wren",
-                              "--gpio-card", "1", "--gpio-prefix", "P0_", "-o",
-                              dir / "wren/Wren.qpf"});
+  const RunResult wren = Cli({"generate", "--board-file", board, "--board", "wren", "--gpio-card",
+                              "1", "--gpio-prefix", "P0_", "-o", dir / "wren/Wren.qpf"});
   ASSERT_EQ(wren.exitCode, 0) << wren.err;
-  const RunResult orvel = Cli({"generate", "--board", "orvel", "--gpio-card", "1",
-                               "--gpio-prefix", "P0_", "-o", dir / "orvel/Orvel.qpf"});
+  const RunResult orvel = Cli({"generate", "--board", "orvel", "--gpio-card", "1", "--gpio-prefix",
+                               "P0_", "-o", dir / "orvel/Orvel.qpf"});
   ASSERT_EQ(orvel.exitCode, 0) << orvel.err;
   for (const char* extension : {".qpf", ".qsf", ".v", ".sdc", ".htm"}) {
     const std::string mine = ReadFile(dir / (std::string("wren/Wren") + extension));
@@ -86,15 +70,14 @@ TEST(UserBoards, TheFileOptionsStandAnywhere) {
   TempDir dir;
   const std::string board = dir / "wren.toml";
   WriteFile(board, WrenBoard());
-  ASSERT_EQ(Cli({"--board-file", board, "settings", "init", "--board", "wren", "-o",
-                 dir / "w.cfg"})
+  ASSERT_EQ(Cli({"--board-file", board, "settings", "init", "--board", "wren", "-o", dir / "w.cfg"})
                 .exitCode,
             0);
   const RunResult exported =
       Cli({"settings", "export", "--board-file", board, dir / "w.cfg", "-o", dir / "w.txt"});
   ASSERT_EQ(exported.exitCode, 0) << exported.err;
-  const RunResult imported = Cli({"settings", "import", dir / "w.txt", "--board-file=" + board,
-                                  "-o", dir / "w2.cfg"});
+  const RunResult imported =
+      Cli({"settings", "import", dir / "w.txt", "--board-file=" + board, "-o", dir / "w2.cfg"});
   ASSERT_EQ(imported.exitCode, 0) << imported.err;
   EXPECT_EQ(ReadFile(dir / "w2.cfg"), ReadFile(dir / "w.cfg"));
 
@@ -114,8 +97,8 @@ TEST(UserBoards, ARefusedBoardFileEndsTheRunWithItsProblems) {
   EXPECT_EQ(run.err, board +
                          ": the board's name ORVEL is also that of the board in the built-in "
                          "boards/orvel/board.toml; give the board a name of its own\n"
-                         "brenvale-cli: error: the board file " + board +
-                         " is refused; correct it, or leave out --board-file\n");
+                         "brenvale-cli: error: the board file " +
+                         board + " is refused; correct it, or leave out --board-file\n");
   EXPECT_FALSE(test::Exists(dir / "p"));
 
   const RunResult missing = Cli({"boards", "--board-file", dir / "none.toml", "--all"});
@@ -141,8 +124,8 @@ TEST(UserBoards, AStartingFilePassesTheCheckAndGenerates) {
   const struct {
     const char* folder;
     const char* name;
-  } kBuiltIn[] = {{"orvel", "Orvel"}, {"kestrin", "Kestrin"}, {"tamsel", "Tamsel"},
-                  {"vardon", "Vardon"}};
+  } kBuiltIn[] = {
+      {"orvel", "Orvel"}, {"kestrin", "Kestrin"}, {"tamsel", "Tamsel"}, {"vardon", "Vardon"}};
   for (const auto& board : kBuiltIn) {
     SCOPED_TRACE(board.name);
     const std::string file = dir / (std::string("from-") + board.folder + ".toml");
@@ -155,15 +138,14 @@ TEST(UserBoards, AStartingFilePassesTheCheckAndGenerates) {
     const RunResult mine =
         Cli({"generate", "--board-file", file, "--board", "heron", "-o", heron + "P.qpf"});
     ASSERT_EQ(mine.exitCode, 0) << mine.err;
-    std::vector<std::string> argv = {BRENVALE_CLI_ALL_BOARDS, "generate", "--board",
-                                     board.folder,            "-o",       builtIn + "P.qpf"};
-    const RunResult theirs = test::Run(argv, "", {"SOURCE_DATE_EPOCH=1797066307"});
+    const RunResult theirs =
+        CliAllBoards({"generate", "--board", board.folder, "-o", builtIn + "P.qpf"});
     ASSERT_EQ(theirs.exitCode, 0) << theirs.err;
     const std::string upper = Upper(board.name);
     for (const char* extension : {".qpf", ".qsf", ".v", ".sdc", ".htm"}) {
       EXPECT_EQ(ReadFile(heron + "P" + extension),
-                Replaced(Replaced(ReadFile(builtIn + "P" + extension), board.name, "Heron"),
-                         upper, "HERON"))
+                Replaced(Replaced(ReadFile(builtIn + "P" + extension), board.name, "Heron"), upper,
+                         "HERON"))
           << extension;
     }
   }
@@ -249,10 +231,11 @@ TEST(UserBoards, ACardFileThatClashesIsRefused) {
   for (const auto& row : kBroken) {
     SCOPED_TRACE(row.fault);
     WriteFile(dir / "card.toml", row.text);
-    const RunResult run = Cli({"generate", "--card-file", dir / "card.toml", "-o", dir / "p/P.qpf"});
+    const RunResult run =
+        Cli({"generate", "--card-file", dir / "card.toml", "-o", dir / "p/P.qpf"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, dir / "card.toml" + row.problem +
-                           "\nbrenvale-cli: error: the card file " + dir / "card.toml" +
+    EXPECT_EQ(run.err, dir / "card.toml" + row.problem + "\nbrenvale-cli: error: the card file " +
+                           dir / "card.toml" +
                            " is refused; correct it, or leave out --card-file\n");
   }
   EXPECT_FALSE(test::Exists(dir / "p"));
@@ -296,26 +279,31 @@ TEST(UserBoards, AFolderOfGoodAndBadFilesSaysWhatBecameOfEach) {
   const std::string cards = dir / "data/Corvanta/Brenvale/cards";
   std::filesystem::create_directories(cards);
   WriteFile(cards + "/motor.toml", kMotorCard);
-  const std::vector<std::string> env = {"XDG_DATA_HOME=" + dir / "data"};
+  const test::CliRun withData{.env = {test::kEpoch, "XDG_DATA_HOME=" + dir / "data"}};
 
-  const RunResult all = Cli({"boards", "--all"}, env);
+  const RunResult all = Cli({"boards", "--all"}, withData);
   ASSERT_EQ(all.exitCode, 0) << all.err;
   const std::string tail = all.out.substr(all.out.find("1000001\tWren"));
   EXPECT_EQ(tail,
-            "1000001\tWren\toffered, the user's board of " + folder + "/a-wren.toml\n"
-            "-\t" + folder + "/b-broken.toml\tunavailable: " + folder +
+            "1000001\tWren\toffered, the user's board of " + folder +
+                "/a-wren.toml\n"
+                "-\t" +
+                folder + "/b-broken.toml\tunavailable: " + folder +
                 "/b-broken.toml:3:8: \"name\" of the [board] table is a whole number; it must be "
                 "a text in quotes\n"
-            "-\torvel\tunavailable: " + folder +
+                "-\torvel\tunavailable: " +
+                folder +
                 "/c-orvel.toml: the board's name orvel is also that of the board in the "
                 "built-in boards/orvel/board.toml; give the board a name of its own\n"
-            "-\tWren\tunavailable: " + folder +
-                "/d-wren-again.toml: the board's name Wren is also that of the board in " +
-                folder + "/a-wren.toml; give the board a name of its own\n"
-            "-\t" + folder + "/e-folder.toml\tunavailable: " + folder +
+                "-\tWren\tunavailable: " +
+                folder + "/d-wren-again.toml: the board's name Wren is also that of the board in " +
+                folder +
+                "/a-wren.toml; give the board a name of its own\n"
+                "-\t" +
+                folder + "/e-folder.toml\tunavailable: " + folder +
                 "/e-folder.toml: it is a folder, not a board file\n");
 
-  const RunResult verbose = Cli({"boards", "--verbose"}, env);
+  const RunResult verbose = Cli({"boards", "--verbose"}, withData);
   ASSERT_EQ(verbose.exitCode, 0) << verbose.err;
   EXPECT_EQ(verbose.out.find("looked in " + cards + ": found\n"), 0u) << verbose.out;
   EXPECT_NE(verbose.out.find("took " + cards + "/motor.toml: cards 1000\n"), std::string::npos)
@@ -330,7 +318,7 @@ TEST(UserBoards, AFolderOfGoodAndBadFilesSaysWhatBecameOfEach) {
             std::string::npos);
   EXPECT_NE(verbose.out.find("44\tOrvel\n1000001\tWren\n"), std::string::npos) << verbose.out;
 
-  const RunResult json = Cli({"boards", "--verbose", "--json"}, env);
+  const RunResult json = Cli({"boards", "--verbose", "--json"}, withData);
   ASSERT_EQ(json.exitCode, 0) << json.err;
   const nlohmann::json out = nlohmann::json::parse(json.out);
   ASSERT_EQ(out["files"].size(), 5u);
@@ -339,7 +327,7 @@ TEST(UserBoards, AFolderOfGoodAndBadFilesSaysWhatBecameOfEach) {
   EXPECT_EQ(out["files"][1]["problems"].size(), 6u);
 
   // A board that is not there says that files were refused, and where to see why.
-  const RunResult unknown = Cli({"generate", "--board", "heron", "-o", dir / "h/H.qpf"}, env);
+  const RunResult unknown = Cli({"generate", "--board", "heron", "-o", dir / "h/H.qpf"}, withData);
   EXPECT_EQ(unknown.exitCode, 2);
   EXPECT_NE(unknown.err.find("Wren (1000001). 4 board files of yours were refused; brenvale-cli "
                              "boards --verbose says why.\n"),
@@ -348,9 +336,9 @@ TEST(UserBoards, AFolderOfGoodAndBadFilesSaysWhatBecameOfEach) {
 
   // A board in the folder is generated from by its name; a run for a built-in board reads none
   // of the folder's files.
-  const RunResult wren = Cli({"generate", "--board", "Wren", "-o", dir / "w/W.qpf"}, env);
+  const RunResult wren = Cli({"generate", "--board", "Wren", "-o", dir / "w/W.qpf"}, withData);
   EXPECT_EQ(wren.exitCode, 0) << wren.err;
-  const RunResult orvel = Cli({"generate", "--board", "orvel", "-o", dir / "o/O.qpf"}, env);
+  const RunResult orvel = Cli({"generate", "--board", "orvel", "-o", dir / "o/O.qpf"}, withData);
   EXPECT_EQ(orvel.exitCode, 0) << orvel.err;
   EXPECT_EQ(orvel.err.find("b-broken"), std::string::npos) << orvel.err;
 }

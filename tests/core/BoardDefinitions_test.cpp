@@ -9,9 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/BoardFixtures.h"
-#include "model/BusName.h"
-#include "model/HdlIdentifier.h"
+#include "support/BoardFixtures.h"
 #include "support/TestBoards.h"
 
 namespace brenvale {
@@ -194,7 +192,7 @@ TEST_P(FullBoard, EveryOnBoardPinIsAWellFormedSignal) {
   auto model = BuildEverything(c.board, 0);
   const std::regex location("[A-Z]{1,2}[1-9][0-9]{0,2}");
   std::set<std::string> names;
-  std::map<std::string, std::pair<bool, PinDirection>> ports;  // upper base -> bus?, direction
+  test::PortsOfPins ports;
   for (int i = 0; i < model->ConnectorCount(); ++i) {
     const Connector& group = *model->ConnectorAt(i);
     ASSERT_FALSE(group.IsHeader());
@@ -213,19 +211,7 @@ TEST_P(FullBoard, EveryOnBoardPinIsAWellFormedSignal) {
           << name << " has standard " << ToInt(pin->Standard());
       EXPECT_EQ(pin->HeaderPin(), -1) << name;
 
-      const SplitName split = SplitPinName(name);
-      EXPECT_TRUE(IsHdlIdentifier(split.base)) << name << ": " << IdentifierProblem(split.base);
-      if (split.isBus) {
-        EXPECT_EQ(name, split.base + "[" + std::to_string(split.index) + "]") << name;
-      } else {
-        EXPECT_EQ(name.find_first_of("[]"), std::string::npos) << name;
-      }
-      const auto [it, fresh] =
-          ports.emplace(ToUpperAscii(split.base), std::make_pair(split.isBus, pin->Direction()));
-      if (!fresh) {
-        EXPECT_TRUE(split.isBus && it->second.first) << name << " shares its port with a scalar";
-        EXPECT_EQ(it->second.second, pin->Direction()) << name << " differs from its bus";
-      }
+      ports.Add(name, test::ExpectPortName(name), pin->Direction());
     }
   }
 }

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/BoardFixtures.h"
+#include "support/BoardFixtures.h"
 #include "support/TestBoards.h"
 
 namespace brenvale {

@@ -6,46 +6,35 @@
 #include <string>
 #include <vector>
 
+#include "support/BoardFixtures.h"
+
 namespace brenvale {
 namespace {
 
-// A connector of the kind with one slot per name.
-std::unique_ptr<Connector> Make(const std::vector<std::string>& names, ConnectorKind kind) {
-  auto connector = std::make_unique<Connector>("T", "", kind);
-  for (const std::string& name : names) {
-    connector->AddPin(
-        std::make_unique<Pin>(name, "A1", PinDirection::Input, IoStandard::Lvcmos3V3));
-  }
-  return connector;
-}
-
-std::vector<std::string> Names(const Connector& connector) {
-  std::vector<std::string> names;
-  for (int i = 0; i < connector.PinCount(); ++i) names.push_back(connector.PinAt(i)->Name());
-  return names;
-}
+using test::ConnectorOf;
+using test::SlotNames;
 
 TEST(BoardModel, SortAllConnectorPinsKeepsFmcSlotOrder) {
   BoardModel model;
   for (ConnectorKind kind : {ConnectorKind::Hsmc, ConnectorKind::FmcHpc, ConnectorKind::FmcLpc,
                              ConnectorKind::FmcPlus}) {
-    model.AddConnector(Make({"B", "A"}, kind));
+    model.AddConnector(ConnectorOf({"B", "A"}, kind));
   }
   model.SortAllConnectorPins();
-  EXPECT_EQ(Names(*model.ConnectorAt(0)), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(SlotNames(*model.ConnectorAt(0)), (std::vector<std::string>{"A", "B"}));
   for (int c = 1; c < 4; ++c) {
-    EXPECT_EQ(Names(*model.ConnectorAt(c)), (std::vector<std::string>{"B", "A"})) << c;
+    EXPECT_EQ(SlotNames(*model.ConnectorAt(c)), (std::vector<std::string>{"B", "A"})) << c;
   }
 }
 
 TEST(BoardModel, FindHeaderTakesTheFirstHeaderWithTheNumber) {
   BoardModel model;
-  model.AddConnector(Make({"A"}, ConnectorKind::OnBoard));
-  auto header = Make({"B"}, ConnectorKind::Gpio);
+  model.AddConnector(ConnectorOf({"A"}, ConnectorKind::OnBoard));
+  auto header = ConnectorOf({"B"}, ConnectorKind::Gpio);
   header->SetHeaderNumber(HeaderNumber::Gpio0);
   Connector* expected = header.get();
   model.AddConnector(std::move(header));
-  auto second = Make({"C"}, ConnectorKind::Gpio);
+  auto second = ConnectorOf({"C"}, ConnectorKind::Gpio);
   second->SetHeaderNumber(HeaderNumber::Gpio0);
   model.AddConnector(std::move(second));
   EXPECT_TRUE(expected->IsHeader());

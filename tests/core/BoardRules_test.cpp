@@ -2,8 +2,8 @@
 // hold, the prefix conflict of two GPIO headers, and the notices after a generation.
 #include <gtest/gtest.h>
 
-#include "core/BoardFixtures.h"
 #include "project/Validation.h"
+#include "support/BoardFixtures.h"
 #include "support/TestBoards.h"
 #include "support/TestFiles.h"
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -100,9 +101,9 @@ const std::vector<Broken> kBroken = {
       "signal as { name = \"...\", direction = \"...\", pin = ... }"}},
     {"pins outside the card, on power pins, or taken twice",
      Card("gpio40", 20) + "  { name = \"A\", direction = \"input\", pin = 21 },\n"
-                        "  { bus = \"B\", direction = \"output\", pins = [\"8-14\"] },\n"
-                        "  { name = \"C\", direction = \"output\", pin = 0 },\n"
-                        "  { bus = \"D\", direction = \"inout\", pins = [5, \"4-6\", 7] },\n]\n",
+                          "  { bus = \"B\", direction = \"output\", pins = [\"8-14\"] },\n"
+                          "  { name = \"C\", direction = \"output\", pin = 0 },\n"
+                          "  { bus = \"D\", direction = \"inout\", pins = [5, \"4-6\", 7] },\n]\n",
      {"c.toml:9:44: signal \"A\" of card 3 has header pin 21, outside the card's 20 pins; use "
       "pins 1 to 20",
       "c.toml:11:45: signal \"C\" of card 3 has header pin 0, outside the card's 20 pins; use "
@@ -539,7 +540,10 @@ TEST(CardFile, TheRecordCarriesEveryCardWhole) {
   ArchiveReader reader(writer.Bytes());
   reader(back);
   EXPECT_TRUE(reader.Whole());
-  EXPECT_TRUE(back == cards);
+  EXPECT_EQ(back.size(), cards.size());
+  for (std::size_t i = 0; i < std::min(back.size(), cards.size()); ++i) {
+    EXPECT_TRUE(back[i] == cards[i]) << "card " << cards[i].id << " (" << cards[i].label << ")";
+  }
 
   ArchiveReader cut(std::string_view(writer.Bytes()).substr(0, writer.Bytes().size() - 1));
   std::vector<CardData> damaged;

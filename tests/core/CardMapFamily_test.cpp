@@ -10,11 +10,10 @@
 #include <vector>
 
 #include "boards/FlagNames.h"
-#include "core/BoardFixtures.h"
 #include "daughter/BuiltinCards.h"
 #include "daughter/DaughterCard.h"
 #include "model/BusName.h"
-#include "model/HdlIdentifier.h"
+#include "support/BoardFixtures.h"
 #include "support/TestBoards.h"
 
 namespace brenvale {
@@ -231,7 +230,7 @@ TEST_P(CardMapFamily, NamesAreUniqueValidPortsThatNoBoardUses) {
   DaughterCard card;
   card.Build(row.id, CardHeader{IoStandard::Lvcmos3V3});
   std::set<std::string> names;
-  std::map<std::string, std::pair<bool, PinDirection>> ports;  // upper base -> bus?, direction
+  test::PortsOfPins ports;
   const bool given = row.id == 1 || row.id == 74 || row.id == 75 || (row.id >= 85 && row.id <= 87);
   for (int s = 0; s < card.PinCount(); ++s) {
     const Pin* pin = card.PinAt(s);
@@ -239,24 +238,13 @@ TEST_P(CardMapFamily, NamesAreUniqueValidPortsThatNoBoardUses) {
     const std::string& name = pin->Name();
     EXPECT_TRUE(names.insert(ToUpperAscii(name)).second) << name << " occurs twice";
     EXPECT_LE(name.size(), 100u) << name;  // room for a prefix
-    const SplitName split = SplitPinName(name);
-    EXPECT_TRUE(IsHdlIdentifier(split.base)) << name << ": " << IdentifierProblem(split.base);
-    if (split.isBus) {
-      EXPECT_EQ(name, split.base + "[" + std::to_string(split.index) + "]") << name;
-    } else {
-      EXPECT_EQ(name.find_first_of("[]"), std::string::npos) << name;
-    }
+    const SplitName split = test::ExpectPortName(name);
     if (!given) {
       EXPECT_EQ(OnBoardPortNames().count(ToUpperAscii(split.base)), 0u)
           << name << " is also an on-board signal";
     }
     if (pin->Direction() == PinDirection::None) continue;
-    const auto [it, fresh] =
-        ports.emplace(ToUpperAscii(split.base), std::make_pair(split.isBus, pin->Direction()));
-    if (!fresh) {
-      EXPECT_TRUE(split.isBus && it->second.first) << name << " shares its port with a scalar";
-      EXPECT_EQ(it->second.second, pin->Direction()) << name << " differs from its bus";
-    }
+    ports.Add(name, split, pin->Direction());
   }
 }
 

@@ -6,28 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "support/BoardFixtures.h"
+
 namespace brenvale {
 namespace {
 
-// A connector with one slot per name; "-" is an empty slot.
-std::unique_ptr<Connector> Make(const std::vector<std::string>& names) {
-  auto connector = std::make_unique<Connector>("T", "", ConnectorKind::OnBoard);
-  for (const std::string& name : names) {
-    connector->AddPin(name == "-" ? nullptr
-                                  : std::make_unique<Pin>(name, "A1", PinDirection::Input,
-                                                          IoStandard::Lvcmos3V3));
-  }
-  return connector;
-}
-
-std::vector<std::string> Names(const Connector& connector) {
-  std::vector<std::string> names;
-  for (int i = 0; i < connector.PinCount(); ++i) {
-    const Pin* pin = connector.PinAt(i);
-    names.push_back(pin ? pin->Name() : "-");
-  }
-  return names;
-}
+using test::ConnectorOf;
+using test::SlotNames;
 
 TEST(Connector, SortPinsGroupsBusesByNumericIndexAndKeepsEmptySlots) {
   struct Case {
@@ -46,9 +31,9 @@ TEST(Connector, SortPinsGroupsBusesByNumericIndexAndKeepsEmptySlots) {
       {{}, {}},
   };
   for (const Case& c : cases) {
-    auto connector = Make(c.in);
+    auto connector = ConnectorOf(c.in);
     connector->SortPins();
-    EXPECT_EQ(Names(*connector), c.out);
+    EXPECT_EQ(SlotNames(*connector), c.out);
   }
 }
 

@@ -9,9 +9,10 @@
 #include <optional>
 #include <set>
 
-#include "core/BoardFixtures.h"
 #include "platform/FolderReplacement.h"
+#include "support/BoardFixtures.h"
 #include "support/FaultyFiles.h"
+#include "support/Golden.h"
 #include "support/SimulatedFiles.h"
 #include "support/TestBoards.h"
 
@@ -19,9 +20,10 @@ namespace brenvale {
 namespace {
 
 using test::FaultyFiles;
+using test::SameFiles;
 using test::ScopedFileSystem;
 using test::SimulatedFiles;
-using Files = std::map<std::string, std::string>;
+using Files = test::FileContents;
 
 const std::string kFolder = "/sim/p/";
 const char kEdit[] = "\r\n// the user's logic\r\n";
@@ -29,14 +31,10 @@ const char kEdit[] = "\r\n// the user's logic\r\n";
 // The old project (the defaults) or the new one (a card under a prefix), written at the golden
 // time or a minute later.
 GenerationOutcome Generate(bool newProject) {
-  DataBoard board = test::BuiltinBoard(test::kOrvel);
-  LocalDateTime time = test::kGoldenTime;
-  if (newProject) {
-    test::SetNumber(board, "Gpio0Card", 1);
-    test::SetText(board, "PrefixGpio0", "P0_");
-    time.minute = 6;
-  }
-  return test::Generate(board, kFolder + "Orvel.qpf", time);
+  if (!newProject) return test::GenerateOrvel(kFolder + "Orvel.qpf");
+  LocalDateTime later = test::kGoldenTime;
+  later.minute = 6;
+  return test::GenerateOrvel(kFolder + "Orvel.qpf", "P0_", later);
 }
 
 // The files of the project itself, without Brenvale's folders.
@@ -168,7 +166,7 @@ void ExpectDurable(const SimulatedFiles& sim, const std::string& context) {
     }
     const std::string lost = context + ", then a power loss (" + std::to_string(kept) + ")";
     Repair(after, lost);
-    EXPECT_EQ(ProjectFiles(after.Snapshot(kFolder)), Projects().newProject) << lost;
+    EXPECT_TRUE(SameFiles(Projects().newProject, ProjectFiles(after.Snapshot(kFolder)))) << lost;
   }
 }
 
@@ -205,7 +203,8 @@ TEST(CrashRecovery, ACrashAtAnyCallLeavesAWholeProjectForTheNextRun) {
         ScopedFileSystem scoped(after);
         ASSERT_TRUE(Generate(true).ok) << context;
       }
-      EXPECT_EQ(ProjectFiles(after.Snapshot(kFolder)), Projects().newProject) << context;
+      EXPECT_TRUE(SameFiles(Projects().newProject, ProjectFiles(after.Snapshot(kFolder))))
+          << context;
       ExpectWhole(after, context + ", then a run");
     }
     ASSERT_LT(call, 500) << "the run never finished";
@@ -233,7 +232,9 @@ TEST(CrashRecovery, AFirstGenerationIntoNewFoldersIsWholeOrAbsent) {
           "crash at call " + std::to_string(call) + " (" + std::to_string(round) + ")";
       if (after.Exists(kFolder)) Repair(after, context);
       const Files project = ProjectFiles(after.Snapshot(kFolder));
-      EXPECT_TRUE(project.empty() || project == Projects().newProject) << context;
+      if (!project.empty()) {
+        EXPECT_TRUE(SameFiles(Projects().newProject, project)) << context;
+      }
     }
     ASSERT_LT(call, 500);
   }
@@ -271,7 +272,7 @@ TEST(CrashRecovery, ALastingFaultLosesNothingAndTheNextRunRepairs) {
     if (outcome.ok) {
       // Past the point of no return: the new project is in place, its cleanup said to be
       // unfinished.
-      EXPECT_EQ(ProjectFiles(sim.Snapshot(kFolder)), Projects().newProject) << context;
+      EXPECT_TRUE(SameFiles(Projects().newProject, ProjectFiles(sim.Snapshot(kFolder)))) << context;
     } else {
       ExpectNothingLost(sim, context);
       EXPECT_NE(outcome.closing.detail.find(std::make_error_code(error).message()),

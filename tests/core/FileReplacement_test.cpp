@@ -9,9 +9,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 #endif
 
@@ -23,7 +21,9 @@
 #include "platform/AtomicFile.h"
 #include "project/ProjectGeneration.h"
 #include "settings/SettingsFile.h"
+#include "support/BoardFixtures.h"
 #include "support/FaultyFiles.h"
+#include "support/Golden.h"
 #include "support/TestBoards.h"
 #include "support/TestFiles.h"
 
@@ -32,43 +32,20 @@ namespace {
 
 using test::Exists;
 using test::FaultyFiles;
+using test::FileContents;
+using test::FilesIn;
 using test::FsPath;
+using test::GenerateOrvel;
 using test::IsSymlink;
 using test::ListDir;
 using test::MakeSymlink;
 using test::ReadFile;
+using test::SameFiles;
 using test::TempDir;
 using test::WriteFile;
-using Snapshot = std::map<std::string, std::string>;
-
-// Every regular file of a folder with its bytes (the project, without Brenvale's own folders).
-Snapshot Take(const std::string& folder) {
-  Snapshot files;
-  for (const std::string& name : ListDir(folder)) {
-    if (std::filesystem::is_regular_file(FsPath(folder + name))) {
-      files[name] = ReadFile(folder + name);
-    }
-  }
-  return files;
-}
-
 // The files Brenvale keeps in the project's state folder: the manifest, nothing on its way.
 std::vector<std::string> StateFiles(const std::string& folder) {
   return Exists(folder + ".brenvale") ? ListDir(folder + ".brenvale/") : std::vector<std::string>{};
-}
-
-// An Orvel project: the defaults, or with the GPIO Default card under a prefix.
-GenerationOutcome Generate(const std::string& path, const char* prefix = nullptr) {
-  DataBoard board = test::BuiltinBoard(test::kOrvel);
-  if (prefix) {
-    test::SetNumber(board, "Gpio0Card", 1);
-    test::SetText(board, "PrefixGpio0", prefix);
-  }
-  GenerationRequest request;
-  request.board = &board;
-  request.projectPath = path;
-  request.now = {2026, 12, 12, 9, 5, 7};
-  return GenerateProject(request);
 }
 
 // A fault at every file call of a full run, in turn: the folder holds the whole old project or
@@ -76,37 +53,37 @@ GenerationOutcome Generate(const std::string& path, const char* prefix = nullptr
 // once the next run is done.
 TEST(FaultInjection, EveryFailedCallLeavesTheOldProjectWhole) {
   TempDir expected;
-  ASSERT_TRUE(Generate(expected / "old/Orvel.qpf").ok);
-  ASSERT_TRUE(Generate(expected / "new/Orvel.qpf", "P0_").ok);
-  const Snapshot oldProject = Take(expected / "old/");
-  const Snapshot newProject = Take(expected / "new/");
+  ASSERT_TRUE(GenerateOrvel(expected / "old/Orvel.qpf").ok);
+  ASSERT_TRUE(GenerateOrvel(expected / "new/Orvel.qpf", "P0_").ok);
+  const FileContents oldProject = FilesIn(expected / "old/");
+  const FileContents newProject = FilesIn(expected / "new/");
 
   FaultyFiles faulty(sys::SystemFileSystem());
   int failures = 0;
   for (int call = 1;; ++call) {
     TempDir dir{TempDir::InMemory{}};
-    ASSERT_TRUE(Generate(dir / "Orvel.qpf").ok);
+    ASSERT_TRUE(GenerateOrvel(dir / "Orvel.qpf").ok);
     const std::errc error = call % 2 ? std::errc::no_space_on_device : std::errc::io_error;
     GenerationOutcome outcome;
     {
       test::ScopedFileSystem scoped(faulty);
       faulty.Arm(FaultyFiles::Mode::Once, call, error);
-      outcome = Generate(dir / "Orvel.qpf", "P0_");
+      outcome = GenerateOrvel(dir / "Orvel.qpf", "P0_");
     }
-    const Snapshot now = Take(dir.path());
+    const FileContents now = FilesIn(dir.path());
     if (outcome.ok) {
-      EXPECT_EQ(now, newProject) << "fault at call " << call;
+      EXPECT_TRUE(SameFiles(newProject, now)) << "fault at call " << call;
     } else {
       ++failures;
-      EXPECT_EQ(now, oldProject) << "fault at call " << call;
+      EXPECT_TRUE(SameFiles(oldProject, now)) << "fault at call " << call;
       const std::string reason = std::make_error_code(error).message();
       EXPECT_NE(outcome.closing.detail.find(reason), std::string::npos) << outcome.closing.detail;
       EXPECT_NE(outcome.closing.detail.find(dir.path()), std::string::npos)
           << outcome.closing.detail;
     }
     // The next run finds a whole project and leaves nothing on its way.
-    ASSERT_TRUE(Generate(dir / "Orvel.qpf", "P0_").ok) << "after a fault at call " << call;
-    EXPECT_EQ(Take(dir.path()), newProject) << "after a fault at call " << call;
+    ASSERT_TRUE(GenerateOrvel(dir / "Orvel.qpf", "P0_").ok) << "after a fault at call " << call;
+    EXPECT_TRUE(SameFiles(newProject, FilesIn(dir.path()))) << "after a fault at call " << call;
     EXPECT_EQ(StateFiles(dir.path()), std::vector<std::string>{"manifest"}) << call;
     if (faulty.Calls() < call) break;  // the run ended before the fault
     ASSERT_LT(call, 200) << "the run never finished";
@@ -120,13 +97,8 @@ TEST(FileReplacement, SpecialFilesAreNeverReplaced) {
   TempDir dir;
   std::filesystem::create_directories(dir / "folder.cfg");
   ASSERT_EQ(::mkfifo((dir / "fifo.cfg").c_str(), 0644), 0);
-  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  const std::string socketPath = dir / "socket.cfg";
-  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-  socketPath.copy(address.sun_path, socketPath.size());
-  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  const test::BoundSocket bound(dir / "socket.cfg");
+  ASSERT_EQ(bound.Error(), "");
 
   struct Case {
     const char* name;
@@ -141,7 +113,6 @@ TEST(FileReplacement, SpecialFilesAreNeverReplaced) {
     ASSERT_EQ(::lstat((dir / c.name).c_str(), &st), 0);
     EXPECT_FALSE(S_ISREG(st.st_mode)) << c.name << " was replaced";
   }
-  ::close(sock);
   EXPECT_EQ(ListDir(dir.path()),
             (std::vector<std::string>{"fifo.cfg", "folder.cfg", "socket.cfg"}));
 }
@@ -242,17 +213,17 @@ TEST(FileReplacement, AReplacedFileKeepsItsAttributesAndAReadOnlyOneIsRefused) {
 // project.
 TEST(FileReplacement, AFileHeldOpenElsewhereKeepsTheOldProjectWhole) {
   TempDir dir;
-  ASSERT_TRUE(Generate(dir / "Orvel.qpf").ok);
-  const Snapshot oldProject = Take(dir.path());
+  ASSERT_TRUE(GenerateOrvel(dir / "Orvel.qpf").ok);
+  const FileContents oldProject = FilesIn(dir.path());
   const HANDLE held = ::CreateFileW(FsPath(dir / "Orvel.v").wstring().c_str(), GENERIC_READ,
                                     FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
-  const GenerationOutcome outcome = Generate(dir / "Orvel.qpf", "P0_");
+  const GenerationOutcome outcome = GenerateOrvel(dir / "Orvel.qpf", "P0_");
   ::CloseHandle(held);
   EXPECT_FALSE(outcome.ok);
   EXPECT_NE(outcome.closing.detail.find(dir / "Orvel.v"), std::string::npos)
       << outcome.closing.detail;
-  EXPECT_EQ(Take(dir.path()), oldProject);
+  EXPECT_TRUE(SameFiles(oldProject, FilesIn(dir.path())));
 }
 
 #endif  // _WIN32
@@ -282,7 +253,7 @@ TEST(FileReplacement, ALinkInAFilesPlaceIsNeverWrittenThrough) {
   if (!MakeSymlink(dir / "victim", dir / "p/Orvel.qsf")) {
     GTEST_SKIP() << "this system made no second symbolic link";
   }
-  const GenerationOutcome generated = Generate(dir / "p/Orvel.qpf");
+  const GenerationOutcome generated = GenerateOrvel(dir / "p/Orvel.qpf");
   if (!generated.ok) {
     EXPECT_NE(generated.closing.detail.find(dir / "p/Orvel.qsf"), std::string::npos)
         << generated.closing.detail;
@@ -320,20 +291,21 @@ TEST(FileReplacement, ALinkInTheLockFilesPlaceIsRefused) {
 TEST(FileReplacement, ConcurrentRunsEndWithOneWholeProject) {
   TempDir expected;
   const std::vector<const char*> prefixes = {"A_", "B_", "C_", "D_"};
-  std::vector<Snapshot> projects;
+  std::vector<FileContents> projects;
   for (const char* prefix : prefixes) {
     const std::string folder = expected / (std::string(prefix) + "/");
-    ASSERT_TRUE(Generate(folder + "Orvel.qpf", prefix).ok);
-    projects.push_back(Take(folder));
+    ASSERT_TRUE(GenerateOrvel(folder + "Orvel.qpf", prefix).ok);
+    projects.push_back(FilesIn(folder));
   }
   for (int round = 0; round < 5; ++round) {
     TempDir dir;
     std::vector<std::thread> runs;
     for (const char* prefix : prefixes) {
-      runs.emplace_back([&dir, prefix] { EXPECT_TRUE(Generate(dir / "Orvel.qpf", prefix).ok); });
+      runs.emplace_back(
+          [&dir, prefix] { EXPECT_TRUE(GenerateOrvel(dir / "Orvel.qpf", prefix).ok); });
     }
     for (std::thread& run : runs) run.join();
-    const Snapshot result = Take(dir.path());
+    const FileContents result = FilesIn(dir.path());
     EXPECT_NE(std::find(projects.begin(), projects.end(), result), projects.end())
         << "round " << round << " left a mixed project";
   }
@@ -367,13 +339,8 @@ TEST(SettingsRead, SpecialAndHugeFilesAreRefusedAtOnce) {
   cases.push_back({"fifo.cfg", SettingsFileResult::Status::Failed, "Failed to open file.",
                    "it is a FIFO, not a settings file"});
   // A socket cannot even be opened; it is named as a socket all the same.
-  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  const std::string socketPath = dir / "socket.cfg";
-  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-  socketPath.copy(address.sun_path, socketPath.size());
-  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  const test::BoundSocket bound(dir / "socket.cfg");
+  ASSERT_EQ(bound.Error(), "");
   cases.push_back({"socket.cfg", SettingsFileResult::Status::Failed, "Failed to open file.",
                    "it is a socket, not a settings file"});
 #endif
@@ -386,9 +353,6 @@ TEST(SettingsRead, SpecialAndHugeFilesAreRefusedAtOnce) {
     EXPECT_NE(result.detail.find(c.detail), std::string::npos) << result.detail;
     EXPECT_EQ(test::Number(board, "OSC"), 0) << c.name << ": the block changed";
   }
-#ifndef _WIN32
-  ::close(sock);
-#endif
 }
 
 }  // namespace

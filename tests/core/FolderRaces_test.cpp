@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <thread>
 
-#include "core/BoardFixtures.h"
 #include "platform/Sha256.h"
 #include "project/ProjectManifest.h"
+#include "support/BoardFixtures.h"
 #include "support/TestBoards.h"
 #include "support/TestFiles.h"
 
@@ -18,17 +18,11 @@ namespace {
 
 using test::Exists;
 using test::FsPath;
+using test::GenerateOrvel;
 using test::ListDir;
 using test::ReadFile;
 using test::TempDir;
 using test::WriteFile;
-
-GenerationOutcome Generate(const std::string& path, const std::string& prefix) {
-  DataBoard board = test::BuiltinBoard(test::kOrvel);
-  test::SetNumber(board, "Gpio0Card", 1);
-  test::SetText(board, "PrefixGpio0", prefix);
-  return test::Generate(board, path);
-}
 
 #ifndef _WIN32
 
@@ -37,7 +31,7 @@ GenerationOutcome Generate(const std::string& path, const std::string& prefix) {
 void ExpectOneRunsProject(const std::string& folder, const std::string& context) {
   if (!Exists(folder + ".brenvale/manifest")) {
     EXPECT_TRUE(ListDir(folder).empty() || ListDir(folder) == std::vector<std::string>{".brenvale"})
-        << context;
+        << context << ": " << ::testing::PrintToString(ListDir(folder));
     return;
   }
   const std::optional<ProjectManifest> manifest =
@@ -63,7 +57,7 @@ TEST(FolderRaces, ARunLandsInTheOneFolderItOpenedWhileItsPathIsRepointed) {
     }
   });
   for (int run = 0; run < 60; ++run) {
-    const GenerationOutcome outcome = Generate(dir / "proj/p.qpf", run % 2 ? "A_" : "B_");
+    const GenerationOutcome outcome = GenerateOrvel(dir / "proj/p.qpf", run % 2 ? "A_" : "B_");
     EXPECT_TRUE(outcome.ok) << test::Why(outcome);
   }
   done = true;
@@ -75,7 +69,7 @@ TEST(FolderRaces, ARunLandsInTheOneFolderItOpenedWhileItsPathIsRepointed) {
 TEST(FolderRaces, ALinkPlantedInAFilesPlaceIsNeverWrittenThrough) {
   TempDir dir;
   WriteFile(dir / "victim", "precious");
-  ASSERT_TRUE(Generate(dir / "p/p.qpf", "A_").ok);
+  ASSERT_TRUE(GenerateOrvel(dir / "p/p.qpf", "A_").ok);
   std::atomic<bool> done{false};
   std::thread planter([&] {
     while (!done) {
@@ -88,7 +82,7 @@ TEST(FolderRaces, ALinkPlantedInAFilesPlaceIsNeverWrittenThrough) {
   });
   int refused = 0;
   for (int run = 0; run < 60; ++run) {
-    const GenerationOutcome outcome = Generate(dir / "p/p.qpf", run % 2 ? "A_" : "B_");
+    const GenerationOutcome outcome = GenerateOrvel(dir / "p/p.qpf", run % 2 ? "A_" : "B_");
     if (!outcome.ok) ++refused;
   }
   done = true;
@@ -102,7 +96,7 @@ TEST(FolderRaces, TheUsersOwnLinkToTheProjectFolderIsFollowed) {
   TempDir dir;
   std::filesystem::create_directories(FsPath(dir / "real"));
   std::filesystem::create_directory_symlink(FsPath(dir / "real"), FsPath(dir / "mine"));
-  ASSERT_TRUE(Generate(dir / "mine/p.qpf", "A_").ok);
+  ASSERT_TRUE(GenerateOrvel(dir / "mine/p.qpf", "A_").ok);
   EXPECT_TRUE(Exists(dir / "real/p.qsf"));
   EXPECT_TRUE(std::filesystem::is_symlink(FsPath(dir / "mine")));
 }
@@ -117,9 +111,9 @@ TEST(FolderRaces, TheLongestFileNamesWork) {
     TempDir dir;
     const std::string top = "p" + std::string(length - 1, 'x');  // top + ".qpf" is length + 4
     const std::string path = dir / (top + ".qpf");
-    ASSERT_TRUE(Generate(path, "A_").ok) << length;
+    ASSERT_TRUE(GenerateOrvel(path, "A_").ok) << length;
     WriteFile(dir / (top + ".v"), ReadFile(dir / (top + ".v")) + "// mine");
-    const GenerationOutcome again = Generate(path, "B_");
+    const GenerationOutcome again = GenerateOrvel(path, "B_");
     ASSERT_TRUE(again.ok) << length << ": " << test::Why(again);
     ASSERT_EQ(again.kept.size(), 1u) << length;
     EXPECT_NE(ReadFile(again.kept[0].keptAs).find("// mine"), std::string::npos);

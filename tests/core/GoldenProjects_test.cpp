@@ -2,8 +2,8 @@
 // card rules do to them.
 #include <gtest/gtest.h>
 
-#include "core/BoardFixtures.h"
 #include "settings/SettingsFile.h"
+#include "support/BoardFixtures.h"
 #include "support/Golden.h"
 #include "support/TestBoards.h"
 #include "support/TestFiles.h"

@@ -1,7 +1,7 @@
 // The Orvel board as its board file defines it.
 #include <gtest/gtest.h>
 
-#include "core/BoardFixtures.h"
+#include "support/BoardFixtures.h"
 #include "support/TestBoards.h"
 
 namespace brenvale {

@@ -9,9 +9,12 @@
 
 #include "generate/HdlWriter.h"
 #include "model/BoardModel.h"
+#include "support/RecordingHost.h"
 
 namespace brenvale {
 namespace {
+
+using test::Texts;
 
 struct PinSpec {
   std::string name;
@@ -28,12 +31,6 @@ std::unique_ptr<Connector> Make(const std::string& name, const std::vector<PinSp
     connector->AddPin(std::make_unique<Pin>(p.name, "A1", p.direction, IoStandard::Lvcmos3V3));
   }
   return connector;
-}
-
-std::vector<std::string> Texts(const std::vector<Message>& messages) {
-  std::vector<std::string> texts;
-  for (const Message& m : messages) texts.push_back(m.text);
-  return texts;
 }
 
 TEST(PortAssembler, BusMembersFoldIntoOneVectorPort) {

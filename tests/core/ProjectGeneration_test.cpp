@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/BoardFixtures.h"
+#include "support/BoardFixtures.h"
 #include "support/TestBoardFiles.h"
 #include "support/TestBoards.h"
 #include "support/TestFiles.h"

@@ -10,13 +10,15 @@
 #include "generate/ModelCheck.h"
 #include "generate/SupportModules.h"
 #include "platform/Paths.h"
+#include "support/Golden.h"
+#include "support/GoldenTime.h"
 #include "support/TestBoardFiles.h"
 #include "support/TestBoards.h"
 
 namespace brenvale {
 namespace {
 
-const LocalDateTime kNow{2026, 12, 12, 9, 5, 7};
+using test::kGoldenTime;
 
 // The Orvel definition with its default groups (no card).
 std::unique_ptr<BoardModel> OrvelModel() {
@@ -35,7 +37,7 @@ std::vector<std::string> FileNames(const std::vector<std::string>& paths) {
 std::map<std::string, std::string> Compose(const BoardModel& model, const std::string& path,
                                            HdlLanguage language) {
   std::map<std::string, std::string> files;
-  for (const GeneratedFile& file : ComposeProjectFiles(model, path, language, kNow)) {
+  for (const GeneratedFile& file : ComposeProjectFiles(model, path, language, kGoldenTime)) {
     files[ExtractFileName(file.path)] = file.bytes;
   }
   return files;
@@ -47,7 +49,7 @@ TEST(ProjectWriter, TheHdlChoiceWritesEitherVerilogOrVhdl) {
     std::unique_ptr<BoardModel> model = OrvelModel();
     model->SortAllConnectorPins();
     const std::vector<GeneratedFile> files =
-        ComposeProjectFiles(*model, "/p/top.qpf", language, kNow);
+        ComposeProjectFiles(*model, "/p/top.qpf", language, kGoldenTime);
     std::vector<std::string> paths;
     for (const GeneratedFile& file : files) {
       paths.push_back(file.path);
@@ -94,7 +96,7 @@ TEST(ProjectWriter, ConnectorsWithoutUsedPinsGetABannerButNoPortsOrQsfHeading) {
   model.AddConnector(std::move(key));
   model.AddConnector(std::move(empty));
   const std::vector<GeneratedFile> files =
-      ComposeProjectFiles(model, "/p/t.qpf", HdlLanguage::Verilog, kNow);
+      ComposeProjectFiles(model, "/p/t.qpf", HdlLanguage::Verilog, kGoldenTime);
   ASSERT_EQ(files.size(), 5u);
   const std::string& qsf = files[1].bytes;
   const std::string& v = files[2].bytes;
@@ -113,7 +115,7 @@ TEST(ProjectWriter, TheFilesOfARunInOrderWithTheirRoles) {
   BoardModel model;
   model.SetSupportModules({{"EXT_PLL_CTRL.v", "EXT_PLL_CTRL_VERILOG"}});
   const std::vector<GeneratedFile> files =
-      ComposeProjectFiles(model, "/p/t.qpf", HdlLanguage::Vhdl, kNow);
+      ComposeProjectFiles(model, "/p/t.qpf", HdlLanguage::Vhdl, kGoldenTime);
   std::vector<std::pair<std::string, Role>> got;
   for (const GeneratedFile& file : files) got.emplace_back(file.path, file.role);
   EXPECT_EQ(got,
@@ -133,7 +135,7 @@ TEST(ProjectWriter, TheAssemblersMessagesTravelWithTheTopLevel) {
   group->AddPin(std::make_unique<Pin>("KEY", "E3", PinDirection::Input, IoStandard::Lvcmos3V3));
   model.AddConnector(std::move(group));
   const std::vector<GeneratedFile> files =
-      ComposeProjectFiles(model, "/p/p.qpf", HdlLanguage::Verilog, kNow);
+      ComposeProjectFiles(model, "/p/p.qpf", HdlLanguage::Verilog, kGoldenTime);
   ASSERT_EQ(files[2].messages.size(), 1u);
   EXPECT_EQ(files[2].messages[0].text, "TPinParsing::Build fail\r\n,i=1,name=KEY");
   EXPECT_TRUE(files[2].messages[0].beep);
@@ -145,7 +147,7 @@ TEST(ProjectWriter, SupportModulesAreWrittenOnlyForBoardsThatNeedThem) {
     test::BuiltinBoard(id).BuildModel(model);
     EXPECT_TRUE(model.SupportModules().empty()) << ToInt(id);
     for (const GeneratedFile& file :
-         ComposeProjectFiles(model, "/p/t.qpf", HdlLanguage::Verilog, kNow)) {
+         ComposeProjectFiles(model, "/p/t.qpf", HdlLanguage::Verilog, kGoldenTime)) {
       EXPECT_NE(file.role, GeneratedFile::Role::SupportModule) << file.path;
     }
   }
@@ -159,7 +161,7 @@ TEST(ProjectWriter, ABoardFilesSupportModulesAreExportedWithTheProject) {
   const std::vector<SupportModule>& modules = model.SupportModules();
   ASSERT_EQ(modules.size(), 9u);
   const std::vector<GeneratedFile> files =
-      ComposeProjectFiles(model, "/p/p.qpf", HdlLanguage::Verilog, kNow);
+      ComposeProjectFiles(model, "/p/p.qpf", HdlLanguage::Verilog, kGoldenTime);
   ASSERT_EQ(files.size(), 5u + modules.size());
   for (std::size_t i = 0; i < modules.size(); ++i) {
     const GeneratedFile& file = files[3 + i];
@@ -169,7 +171,7 @@ TEST(ProjectWriter, ABoardFilesSupportModulesAreExportedWithTheProject) {
     std::string resource;
     ASSERT_TRUE(SupportModuleText(modules[i], &resource)) << modules[i].resourceName;
     EXPECT_NE(file.bytes.find("module"), std::string::npos) << file.path;
-    EXPECT_TRUE(file.bytes == resource) << file.path;
+    EXPECT_TRUE(test::SameContent(resource, file.bytes)) << file.path;
   }
 }
 

@@ -8,23 +8,20 @@
 #include "boards/BoardData.h"
 #include "boards/BoardRegistry.h"
 #include "platform/Sha256.h"
+#include "support/Golden.h"
 #include "support/TestBoards.h"
 #include "support/TestFiles.h"
+#include "support/TextTools.h"
 
 namespace brenvale {
 namespace {
 
+using test::Replaced;
+using test::SameContent;
+
 std::string HashOf(const char* board) {
   return Sha256Hex(
       test::ReadFile(test::SourcePath(std::string("boards/") + board + "/board.toml")));
-}
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
-    text.replace(at, from.size(), to);
-    at += to.size();
-  }
-  return text;
 }
 
 // Every board as a user may leave it: every choice off its default, a card with a prefix on
@@ -54,7 +51,7 @@ TEST(SettingsText, EveryBoardsRecordComesBackByteForByte) {
     const SettingsTextOutcome outcome = ApplySettingsText(text, "s.toml", *back);
     ASSERT_TRUE(outcome.ok()) << outcome.problems.front().Text() << "\n" << text;
     EXPECT_EQ(outcome.notes, std::vector<std::string>{});
-    EXPECT_TRUE(back->Settings().Encoded() == board->Settings().Encoded()) << text;
+    EXPECT_TRUE(SameContent(board->Settings().Encoded(), back->Settings().Encoded())) << text;
     EXPECT_EQ(text.find("[fields]"), std::string::npos) << text;
   }
 }
@@ -82,7 +79,7 @@ TEST(SettingsText, WhatTheWordsCannotSayComesBackThroughFields) {
       << text;
   std::unique_ptr<Board> back = MakeBoard(test::kVardon);
   ASSERT_TRUE(ApplySettingsText(text, "s.toml", *back).ok());
-  EXPECT_TRUE(back->Settings().Encoded() == board->Settings().Encoded());
+  EXPECT_TRUE(SameContent(board->Settings().Encoded(), back->Settings().Encoded()));
 }
 
 TEST(SettingsText, TheTextOfASmallCase) {
@@ -186,7 +183,7 @@ TEST(SettingsText, ABrokenTextIsRefusedWithItsPlace) {
     std::string problems;
     for (const DataProblem& problem : outcome.problems) problems += problem.Text() + "\n";
     EXPECT_EQ(problems, row.problems);
-    EXPECT_TRUE(board->Settings().Encoded() == before);
+    EXPECT_TRUE(SameContent(before, board->Settings().Encoded()));
   }
 }
 
@@ -255,7 +252,7 @@ TEST(SettingsText, AChangedBoardFileKeepsWhatTheBoardStillHas) {
       ApplySettingsText(Replaced(text, std::string(64, '0'), HashOf("vardon")), "s.toml", *same);
   EXPECT_EQ(refused.problems.size(), 6u);
   EXPECT_EQ(refused.notes, std::vector<std::string>{});
-  EXPECT_TRUE(same->Settings().Encoded() == defaults);
+  EXPECT_TRUE(SameContent(defaults, same->Settings().Encoded()));
 }
 
 TEST(SettingsText, ImportFindsTheBoardTheTextNames) {

@@ -7,10 +7,10 @@
 
 #include <filesystem>
 
-#include "core/BoardFixtures.h"
 #include "generate/HdlWriter.h"
 #include "platform/Paths.h"
 #include "project/ProjectPlan.h"
+#include "support/BoardFixtures.h"
 #include "support/TestBoards.h"
 #include "support/TestFiles.h"
 
@@ -18,28 +18,12 @@ namespace brenvale {
 namespace {
 
 using test::Exists;
+using test::GenerateOrvel;
 using test::ListDir;
 using test::ReadFile;
+using test::Request;
 using test::TempDir;
 using test::WriteFile;
-
-GenerationRequest Request(Board& board, const std::string& path) {
-  GenerationRequest request;
-  request.board = &board;
-  request.projectPath = path;
-  request.now = test::kGoldenTime;
-  return request;
-}
-
-// The Orvel defaults; with a card under a prefix for the second project.
-GenerationOutcome Generate(const std::string& path, bool withCard = false) {
-  DataBoard board = test::BuiltinBoard(test::kOrvel);
-  if (withCard) {
-    test::SetNumber(board, "Gpio0Card", 1);
-    test::SetText(board, "PrefixGpio0", "P0_");
-  }
-  return GenerateProject(Request(board, path));
-}
 
 std::vector<std::string> KeptNames(const GenerationOutcome& outcome) {
   std::vector<std::string> names;
@@ -73,7 +57,7 @@ TEST(UserEdits, ARegenerationKeepsExactlyTheFilesThatAreTheUsers) {
   for (const Case& c : cases) {
     TempDir dir;
     const std::string path = dir / "p.qpf";
-    ASSERT_TRUE(Generate(path).ok) << c.what;
+    ASSERT_TRUE(GenerateOrvel(path).ok) << c.what;
     if (!c.manifest) std::filesystem::remove_all(test::FsPath(dir / ".brenvale"));
     std::map<std::string, std::string> before;
     for (const auto& [file, text] : c.changes) WriteFile(dir / file, ReadFile(dir / file) + text);
@@ -81,7 +65,8 @@ TEST(UserEdits, ARegenerationKeepsExactlyTheFilesThatAreTheUsers) {
       before[name] = ReadFile(dir / name);
     }
     // A project without a manifest and without changes differs only where the new one does.
-    const GenerationOutcome outcome = Generate(path, c.manifest || !c.changes.empty());
+    const GenerationOutcome outcome =
+        GenerateOrvel(path, c.manifest || !c.changes.empty() ? "P0_" : nullptr);
     ASSERT_TRUE(outcome.ok) << c.what << ": " << test::Why(outcome);
     std::vector<std::string> kept = KeptNames(outcome);
     std::sort(kept.begin(), kept.end());
@@ -111,14 +96,14 @@ TEST(UserEdits, ARegenerationKeepsExactlyTheFilesThatAreTheUsers) {
 TEST(UserEdits, EachRunKeepsOnlyWhatChangedSinceTheLast) {
   TempDir dir;
   const std::string path = dir / "p.qpf";
-  ASSERT_TRUE(Generate(path).ok);
+  ASSERT_TRUE(GenerateOrvel(path).ok);
   WriteFile(dir / "p.v", ReadFile(dir / "p.v") + "// one");
-  GenerationOutcome second = Generate(path, true);
+  GenerationOutcome second = GenerateOrvel(path, "P0_");
   EXPECT_EQ(KeptNames(second), std::vector<std::string>{"p.v"});
-  GenerationOutcome third = Generate(path, true);
+  GenerationOutcome third = GenerateOrvel(path, "P0_");
   EXPECT_TRUE(third.kept.empty());
   WriteFile(dir / "p.v", ReadFile(dir / "p.v") + "// two");
-  GenerationOutcome fourth = Generate(path);
+  GenerationOutcome fourth = GenerateOrvel(path);
   ASSERT_EQ(KeptNames(fourth), std::vector<std::string>{"p.v"});
   EXPECT_EQ(ListDir(dir / "brenvale-backup/"),
             (std::vector<std::string>{"20261212-090507", "20261212-090507-2"}));

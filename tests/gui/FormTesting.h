@@ -1,6 +1,6 @@
 // What the GUI tests share: a fresh executable folder with a recording host per test, the
 // main window or a form under test, the widgets of a form by their object names, a user's
-// choice in a drop-down list, files.
+// choice in a drop-down list, reading order, files and their comparison with golden files.
 #pragma once
 
 #include <QApplication>
@@ -13,12 +13,14 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "app/MainWindow.h"
 #include "boards/BoardRegistry.h"
 #include "forms/BoardForm.h"
 #include "support/RecordingHost.h"
 #include "support/TestBoards.h"
+#include "support/TextTools.h"
 
 namespace brenvale::test {
 
@@ -51,6 +53,13 @@ Widget& Child(const QObject& form, const QString& name) {
 inline QByteArray ReadAll(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Where the bytes first differ (see support/TextTools.h); empty when they are equal.
+inline QString FirstDifference(const QByteArray& expected, const QByteArray& actual) {
+  return QString::fromStdString(
+      FirstDifference(std::string_view(expected.constData(), static_cast<size_t>(expected.size())),
+                      std::string_view(actual.constData(), static_cast<size_t>(actual.size()))));
 }
 
 inline bool WriteAll(const QString& path, const QByteArray& bytes) {
@@ -96,6 +105,13 @@ inline QStringList Sorted(QStringList names) {
   return names;
 }
 
+// Whether a comes before b in reading order: a row above comes first, and of two widgets side
+// by side (their heights overlap) the left one.
+inline bool ReadsBefore(const QRect& a, const QRect& b) {
+  const bool sideBySide = a.top() <= b.bottom() && b.top() <= a.bottom();
+  return sideBySide ? a.left() < b.left() : a.top() < b.top();
+}
+
 // Runs the action on the modal dialog the code under test opens next, once it is shown.
 template <class Dialog, class Action>
 void OnNextModal(Action action) {
@@ -133,6 +149,16 @@ class FolderBench {
   RecordingHost& Host() { return folder_->host; }
   QString Path(const QString& name) const { return folder_->Path(name); }
   std::string PathText(const QString& name) const { return folder_->PathText(name); }
+
+  // The files in the folder are byte for byte those of tests/golden/<golden>/.
+  void ExpectGolden(const QString& folder, const char* golden, const QStringList& files) {
+    for (const QString& file : files) {
+      const QString difference = FirstDifference(
+          ReadAll(QString(BRENVALE_SOURCE_DIR) + "/tests/golden/" + golden + "/" + file),
+          ReadAll(Path(folder + "/" + file)));
+      QVERIFY2(difference.isEmpty(), qPrintable(file + " differs at " + difference));
+    }
+  }
 
  private:
   std::unique_ptr<FreshFolder> folder_;
@@ -179,14 +205,6 @@ class FormBench : public FolderBench {
     Host().dialogAnswers = {PathText(folder + "/" + name + ".qpf")};
     Click(form, "ButtonGen");
     QCOMPARE(QString::fromStdString(Host().dialogs.at(0).initialDir), Path(folder + "/"));
-  }
-
-  void ExpectGolden(const QString& folder, const char* golden, const QStringList& files) {
-    for (const QString& file : files) {
-      QVERIFY2(ReadAll(Path(folder + "/" + file)) ==
-                   ReadAll(QString(BRENVALE_SOURCE_DIR) + "/tests/golden/" + golden + "/" + file),
-               qPrintable(file));
-    }
   }
 
  private:

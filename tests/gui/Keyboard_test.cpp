@@ -49,13 +49,6 @@ QStringList TabChain() {
   return chain;
 }
 
-// Whether a comes before b in reading order: a row above comes first, and of two widgets side
-// by side (their heights overlap) the left one.
-bool ReadsBefore(const QRect& a, const QRect& b) {
-  const bool sideBySide = a.top() <= b.bottom() && b.top() <= a.bottom();
-  return sideBySide ? a.left() < b.left() : a.top() < b.top();
-}
-
 }  // namespace
 
 class KeyboardTest : public QObject, public FolderBench {

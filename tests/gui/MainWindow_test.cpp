@@ -244,7 +244,7 @@ class MainWindowTest : public QObject, public MainWindowBench {
 
   void generateWritesTheSameProjectAsTheCommandLine() {
     auto main = Start();
-    Host().now = {2026, 12, 12, 9, 5, 7};
+    Host().now = kGoldenTime;
     Host().dialogAnswers = {PathText("CodeGenerated/ORVEL/Orvel/Orvel.qpf")};
     QTest::mouseClick(&In<QPushButton>(*main, "ButtonGen"), Qt::LeftButton);
     QCOMPARE(Host().dialogs.size(), size_t(1));
@@ -254,10 +254,8 @@ class MainWindowTest : public QObject, public MainWindowBench {
     QCOMPARE(Host().dialogs[0].filter, std::string("Quartus Project File (*.qpf)|*.QPF"));
     QCOMPARE(Host().Texts(),
              std::vector<std::string>{kSuccessHead + PathText("CodeGenerated/ORVEL/Orvel/")});
-    for (const char* file : {"Orvel.qpf", "Orvel.qsf", "Orvel.v", "Orvel.sdc", "Orvel.htm"}) {
-      QCOMPARE(ReadAll(Path(QString("CodeGenerated/ORVEL/Orvel/") + file)),
-               ReadAll(QString(BRENVALE_SOURCE_DIR) + "/tests/golden/orvel_all/" + file));
-    }
+    ExpectGolden("CodeGenerated/ORVEL/Orvel", "orvel_all",
+                 {"Orvel.qpf", "Orvel.qsf", "Orvel.v", "Orvel.sdc", "Orvel.htm"});
   }
 
   // The proposed folder is there while the dialog is open; Cancel takes away what this run

@@ -47,8 +47,8 @@ QByteArray UserCopy(const QString& folder, const QByteArray& name, const QByteAr
 QByteArray ManyHeaders(const QByteArray& name, int headers) {
   constexpr int kHeaderFields = 4 + 128;  // the card's number and the prefix's text
   const int size = 140 + kHeaderFields * headers;
-  QByteArray text = "format = 1\n[board]\nname = \"" + name + "\"\nfolder = \"" +
-                    name.toUpper() + "\"\nheading = \"" + name +
+  QByteArray text = "format = 1\n[board]\nname = \"" + name + "\"\nfolder = \"" + name.toUpper() +
+                    "\"\nheading = \"" + name +
                     "\"\n[device]\nfamily = \"Cyclone V\"\npart = \"5CSEMA5F31C6\"\n"
                     "package = \"FBGA\"\npin-count = 896\nspeed-grade = \"6\"\n"
                     "configuration = []\n[settings]\nsize = " +
@@ -60,8 +60,8 @@ QByteArray ManyHeaders(const QByteArray& name, int headers) {
                     "\"Project Name:\", default = \"many\" },\n"
                     "  { name = \"Clock\", offset = 136, type = \"flag\", caption = \"CLOCK\" },\n";
   for (int pad = 137; pad < 140; ++pad) {
-    text += "  { name = \"padding\", offset = " + QByteArray::number(pad) +
-            ", type = \"padding\" },\n";
+    text +=
+        "  { name = \"padding\", offset = " + QByteArray::number(pad) + ", type = \"padding\" },\n";
   }
   for (int header = 1; header <= headers; ++header) {
     const QByteArray n = QByteArray::number(header);
@@ -71,9 +71,10 @@ QByteArray ManyHeaders(const QByteArray& name, int headers) {
     text += "  { name = \"Prefix" + n + "\", offset = " + QByteArray::number(offset + 4) +
             ", type = \"text\", caption = \"Prefix Name:\" },\n";
   }
-  text += "]\n[[peripheral]]\nname = \"CLOCK\"\nfield = \"Clock\"\npins = [{ name = "
-          "\"CLOCK_50\", location = \"AF14\", standard = \"3.3-V LVTTL\", direction = "
-          "\"input\", clock = \"50.0 MHz\" }]\n";
+  text +=
+      "]\n[[peripheral]]\nname = \"CLOCK\"\nfield = \"Clock\"\npins = [{ name = "
+      "\"CLOCK_50\", location = \"AF14\", standard = \"3.3-V LVTTL\", direction = "
+      "\"input\", clock = \"50.0 MHz\" }]\n";
   for (int header = 1; header <= headers; ++header) {
     const QByteArray n = QByteArray::number(header);
     text += "[[header]]\nname = \"GPIO" + n + "\"\nlabel = \"GPIO-" + n +
@@ -82,8 +83,7 @@ QByteArray ManyHeaders(const QByteArray& name, int headers) {
             "\"\nstandard = \"3.3-V LVTTL\"\nvoltage = \"3.3\"\nlocations = [";
     for (int pin = 1; pin <= 40; ++pin) {
       const bool power = pin == 11 || pin == 12 || pin == 29 || pin == 30;
-      text += power ? QByteArray("\"-\"")
-                    : "\"H" + n + "P" + QByteArray::number(pin) + "\"";
+      text += power ? QByteArray("\"-\"") : "\"H" + n + "P" + QByteArray::number(pin) + "\"";
       text += pin < 40 ? ", " : "]\n";
     }
   }
@@ -103,13 +103,6 @@ QStringList Rows(const BoardSelector& selector) {
     rows << selector.ListBoxMainBoard()->item(row)->text();
   }
   return rows;
-}
-
-// Whether a comes before b in reading order: a row above comes first, and of two widgets side
-// by side (their heights overlap) the left one.
-bool ReadsBefore(const QRect& a, const QRect& b) {
-  const bool sideBySide = a.top() <= b.bottom() && b.top() <= a.bottom();
-  return sideBySide ? a.left() < b.left() : a.top() < b.top();
 }
 
 }  // namespace
@@ -145,9 +138,8 @@ class UserBoardsTest : public QObject, public FolderBench {
 
   void theSelectorListsTheUsersBoardsAndEveryRefusedFile() {
     BoardSelector selector(offer_, nullptr);
-    QCOMPARE(Rows(selector),
-             (QStringList{"Vardon", "Orvel", "Wren", "Heron", "Centipede",
-                          "b-broken.toml (unavailable)"}));
+    QCOMPARE(Rows(selector), (QStringList{"Vardon", "Orvel", "Wren", "Heron", "Centipede",
+                                          "b-broken.toml (unavailable)"}));
     const QListWidgetItem* broken = selector.ListBoxMainBoard()->item(5);
     QVERIFY(!(broken->flags() & Qt::ItemIsEnabled));
     QVERIFY(!(broken->flags() & Qt::ItemIsSelectable));
@@ -333,7 +325,8 @@ class UserBoardsTest : public QObject, public FolderBench {
         QCOMPARE(Child<QLineEdit>(form, "EditProjectName").text(), QString("kept"));
         QCOMPARE(Host().messages.size(), size_t(1));
         QCOMPARE(Host().messages[0].text, std::string("The settings text cannot be loaded."));
-        QVERIFY(QString::fromStdString(Host().messages[0].detail).startsWith(Path("refused.toml:")));
+        QVERIFY(
+            QString::fromStdString(Host().messages[0].detail).startsWith(Path("refused.toml:")));
       }
       main.show();
       QVERIFY(main.close());
@@ -573,8 +566,9 @@ class UserBoardsTest : public QObject, public FolderBench {
       QByteArray expected = ReadAll(Path("builtin/" + file));
       expected.replace(builtInName.toUtf8(), user.toUtf8());
       expected.replace(builtInName.toUpper().toUtf8(), user.toUpper().toUtf8());
-      QVERIFY2(ReadAll(Path("user/" + QString(file).replace(builtInName, user))) == expected,
-               qPrintable(file));
+      const QString difference = FirstDifference(
+          expected, ReadAll(Path("user/" + QString(file).replace(builtInName, user))));
+      QVERIFY2(difference.isEmpty(), qPrintable(file + " differs at " + difference));
     }
   }
 

@@ -1,6 +1,8 @@
 // Every generated top level is handed to real HDL tools: iverilog parses each .v and ghdl
 // analyses each .vhd, for every board, with every card its headers offer, without and with a
 // prefix.
+#include "support/HdlTools.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include "generate/HdlWriter.h"
 #include "generate/SupportModules.h"
 #include "project/ProjectGeneration.h"
+#include "support/BoardFixtures.h"
 #include "support/TestBoardFiles.h"
 #include "support/TestBoards.h"
 #include "support/TestFiles.h"
@@ -18,37 +21,13 @@
 namespace brenvale {
 namespace {
 
-using test::Run;
-using test::RunResult;
+using test::Ghdl;
+using test::Iverilog;
 using test::TempDir;
 
-// Runs iverilog over the files; empty text when it accepts them, else its complaint. Its
-// output (which it makes executable) goes into a folder of its own.
-std::string Iverilog(const std::vector<std::string>& files) {
-  TempDir work;
-  std::vector<std::string> argv = {IVERILOG, "-g2005", "-Wall", "-o", work / "top.vvp"};
-  argv.insert(argv.end(), files.begin(), files.end());
-  const RunResult run = Run(argv);
-  if (run.exitCode != 0) return "iverilog exit " + std::to_string(run.exitCode) + ": " + run.err;
-  // Warnings count too: a generated file must be clean.
-  if (!run.err.empty()) return "iverilog warnings: " + run.err;
-  return {};
-}
-
-std::string Ghdl(const std::string& file) {
-  TempDir work;
-  const RunResult run =
-      Run({GHDL, "-a", "--std=08", "--workdir=" + work.path(), file}, work.path());
-  if (run.exitCode != 0) return "ghdl exit " + std::to_string(run.exitCode) + ": " + run.err;
-  return {};
-}
-
 // A board with every group ticked and the project name "top".
-std::unique_ptr<Board> EveryGroup(BoardId id) {
-  std::unique_ptr<Board> board = MakeBoard(id);
-  for (const FieldValue& field : board->Settings().Fields()) {
-    if (field.type == FieldType::Flag) board->Settings().SetFlag(field.name, true);
-  }
+std::unique_ptr<Board> EveryGroupAsTop(BoardId id) {
+  std::unique_ptr<Board> board = test::EveryGroup(id);
   board->Settings().SetText("ProjectName", "top");
   return board;
 }
@@ -61,30 +40,23 @@ struct Generated {
   std::string vhdl;
 };
 
+// The board's project at the path, stamped with no particular time.
 GenerationOutcome GenerateAt(Board& board, const std::string& path) {
-  GenerationRequest request;
-  request.board = &board;
-  request.projectPath = path;
-  return GenerateProject(request);
-}
-
-std::string Why(const GenerationOutcome& outcome) {
-  return outcome.closing.text + " " + outcome.closing.detail +
-         (outcome.refusal ? " [" + outcome.refusal->message + "]" : "");
+  return test::Generate(board, path, LocalDateTime{});
 }
 
 Generated GenerateBoth(Board& board, const TempDir& dir) {
   Generated out;
   const GenerationOutcome v = GenerateAt(board, dir / "top.qpf");
   out.ok = v.ok;
-  out.problem = Why(v);
+  out.problem = test::Why(v);
   out.messages = v.messages;
   out.verilog = dir / "top.v";
   if (board.Info().offersVhdl && out.ok) {
     board.SetChoice("FileType", 1);
     const GenerationOutcome h = GenerateAt(board, dir / "top.qpf");
     out.ok = h.ok;
-    out.problem = Why(h);
+    out.problem = test::Why(h);
     out.messages.insert(out.messages.end(), h.messages.begin(), h.messages.end());
     out.vhdl = dir / "top.vhd";
     board.SetChoice("FileType", 0);
@@ -102,7 +74,7 @@ bool Offers(const Board& board, const std::string& cardField, CardId card) {
 
 TEST(HdlTools, EveryBoardWithEveryGroupAndEveryOfferedCard) {
   for (const BoardInfo* info : DefinedBoards()) {
-    const auto plain = EveryGroup(info->id);
+    const auto plain = EveryGroupAsTop(info->id);
     for (const HeaderChoice& header : plain->Headers()) {
       for (CardId card : header.offered) {
         for (const char* prefix : {"", "P0_"}) {
@@ -110,7 +82,7 @@ TEST(HdlTools, EveryBoardWithEveryGroupAndEveryOfferedCard) {
           SCOPED_TRACE(std::string(info->name) + " " + header.label + " card " +
                        std::to_string(card) + " (" + CardLabel(card) + ") prefix \"" + prefix +
                        "\"");
-          auto board = EveryGroup(info->id);
+          auto board = EveryGroupAsTop(info->id);
           if (header.cardField == "HsmcCard") {
             // The HSMC list depends on the voltage: find the entry that offers the card.
             for (int32_t voltage : {1, 0, 2}) {
@@ -135,7 +107,7 @@ TEST(HdlTools, EveryBoardWithEveryGroupAndEveryOfferedCard) {
 }
 
 TEST(HdlTools, TheSameOrvelModelInVerilogAndVhdl) {
-  const auto board = EveryGroup(test::kOrvel);
+  const auto board = EveryGroupAsTop(test::kOrvel);
   board->Settings().SetNumber("Gpio0Card", 1);
   BoardModel model;
   board->BuildModel(model);

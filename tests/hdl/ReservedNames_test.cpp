@@ -7,14 +7,13 @@
 #include "generate/HdlWriter.h"
 #include "model/HdlIdentifier.h"
 #include "project/Validation.h"
+#include "support/HdlTools.h"
 #include "support/TestBoards.h"
 #include "support/TestFiles.h"
 
 namespace brenvale {
 namespace {
 
-using test::Run;
-using test::RunResult;
 using test::TempDir;
 
 // A small model: when a port name is given, an input of that name first, then the Orvel
@@ -44,17 +43,17 @@ std::unique_ptr<BoardModel> Model(const std::string& port) {
   return model;
 }
 
+// Whether iverilog takes the text at the language standard, warnings or not.
 bool VerilogAccepts(const std::string& text, const char* standard) {
   TempDir dir;
   test::WriteFile(dir / "t.v", text);
-  return Run({IVERILOG, standard, "-o", dir / "t.vvp", dir / "t.v"}).exitCode == 0;
+  return test::Iverilog({dir / "t.v"}, standard, false).empty();
 }
 
 bool VhdlAccepts(const std::string& text) {
   TempDir dir;
   test::WriteFile(dir / "t.vhd", text);
-  return Run({GHDL, "-a", "--std=08", "--workdir=" + dir.path(), dir / "t.vhd"}, dir.path())
-             .exitCode == 0;
+  return test::Ghdl(dir / "t.vhd").empty();
 }
 
 TEST(ReservedNames, EveryNameTheToolsRefuseIsRefusedFirst) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "support/TestFiles.h"
+#include "support/TextTools.h"
 
 namespace brenvale::test {
 
@@ -39,9 +40,39 @@ void ExpectMatchesSourceFolder(const std::string& folder, const std::string& sou
   }
   ASSERT_EQ(ProjectFiles(folder), ListDir(goldenDir)) << golden;
   for (const std::string& name : ListDir(goldenDir)) {
-    EXPECT_TRUE(ReadFile(folder + name) == ReadFile(goldenDir + name))
+    EXPECT_TRUE(SameContent(ReadFile(goldenDir + name), ReadFile(folder + name)))
         << golden << "/" << name << " differs from its golden file";
   }
+}
+
+::testing::AssertionResult SameContent(const std::string& expected, const std::string& actual) {
+  const std::string difference = FirstDifference(expected, actual);
+  if (difference.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the content differs at " << difference;
+}
+
+::testing::AssertionResult SameFiles(const FileContents& expected, const FileContents& actual) {
+  std::string missing;
+  std::string extra;
+  for (const auto& [name, content] : expected) {
+    if (!actual.count(name)) missing += " " + name;
+  }
+  for (const auto& [name, content] : actual) {
+    if (!expected.count(name)) extra += " " + name;
+  }
+  if (!missing.empty() || !extra.empty()) {
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    if (!missing.empty()) failure << "missing:" << missing << ". ";
+    if (!extra.empty()) failure << "not expected:" << extra << ".";
+    return failure;
+  }
+  for (const auto& [name, content] : expected) {
+    const std::string difference = FirstDifference(content, actual.at(name));
+    if (!difference.empty()) {
+      return ::testing::AssertionFailure() << name << " differs at " << difference;
+    }
+  }
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace brenvale::test

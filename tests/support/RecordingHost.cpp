@@ -18,7 +18,7 @@ bool RecordingHost::RunFileDialog(FileDialog& dialog) {
   return true;
 }
 
-std::vector<std::string> RecordingHost::Texts() const {
+std::vector<std::string> Texts(const std::vector<Message>& messages) {
   std::vector<std::string> texts;
   for (const Message& m : messages) texts.push_back(m.text);
   return texts;

@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "platform/Host.h"
+#include "support/GoldenTime.h"
 
 namespace brenvale::test {
+
+// The texts of the messages in order.
+std::vector<std::string> Texts(const std::vector<Message>& messages);
 
 class RecordingHost final : public Host {
  public:
@@ -30,12 +34,12 @@ class RecordingHost final : public Host {
   }
 
   // The message texts in order.
-  std::vector<std::string> Texts() const;
+  std::vector<std::string> Texts() const { return test::Texts(messages); }
 
   std::vector<Message> messages;
   int beeps = 0;
   std::string executableDir = "./";
-  LocalDateTime now{2026, 12, 12, 9, 5, 7};
+  LocalDateTime now = kGoldenTime;
   std::deque<std::string> dialogAnswers;
   std::vector<FileDialog> dialogs;
   std::vector<Message> questions;

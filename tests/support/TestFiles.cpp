@@ -7,13 +7,17 @@
 #else
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <cwchar>
 #include <cwctype>
 #include <fstream>
@@ -85,6 +89,16 @@ std::vector<std::string> ListDir(const std::string& path) {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+FileContents FilesIn(const std::string& folder) {
+  FileContents files;
+  for (const std::string& name : ListDir(folder)) {
+    if (std::filesystem::is_regular_file(FsPath(folder + name))) {
+      files[name] = ReadFile(folder + name);
+    }
+  }
+  return files;
 }
 
 std::string SourcePath(const std::string& relative) {
@@ -228,9 +242,8 @@ RunResult Run(const std::vector<std::string>& argv, const std::string& workDir,
     for (int attempt = 0; attempt < 3 && !started; ++attempt) {
       if (attempt > 0) ::Sleep(200);
       started = ::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                 CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW,
-                                 environment.data(), workDir.empty() ? nullptr : folder.c_str(),
-                                 &startup, &process);
+                                 CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, environment.data(),
+                                 workDir.empty() ? nullptr : folder.c_str(), &startup, &process);
     }
     if (started) {
       ::WaitForSingleObject(process.hProcess, INFINITE);
@@ -420,6 +433,24 @@ bool MakeSymlink(const std::string& target, const std::string& link) {
   std::error_code error;
   std::filesystem::create_symlink(target, link, error);
   return !error && IsSymlink(link);
+}
+
+BoundSocket::BoundSocket(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof address.sun_path) {
+    error_ = path + " is too long for a socket's address";
+    return;
+  }
+  path.copy(address.sun_path, path.size());
+  socket_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    error_ = path + ": " + std::strerror(errno);
+  }
+}
+
+BoundSocket::~BoundSocket() {
+  if (socket_ >= 0) ::close(socket_);
 }
 
 #endif

@@ -37,6 +37,11 @@ std::filesystem::path FsPath(const std::string& path);
 std::string NativePath(std::string path);
 
 std::string ReadFile(const std::string& path);
+// Files by name with their content.
+using FileContents = std::map<std::string, std::string>;
+// Every regular file directly in a folder (a project's own files, without the folders Brenvale
+// keeps beside them).
+FileContents FilesIn(const std::string& folder);
 // The first count bytes in hexadecimal, each followed by a blank: "2C 00 01 ".
 std::string Hex(const std::string& bytes, std::size_t count);
 void WriteFile(const std::string& path, const std::string& bytes);
@@ -76,6 +81,24 @@ class ScopedEnvironment {
 bool MakeSymlink(const std::string& target, const std::string& link);
 // Whether a symbolic link is at the path (under Wine, a link of the host's too).
 bool IsSymlink(const std::string& path);
+
+#ifndef _WIN32
+// A Unix socket bound at a path, a special file that no program may take for a regular one;
+// closed when the object goes.
+class BoundSocket {
+ public:
+  explicit BoundSocket(const std::string& path);
+  ~BoundSocket();
+  BoundSocket(const BoundSocket&) = delete;
+  BoundSocket& operator=(const BoundSocket&) = delete;
+  // Empty when the socket is bound; else why not.
+  const std::string& Error() const { return error_; }
+
+ private:
+  int socket_ = -1;
+  std::string error_;
+};
+#endif
 
 // The source tree's folder for test data.
 std::string SourcePath(const std::string& relative);
