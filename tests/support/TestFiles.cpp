@@ -297,9 +297,17 @@ RunResult Run(const std::vector<std::string>& argv, const std::string& workDir,
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
-  std::vector<std::string> environment;
-  for (char** e = environ; *e; ++e) environment.emplace_back(*e);
-  for (const std::string& e : env) environment.push_back(e);
+  // An added entry replaces an inherited one of the same name, as on Windows: the first entry
+  // of a name is the one a program sees.
+  const auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+  std::vector<std::string> environment = env;
+  for (char** e = environ; *e; ++e) {
+    const std::string inherited = *e;
+    const bool replaced = std::any_of(env.begin(), env.end(), [&](const std::string& added) {
+      return nameOf(added) == nameOf(inherited);
+    });
+    if (!replaced) environment.push_back(inherited);
+  }
   std::vector<char*> envp;
   for (std::string& e : environment) envp.push_back(e.data());
   envp.push_back(nullptr);
