@@ -10,29 +10,20 @@ void TextDocument::AddFragment(std::string_view text) {
   EndFragment();
 }
 
-std::vector<std::string> TextDocument::Fragments() const {
-  std::vector<std::string> fragments;
-  std::size_t start = 0;
-  for (const std::size_t end : ends_) {
-    fragments.push_back(text_.substr(start, end - start));
-    start = end;
-  }
-  return fragments;
-}
-
 std::string TextDocument::TakeText() {
   std::string text = std::move(text_);
   text_.clear();
-  ends_.clear();
+  fragmentStart_ = 0;
   return text;
 }
 
-std::string& TextDocument::BeginFragment() { return text_; }
+std::string& TextDocument::BeginFragment() {
+  fragmentStart_ = text_.size();
+  return text_;
+}
 
 void TextDocument::EndFragment() {
-  const std::size_t start = ends_.empty() ? 0 : ends_.back();
-  text_.resize(std::min(text_.size(), start + kLongestFragment));
-  ends_.push_back(text_.size());
+  text_.resize(std::min(text_.size(), fragmentStart_ + kLongestFragment));
 }
 
 }  // namespace brenvale

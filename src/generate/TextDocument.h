@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace brenvale {
 
@@ -22,8 +21,6 @@ class TextDocument {
   const std::string& Text() const { return text_; }
   // The text, taken out of the document, which is left empty.
   std::string TakeText();
-  // The fragments, one by one.
-  std::vector<std::string> Fragments() const;
 
  protected:
   // Appends a fragment piece by piece: the pieces go to the returned text, then EndFragment
@@ -33,7 +30,7 @@ class TextDocument {
 
  private:
   std::string text_;
-  std::vector<std::size_t> ends_;  // where each fragment ends in text_
+  std::size_t fragmentStart_ = 0;  // where the fragment being appended begins in text_
 };
 
 }  // namespace brenvale

@@ -18,20 +18,26 @@ TEST(HtmlDocument, FragmentsAreAppendedExactly) {
   html.BeginTable(0, "C", "");
   html.Heading("T", 2, "");
   html.Anchor("A", "");
-  EXPECT_EQ(
-      html.Fragments(),
-      (std::vector<std::string>{
-          "   <th align=\"left\" bgcolor=\"Khaki\">Name</th>\r\n", "   <td align=\"\">x</td>\r\n",
-          "<br />\r\n", "<br />\r\n", "<br />\r\n", "<table border=\"3\">\r\n", "<table>\r\n",
-          "<caption>C</caption>\r\n", "<h2>T</h2>\r\n", "<h2><a name=\"A\"></a></h2>"}));
+  EXPECT_EQ(html.Text(),
+            "   <th align=\"left\" bgcolor=\"Khaki\">Name</th>\r\n"
+            "   <td align=\"\">x</td>\r\n"
+            "<br />\r\n<br />\r\n<br />\r\n"
+            "<table border=\"3\">\r\n"
+            "<table>\r\n"
+            "<caption>C</caption>\r\n"
+            "<h2>T</h2>\r\n"
+            "<h2><a name=\"A\"></a></h2>");
   EXPECT_EQ(HtmlDocument::ListItemText("K"), "<li>K</li>");
 }
 
+// Each fragment is cut on its own: a long one after a short one keeps the short one whole.
 TEST(HtmlDocument, LongFragmentsAreCutAt1023Characters) {
   TextDocument text;
   text.AddFragment(std::string(2000, 'a'));
-  EXPECT_EQ(text.Fragments().at(0).size(), 1023u);
   EXPECT_EQ(text.Text(), std::string(1023, 'a'));
+  text.AddFragment("b");
+  text.AddFragment(std::string(1500, 'c'));
+  EXPECT_EQ(text.Text(), std::string(1023, 'a') + "b" + std::string(1023, 'c'));
 }
 
 // A document's text is written in one step: an empty document gives an empty file, and a
