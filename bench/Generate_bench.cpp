@@ -11,7 +11,7 @@
 #include "generate/ModelCheck.h"
 #include "generate/ProjectWriter.h"
 #include "platform/Sha256.h"
-#include "project/ProjectGeneration.h"
+#include "project/ProjectPlan.h"
 #include "project/Validation.h"
 #include "support/TestBoards.h"
 
@@ -74,7 +74,7 @@ void BM_GenerateOrvelProjectToDisk(benchmark::State& state) {
   request.projectPath.assign(path.begin(), path.end());
   request.now = kNow;
   for (auto _ : state) {
-    if (!GenerateProject(request).ok) state.SkipWithError("generation failed");
+    if (!WriteProjectPlan(PlanProject(request)).ok) state.SkipWithError("generation failed");
   }
   std::filesystem::remove_all(dir);
 }

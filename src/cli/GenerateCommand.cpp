@@ -16,7 +16,6 @@
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "platform/ShownText.h"
-#include "project/ProjectGeneration.h"
 #include "project/ProjectLocation.h"
 #include "project/ProjectPlan.h"
 #include "project/SettingsLoading.h"

@@ -18,7 +18,6 @@
 #include "platform/Paths.h"
 #include "project/CardPreview.h"
 #include "project/ProgramFiles.h"
-#include "project/ProjectGeneration.h"
 #include "project/ProjectLocation.h"
 #include "project/ProjectPlan.h"
 #include "project/SettingsLoading.h"

@@ -19,7 +19,7 @@
 #include <thread>
 
 #include "platform/AtomicFile.h"
-#include "project/ProjectGeneration.h"
+#include "support/Generation.h"
 #include "settings/SettingsFile.h"
 #include "support/BoardFixtures.h"
 #include "support/FaultyFiles.h"

@@ -1,13 +1,12 @@
-// The one generate call: what it refuses before touching the disk, where a file that cannot be
-// written stops the run and what the user is told, and what a second run does.
-#include "project/ProjectGeneration.h"
-
+// A generation, planned and written: what it refuses before touching the disk, where a file
+// that cannot be written stops the run and what the user is told, and what a second run does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "support/BoardFixtures.h"
+#include "support/Generation.h"
 #include "support/TestBoardFiles.h"
 #include "support/TestBoards.h"
 #include "support/TestFiles.h"

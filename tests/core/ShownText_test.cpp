@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Clock.h"
-#include "project/ProjectGeneration.h"
+#include "support/Generation.h"
 #include "project/SettingsLoading.h"
 #include "project/Validation.h"
 #include "settings/SettingsFile.h"

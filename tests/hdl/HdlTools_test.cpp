@@ -12,7 +12,7 @@
 #include "daughter/CardAttachment.h"
 #include "generate/HdlWriter.h"
 #include "generate/SupportModules.h"
-#include "project/ProjectGeneration.h"
+#include "support/Generation.h"
 #include "support/BoardFixtures.h"
 #include "support/TestBoardFiles.h"
 #include "support/TestBoards.h"

@@ -16,7 +16,7 @@
 #include "model/BusName.h"
 #include "model/HdlIdentifier.h"
 #include "platform/AsciiText.h"
-#include "project/ProjectGeneration.h"
+#include "support/Generation.h"
 #include "support/GoldenTime.h"
 #include "support/TestBoards.h"
 
