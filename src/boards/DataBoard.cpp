@@ -232,7 +232,8 @@ void DataBoard::BuildModel(BoardModel& model) const {
     for (const PinData& pin : peripheral.pins) {
       if (!Holds(pin.when)) continue;
       PinRow row;
-      row.name = pin.run ? pin.name + "[%d]" : pin.name;
+      row.name = pin.name;
+      row.run = pin.run;
       row.locations = pin.locations;
       row.ioStandard = pin.standard;
       row.direction = pin.direction;
@@ -247,8 +248,7 @@ void DataBoard::BuildModel(BoardModel& model) const {
     const HeaderData& header = data_->headers[i];
     const CardId card = static_cast<CardId>(Value(header.cardField));
     if (card == 0) continue;
-    const std::string caption = KindName(header.kind) + " connect to %s";
-    model.AddConnector(BuildHeader(header.name, HeaderCaption(caption.c_str(), card), header.kind,
+    model.AddConnector(BuildHeader(header.name, HeaderCaption(header.kind, card), header.kind,
                                    HeaderNumberOf(*data_, i), header.locations));
   }
 }

@@ -1,5 +1,7 @@
 #include "boards/PinTable.h"
 
+#include <fmt/format.h>
+
 namespace brenvale {
 
 void StartBoardModel(BoardModel& model, BoardId board, const char* displayName,
@@ -14,13 +16,10 @@ void StartBoardModel(BoardModel& model, BoardId board, const char* displayName,
 std::unique_ptr<Connector> BuildGroup(const GroupTable& table) {
   auto group = std::make_unique<Connector>(table.name, "", ConnectorKind::OnBoard);
   for (const PinRow& row : table.rows) {
-    const std::size_t at = row.name.find("%d");
     for (std::size_t k = 0; k < row.locations.size(); ++k) {
-      const std::string name = at == std::string::npos
-                                   ? row.name
-                                   : row.name.substr(0, at) +
-                                         std::to_string(row.firstIndex + static_cast<int>(k)) +
-                                         row.name.substr(at + 2);
+      const std::string name =
+          row.run ? fmt::format("{}[{}]", row.name, row.firstIndex + static_cast<int32_t>(k))
+                  : row.name;
       auto pin = std::make_unique<Pin>(name, row.locations[k], row.direction, row.ioStandard,
                                        row.clockMHz);
       if (!row.clockText.empty()) pin->SetClock(row.clockText);
@@ -46,11 +45,8 @@ std::unique_ptr<Connector> BuildHeader(const std::string& name, const std::strin
   return header;
 }
 
-std::string HeaderCaption(const char* format, CardId cardId) {
-  std::string caption = format;
-  const std::size_t at = caption.find("%s");
-  if (at != std::string::npos) caption.replace(at, 2, CardLabel(cardId));
-  return caption;
+std::string HeaderCaption(ConnectorKind kind, CardId cardId) {
+  return fmt::format("{} connect to {}", KindName(kind), CardLabel(cardId));
 }
 
 std::string ConfigurationSchemeBlock(const std::vector<std::string>& lines) {

@@ -1,7 +1,6 @@
 // The pieces a board's model is built of: its peripherals as groups of pin rows, its headers as
 // placeholder slots, and its configuration-scheme lines. A row is one pin, or a run of bus
-// members "X[0] to X[n] at L0, L1, ..." whose name pattern holds "%d" and whose locations are
-// listed in index order.
+// members "X[0] to X[n] at L0, L1, ..." whose locations are listed in index order.
 #pragma once
 
 #include <cstdint>
@@ -15,12 +14,13 @@
 namespace brenvale {
 
 struct PinRow {
-  std::string name;                    // a name, or a pattern with "%d" for a run
+  std::string name;                    // a pin's name, or the bus of a run
+  bool run = false;                    // members name[firstIndex], name[firstIndex + 1], ...
   std::vector<std::string> locations;  // one per pin, in index order
   IoStandard ioStandard = IoStandard::Plain1V5;
   PinDirection direction = PinDirection::None;
   int32_t firstIndex = 0;  // index of the first member of a run
-  // Clock marking: a frequency (gives "%.5f MHz"), or the constraint's text.
+  // Clock marking: a frequency (its FrequencyText), or the constraint's text.
   double clockMHz = 0;
   std::string clockText;
 };
@@ -44,8 +44,8 @@ std::unique_ptr<Connector> BuildHeader(const std::string& name, const std::strin
                                        ConnectorKind kind, HeaderNumber number,
                                        const std::vector<std::string>& slotLocations);
 
-// A caption such as "GPIO connect to %s" with the card's label.
-std::string HeaderCaption(const char* format, CardId cardId);
+// The caption of a header of a kind with a card on it: "GPIO connect to <the card's label>".
+std::string HeaderCaption(ConnectorKind kind, CardId cardId);
 
 // The lines of the assignment file that set a board's configuration scheme, under their
 // banner; each line is given without its line end.

@@ -1,8 +1,8 @@
 #include "data/DataTable.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "model/Pin.h"
 #include "model/Suggestions.h"
 
 namespace brenvale {
@@ -179,9 +179,7 @@ std::string ClockText(const toml::node& value) {
     mhz = static_cast<double>(whole->get());
   }
   if (!(mhz > 0) || mhz > 1e6) return {};
-  char text[64];
-  std::snprintf(text, sizeof text, "%.5f MHz", mhz);
-  return text;
+  return FrequencyText(mhz);
 }
 
 std::pair<int, int> DataPosition(const toml::node* node) {

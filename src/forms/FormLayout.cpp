@@ -1,5 +1,7 @@
 #include "forms/FormLayout.h"
 
+#include <fmt/format.h>
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -129,22 +131,18 @@ void ReadRows(JsonReader& in, const QJsonObject& root, FormLayout& layout) {
 }
 
 // The first name of the layout's rows that the board lacks, then the first of the board's
-// that no row binds, each in its message (where "%s" stands for the name); empty when both
-// lists hold the same names.
+// that no row binds, each in its message; empty when both lists hold the same names.
+using NameMessage = fmt::format_string<const std::string&>;
 std::string Mismatch(const std::vector<std::string>& rows, const std::vector<std::string>& board,
-                     const std::string& unknown, const std::string& unbound) {
-  auto named = [](const std::string& message, const std::string& name) {
-    std::string text = message;
-    return text.replace(text.find("%s"), 2, name);
-  };
+                     NameMessage unknown, NameMessage unbound) {
   auto lacks = [](const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) == names.end();
   };
   for (const std::string& name : rows) {
-    if (lacks(board, name)) return named(unknown, name);
+    if (lacks(board, name)) return fmt::format(unknown, name);
   }
   for (const std::string& name : board) {
-    if (lacks(rows, name)) return named(unbound, name);
+    if (lacks(rows, name)) return fmt::format(unbound, name);
   }
   return {};
 }
@@ -227,13 +225,13 @@ std::string LayoutProblem(const FormLayout& layout, const Board& board) {
   for (const ChoiceRow& row : layout.choices) rowChoices.push_back(row.field);
   for (const ChoiceList& choice : board.Choices()) boardChoices.push_back(choice.field);
   std::string problem =
-      Mismatch(rowFlags, boardFlags, "no flag %s to bind", "no check box for the flag %s");
+      Mismatch(rowFlags, boardFlags, "no flag {} to bind", "no check box for the flag {}");
   if (problem.empty()) {
-    problem = Mismatch(rowHeaders, boardHeaders, "no header with the card field %s",
-                       "no combo box for the header of %s");
+    problem = Mismatch(rowHeaders, boardHeaders, "no header with the card field {}",
+                       "no combo box for the header of {}");
   }
   if (problem.empty()) {
-    problem = Mismatch(rowChoices, boardChoices, "no choice %s", "no combo box for the choice %s");
+    problem = Mismatch(rowChoices, boardChoices, "no choice {}", "no combo box for the choice {}");
   }
   return problem;
 }

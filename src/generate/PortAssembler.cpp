@@ -1,6 +1,6 @@
 #include "generate/PortAssembler.h"
 
-#include <cstdio>
+#include <fmt/format.h>
 
 #include "platform/AsciiText.h"
 #include "model/BusName.h"
@@ -62,34 +62,22 @@ const char* VhdlDirectionWord(PinDirection direction) {
 }
 }  // namespace
 
+// The port names are HDL identifiers, ASCII only (the model check refuses others), so each
+// padding below counts bytes.
 std::string PortAssembler::VerilogPortDecl(int index) const {
   const PortEntry& entry = EntryAt(index);
-  char range[32] = "";
-  if (entry.isBus) std::snprintf(range, sizeof range, "[%d:%d]", entry.maxIndex, entry.minIndex);
-  std::string decl(DirectionText(entry.direction));
-  char field[48];
-  std::snprintf(field, sizeof field, "\t\t%10s\t\t", range);
-  decl += field;
-  decl += entry.baseName;
-  return decl;
+  const std::string range =
+      entry.isBus ? fmt::format("[{}:{}]", entry.maxIndex, entry.minIndex) : std::string();
+  return fmt::format("{}\t\t{:>10}\t\t{}", DirectionText(entry.direction), range, entry.baseName);
 }
 
 std::string PortAssembler::VhdlPortDecl(int index) const {
   const PortEntry& entry = EntryAt(index);
-  char head[64];
-  std::string decl = entry.baseName;
-  if (decl.size() < 16) decl.append(16 - decl.size(), ' ');
-  std::snprintf(head, sizeof head, "\t:%-6s\t", VhdlDirectionWord(entry.direction));
-  decl += head;
-  if (entry.isBus) {
-    char type[80];
-    std::snprintf(type, sizeof type, "std_logic_vector(%d downto %d)", entry.maxIndex,
-                  entry.minIndex);
-    decl += type;
-  } else {
-    decl += "std_logic";
-  }
-  return decl;
+  const std::string type =
+      entry.isBus ? fmt::format("std_logic_vector({} downto {})", entry.maxIndex, entry.minIndex)
+                  : std::string("std_logic");
+  return fmt::format("{:<16}\t:{:<6}\t{}", entry.baseName, VhdlDirectionWord(entry.direction),
+                     type);
 }
 
 }  // namespace brenvale

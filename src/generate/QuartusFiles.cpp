@@ -1,6 +1,6 @@
 #include "generate/QuartusFiles.h"
 
-#include <cstdio>
+#include <fmt/format.h>
 
 namespace brenvale {
 namespace {
@@ -12,10 +12,8 @@ constexpr const char* kLocation = "set_location_assignment";
 
 // The time stamp "hh:mm:ss MM DD<separator>YYYY".
 std::string Stamp(const LocalDateTime& now, const char* separator) {
-  char text[96];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d %02d %02d%s%04d", now.hour, now.minute,
-                now.second, now.month, now.day, separator, now.year);
-  return text;
+  return fmt::format("{:02}:{:02}:{:02} {:02} {:02}{}{:04}", now.hour, now.minute, now.second,
+                     now.month, now.day, separator, now.year);
 }
 
 }  // namespace

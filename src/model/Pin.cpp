@@ -1,6 +1,6 @@
 #include "model/Pin.h"
 
-#include <cstdio>
+#include <fmt/format.h>
 
 namespace brenvale {
 
@@ -30,6 +30,8 @@ std::string_view DirectionName(PinDirection direction) {
   }
 }
 
+std::string FrequencyText(double mhz) { return fmt::format("{:.5f} MHz", mhz); }
+
 Pin::Pin(std::string_view name, std::string_view location, PinDirection direction,
          IoStandard ioStandard, double clockMHz)
     : name_(name),
@@ -37,11 +39,7 @@ Pin::Pin(std::string_view name, std::string_view location, PinDirection directio
       direction_(direction),
       ioStandard_(ioStandard),
       headerPin_(-1) {
-  if (clockMHz > 0) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.5f MHz", clockMHz);
-    SetClock(text);
-  }
+  if (clockMHz > 0) SetClock(FrequencyText(clockMHz));
 }
 
 Pin::Pin(std::string_view name, PinDirection direction, IoStandard ioStandard, int32_t headerPin)

@@ -27,12 +27,14 @@ std::string_view DirectionText(PinDirection direction);
 // The direction's plain word, as listings and previews show it: "inout", "input", "output",
 // "unassigned", "unused".
 std::string_view DirectionName(PinDirection direction);
+// The text of a clock constraint for a frequency in MHz: five decimals, "50.00000 MHz".
+std::string FrequencyText(double mhz);
 
 class Pin {
  public:
   Pin() = default;
   // Board definitions: an on-board pin. A frequency above 0 makes it a clock input whose
-  // constraint text is the frequency printed with "%.5f MHz".
+  // constraint text is FrequencyText(clockMHz).
   Pin(std::string_view name, std::string_view location, PinDirection direction,
       IoStandard ioStandard, double clockMHz = 0);
   // Card pin maps: a pin at a header pin number, without location.

@@ -1,7 +1,7 @@
 #include "platform/Clock.h"
 
 #include <charconv>
-#include <cstdint>
+#include <chrono>
 #include <ctime>
 
 #include "platform/ShownText.h"
@@ -9,32 +9,22 @@
 namespace brenvale {
 namespace {
 
-// UTC by the proleptic Gregorian calendar, for any count of seconds (the C library's gmtime
-// stops at the year 3000 on some systems).
+// UTC by the proleptic Gregorian calendar of <chrono> (the C library's gmtime stops at the year
+// 3000 on some systems).
 LocalDateTime UtcFromEpoch(long long seconds) {
-  constexpr long long kSecondsPerDay = 86400;
-  long long days = seconds / kSecondsPerDay;
-  long long rest = seconds % kSecondsPerDay;
-  if (rest < 0) {
-    rest += kSecondsPerDay;
-    --days;
-  }
-  // Days since 1970-01-01 to a civil date, counting in 400-year eras from 0000-03-01.
-  const long long z = days + 719468;
-  const long long era = (z >= 0 ? z : z - 146096) / 146097;
-  const long long dayOfEra = z - era * 146097;
-  const long long yearOfEra =
-      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-  const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-  const long long monthIndex = (5 * dayOfYear + 2) / 153;  // March = 0
-  LocalDateTime time;
-  time.day = static_cast<int>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
-  time.month = static_cast<int>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
-  time.year = static_cast<int>(yearOfEra + era * 400 + (time.month <= 2 ? 1 : 0));
-  time.hour = static_cast<int>(rest / 3600);
-  time.minute = static_cast<int>(rest / 60 % 60);
-  time.second = static_cast<int>(rest % 60);
-  return time;
+  namespace chrono = std::chrono;
+  const chrono::sys_seconds time{chrono::seconds{seconds}};
+  const chrono::sys_days day = chrono::floor<chrono::days>(time);
+  const chrono::year_month_day date{day};
+  const chrono::hh_mm_ss timeOfDay{time - day};
+  LocalDateTime utc;
+  utc.year = static_cast<int>(date.year());
+  utc.month = static_cast<int>(static_cast<unsigned>(date.month()));
+  utc.day = static_cast<int>(static_cast<unsigned>(date.day()));
+  utc.hour = static_cast<int>(timeOfDay.hours().count());
+  utc.minute = static_cast<int>(timeOfDay.minutes().count());
+  utc.second = static_cast<int>(timeOfDay.seconds().count());
+  return utc;
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ struct LocalDateTime {
   bool operator==(const LocalDateTime&) const = default;
 };
 
-// Seconds since 1970 as a broken-down time, in UTC or in local time.
+// Seconds since 1970 as a broken-down time, in UTC or in local time. UTC holds for the years
+// -32767 to 32767, the range of the standard library's calendar.
 LocalDateTime DateTimeFromEpoch(long long seconds, bool utc);
 // The current local time.
 LocalDateTime CurrentLocalTime();

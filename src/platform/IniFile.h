@@ -1,5 +1,10 @@
 // A small INI editor: one value read or changed, every other byte of the file kept (comments,
 // order, spelling, other sections, line ends), as the platform's INI writer does.
+//
+// It is ours rather than Qt's settings class on purpose: that class reads the whole file into
+// its map and writes the whole file back on any change, dropping the user's comments and
+// putting the other keys back in its own order and escaping. This editor changes the one key's
+// line and nothing else. It also serves the command line, which has no Qt.
 #pragma once
 
 #include <optional>

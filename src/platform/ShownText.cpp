@@ -1,15 +1,16 @@
 #include "platform/ShownText.h"
 
+#include <fmt/format.h>
+
 #include <cstdint>
+#include <iterator>
 
 namespace brenvale {
 namespace {
 
-constexpr char kHex[] = "0123456789abcdef";
-
-void AppendEscape(std::string& out, const char* lead, uint32_t value, int digits) {
-  out += lead;
-  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kHex[(value >> shift) & 15];
+// A byte as \xNN.
+void AppendByte(std::string& out, unsigned char byte) {
+  fmt::format_to(std::back_inserter(out), "\\x{:02x}", static_cast<unsigned>(byte));
 }
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xc0) == 0x80; }
@@ -59,7 +60,7 @@ std::string ShownText(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const auto byte = static_cast<unsigned char>(text[i]);
     if (byte < 0x20 || byte == 0x7f) {
-      AppendEscape(out, "\\x", byte, 2);
+      AppendByte(out, byte);
       ++i;
       continue;
     }
@@ -71,13 +72,13 @@ std::string ShownText(std::string_view text) {
     const std::size_t length = Utf8Sequence(text, i, &code);
     if (length == 0) {
       if (byte <= 0x9f) {
-        AppendEscape(out, "\\x", byte, 2);
+        AppendByte(out, byte);
       } else {
         out += text[i];
       }
       ++i;
     } else if (IsLayoutControl(code)) {
-      AppendEscape(out, "\\u", code, 4);
+      fmt::format_to(std::back_inserter(out), "\\u{:04x}", code);
       i += length;
     } else {
       out.append(text, i, length);

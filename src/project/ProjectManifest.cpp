@@ -1,5 +1,9 @@
 #include "project/ProjectManifest.h"
 
+#include <fmt/format.h>
+
+#include <iterator>
+
 namespace brenvale {
 namespace {
 
@@ -7,14 +11,11 @@ constexpr char kFormatLine[] = "brenvale-manifest 1";
 
 // A value on one line: control bytes and the backslash as \xNN.
 std::string OneLine(std::string_view text) {
-  static const char kHex[] = "0123456789abcdef";
   std::string out;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7f || c == '\\') {
-      out += "\\x";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 15];
+      fmt::format_to(std::back_inserter(out), "\\x{:02x}", static_cast<unsigned>(byte));
     } else {
       out += c;
     }

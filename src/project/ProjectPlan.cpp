@@ -1,7 +1,8 @@
 #include "project/ProjectPlan.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <cstdio>
 #include <set>
 
 #include "generate/HdlWriter.h"
@@ -24,10 +25,8 @@ constexpr uint64_t kLargestCompared = uint64_t{64} << 20;
 
 // The backup folder's subfolder of a run: its time, "20261212-090507".
 std::string BackupStamp(const LocalDateTime& time) {
-  char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", time.year, time.month, time.day,
-                time.hour, time.minute, time.second);
-  return stamp;
+  return fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", time.year, time.month, time.day, time.hour,
+                     time.minute, time.second);
 }
 
 // What the write does with the file now at a project file's place: nothing there, Brenvale's

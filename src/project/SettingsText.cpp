@@ -1,7 +1,9 @@
 #include "project/SettingsText.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <cstdio>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <set>
@@ -91,9 +93,7 @@ std::string Quoted(std::string_view text) {
       out += c;
       continue;
     }
-    char escaped[8];
-    std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(byte));
-    out += escaped;
+    fmt::format_to(std::back_inserter(out), "\\u{:04X}", static_cast<unsigned>(byte));
   }
   return out + "\"";
 }

@@ -26,14 +26,29 @@ TEST(Pin, BoardPinWithoutFrequencyBecomesAClockOnlyWhenMarked) {
   EXPECT_EQ(pin.ClockText(), "50.0 MHz");
 }
 
+// The fifth decimal is rounded from the double's exact value: a tie (a binary fraction that ends
+// in 5 at the sixth decimal) goes to the even digit, and a decimal tie written in the board
+// file goes the way its nearest double lies.
 TEST(Pin, FrequencyIsPrintedWithFiveDecimals) {
   struct Case {
     double mhz;
     bool clock;
     const char* text;
   };
-  for (const Case& c : {Case{150.0, true, "150.00000 MHz"}, Case{166.666, true, "166.66600 MHz"},
-                        Case{0.0, false, ""}, Case{-5.0, false, ""}}) {
+  for (const Case& c : {
+           Case{150.0, true, "150.00000 MHz"},
+           Case{166.666, true, "166.66600 MHz"},
+           Case{0.0, false, ""},
+           Case{-5.0, false, ""},
+           Case{1.015625, true, "1.01562 MHz"},  // exact ties
+           Case{1.046875, true, "1.04688 MHz"},
+           Case{0.000005, true, "0.00001 MHz"},    // the double lies above the tie
+           Case{12.345675, true, "12.34567 MHz"},  // below it
+           Case{999999.999995, true, "999999.99999 MHz"},
+           Case{999999.999996, true, "1000000.00000 MHz"},  // the carry runs through
+           Case{9.999995, true, "10.00000 MHz"},
+           Case{0.000004, true, "0.00000 MHz"},
+       }) {
     const Pin pin("X", "A1", PinDirection::Input, IoStandard::Lvcmos3V3, c.mhz);
     EXPECT_EQ(pin.IsClock(), c.clock) << c.mhz;
     EXPECT_EQ(pin.ClockText(), c.text) << c.mhz;

@@ -55,6 +55,44 @@ TEST(PortAssembler, ScalarDeclarations) {
   EXPECT_EQ(assembler.VhdlPortDecl(1), "LED0            \t:out   \tstd_logic");
 }
 
+// The declarations stand in columns: the Verilog range right-aligned in ten characters, the
+// VHDL name left-aligned in sixteen and its direction in six. A longer range or name pushes the
+// next column along; nothing is cut.
+TEST(PortAssembler, DeclarationColumnsArePaddedButNeverCut) {
+  struct Case {
+    std::vector<PinSpec> pins;
+    const char* verilog;
+    const char* vhdl;
+  };
+  const Case cases[] = {
+      {{{"ABCDEFGHIJKLMNO", kIn}},
+       "input \t\t          \t\tABCDEFGHIJKLMNO",
+       "ABCDEFGHIJKLMNO \t:in    \tstd_logic"},
+      {{{"ABCDEFGHIJKLMNOP", kIn}},
+       "input \t\t          \t\tABCDEFGHIJKLMNOP",
+       "ABCDEFGHIJKLMNOP\t:in    \tstd_logic"},
+      {{{"ABCDEFGHIJKLMNOPQ", kInOut}},
+       "inout \t\t          \t\tABCDEFGHIJKLMNOPQ",
+       "ABCDEFGHIJKLMNOPQ\t:inout \tstd_logic"},
+      {{{"D[99999]", kOut}, {"D[0]", kOut}},
+       "output\t\t [99999:0]\t\tD",
+       "D               \t:out   \tstd_logic_vector(99999 downto 0)"},
+      {{{"D[100000]", kOut}, {"D[0]", kOut}},
+       "output\t\t[100000:0]\t\tD",
+       "D               \t:out   \tstd_logic_vector(100000 downto 0)"},
+      {{{"D[1000000]", kOut}, {"D[0]", kOut}},
+       "output\t\t[1000000:0]\t\tD",
+       "D               \t:out   \tstd_logic_vector(1000000 downto 0)"},
+  };
+  for (const Case& c : cases) {
+    PortAssembler assembler;
+    assembler.Build(*Make("G", c.pins));
+    ASSERT_EQ(assembler.PortCount(), 1) << c.verilog;
+    EXPECT_EQ(assembler.VerilogPortDecl(0), c.verilog);
+    EXPECT_EQ(assembler.VhdlPortDecl(0), c.vhdl);
+  }
+}
+
 TEST(PortAssembler, GroupingIgnoresCaseAndKeepsTheFirstSpelling) {
   PortAssembler assembler;
   assembler.Build(*Make("KEY", {{"KEY[1]", kIn}, {"key[0]", kIn}}));

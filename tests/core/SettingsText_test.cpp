@@ -82,6 +82,27 @@ TEST(SettingsText, WhatTheWordsCannotSayComesBackThroughFields) {
   EXPECT_TRUE(SameContent(board->Settings().Encoded(), back->Settings().Encoded()));
 }
 
+// A name as the text writes it: TOML's short escapes where there is one, \uXXXX with upper-case
+// digits for the other control bytes, UTF-8 as it is.
+TEST(SettingsText, ANameIsEscapedAsTomlWritesIt) {
+  struct Case {
+    const char* name;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"say \"hi\" \\ now", R"(project = "say \"hi\" \\ now")"},
+      {"\b\t\n\f\r", R"(project = "\b\t\n\f\r")"},
+      {"a\x01\x1b\x1f\x7fz", R"(project = "a\u0001\u001B\u001F\u007Fz")"},
+      {"caf\xc3\xa9", "project = \"caf\xc3\xa9\""},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<Board> board = MakeBoard(test::kVardon);
+    test::SetText(*board, "ProjectName", c.name);
+    const std::string text = ComposeSettingsText(*board);
+    EXPECT_NE(text.find(std::string("\n") + c.line + "\n"), std::string::npos) << text;
+  }
+}
+
 TEST(SettingsText, TheTextOfASmallCase) {
   std::unique_ptr<Board> board = MakeBoard(test::kVardon);
   for (const PeripheralData& peripheral : board->Data().peripherals) {

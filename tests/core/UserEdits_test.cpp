@@ -110,6 +110,31 @@ TEST(UserEdits, EachRunKeepsOnlyWhatChangedSinceTheLast) {
   EXPECT_NE(ReadFile(fourth.kept[0].keptAs).find("// two"), std::string::npos);
 }
 
+// A run's backup folder is named by the run's time, each field at its full width.
+TEST(UserEdits, TheBackupFolderIsNamedByTheRunsTime) {
+  struct Case {
+    LocalDateTime now;
+    const char* folder;
+  };
+  const Case cases[] = {
+      {{2027, 1, 2, 3, 4, 5}, "20270102-030405"},
+      {{2026, 12, 31, 23, 59, 59}, "20261231-235959"},
+      {{1970, 1, 1, 0, 0, 0}, "19700101-000000"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::string path = dir / "p.qpf";
+    ASSERT_TRUE(Generate(path).ok) << c.folder;
+    WriteFile(dir / "p.v", ReadFile(dir / "p.v") + "// mine");
+    DataBoard board = test::BuiltinBoard(test::kOrvel);
+    GenerationRequest request = Request(board, path);
+    request.now = c.now;
+    const GenerationOutcome outcome = GenerateProject(request);
+    ASSERT_EQ(KeptNames(outcome), std::vector<std::string>{"p.v"}) << c.folder;
+    EXPECT_EQ(ListDir(dir / "brenvale-backup/"), std::vector<std::string>{c.folder});
+  }
+}
+
 // The preview reads the folder and writes nothing: what would be created, replaced and kept,
 // and the ports the top level gains and loses.
 TEST(UserEdits, ThePreviewTellsWhatTheWriteWouldDo) {

@@ -27,23 +27,23 @@ const std::map<std::string, std::set<std::string>>& AllowedLayers() {
       {"boards", {"data", "model", "daughter", "settings", "platform"}},
       {"project", {"boards", "generate", "settings", "daughter", "data", "model", "platform"}},
       {"config", {"boards", "daughter", "settings", "data", "model", "platform"}},
-      {"cli", {"config", "project", "boards", "settings", "daughter", "data", "model",
-               "platform"}},
-      {"forms", {"config", "project", "boards", "settings", "daughter", "data", "model",
-                 "platform"}},
-      {"app", {"config", "forms", "project", "boards", "settings", "daughter", "data", "model",
-               "platform"}},
+      {"cli", {"config", "project", "boards", "settings", "daughter", "data", "model", "platform"}},
+      {"forms",
+       {"config", "project", "boards", "settings", "daughter", "data", "model", "platform"}},
+      {"app",
+       {"config", "forms", "project", "boards", "settings", "daughter", "data", "model",
+        "platform"}},
   };
   return allowed;
 }
 
-// Layers below the front ends use the C++ standard library only; the platform layer may also
-// use the operating system's own headers, and the data layer the TOML parser of board and card
-// files.
+// Layers below the front ends use the C++ standard library and fmt, which composes their
+// texts; the platform layer may also use the operating system's own headers, and the data layer
+// the TOML parser of board and card files.
 const std::set<std::string>& CoreLayers() {
-  static const std::set<std::string> core = {"platform", "model",  "data",    "daughter",
-                                             "settings", "generate", "boards", "project",
-                                             "config"};
+  static const std::set<std::string> core = {"platform", "model",    "data",
+                                             "daughter", "settings", "generate",
+                                             "boards",   "project",  "config"};
   return core;
 }
 
@@ -112,7 +112,8 @@ TEST(Layering, TheCoreUsesTheStandardLibraryOnly) {
     const bool toolkit = name.rfind("Q", 0) == 0 || EndsWith(name, ".hpp");
     const bool system = name.find('/') != std::string::npos || EndsWith(name, ".h");
     const bool parser = layer == "data" && name.rfind("toml++/", 0) == 0;
-    if (toolkit || (system && layer != "platform" && !parser)) {
+    const bool formatting = name.rfind("fmt/", 0) == 0;
+    if (toolkit || (system && layer != "platform" && !parser && !formatting)) {
       faults.push_back(include.file + ":" + std::to_string(include.line) + " includes <" + name +
                        ">");
     }
