@@ -3,8 +3,8 @@
 # it needs no network). Safe to run any number of times.
 #   scripts/setup.sh run     build and run the programs
 #   scripts/setup.sh test    the above, and what the tests need (GoogleTest, Google Benchmark,
-#                            iverilog and ghdl, a virtual display, and the package, fuzz and
-#                            Windows steps')
+#                            iverilog and ghdl, a virtual display, clang-format for the format
+#                            check, and the package, fuzz and Windows steps')
 #   scripts/setup.sh package the Debian package and its checks: dpkg-dev for the computed
 #                            dependencies and the changelog, groff to read the manual pages,
 #                            the desktop entry's and the AppStream file's validators
@@ -18,7 +18,7 @@ build=(cmake ninja-build g++ libcli11-dev nlohmann-json3-dev libfmt-dev libtomlp
 gui=(qt6-base-dev qt6-svg-dev)
 fuzz=(clang)
 package=(dpkg-dev groff-base file desktop-file-utils appstream)
-tests=(libgtest-dev libbenchmark-dev iverilog ghdl xvfb xauth)
+tests=(libgtest-dev libbenchmark-dev iverilog ghdl xvfb xauth clang-format)
 windows=(g++-mingw-w64-x86-64-posix googletest wine wine64)
 
 packages=()

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The one test command: installs what is missing, builds and runs every test, builds the
-# Debian package and runs what it installs from a read-only prefix, builds the core and the
-# command line again under the address and undefined-behaviour sanitizers and runs their
-# tests, runs the fuzzers (settings blocks, card and board files) for a minute, then
-# cross-builds the core and the command line for Windows and runs their tests under Wine. Ends
-# with one summary line per run.
+# The one test command: installs what is missing, checks the sources' format, builds and runs
+# every test, builds the Debian package and runs what it installs from a read-only prefix,
+# builds the core and the command line again under the address and undefined-behaviour
+# sanitizers and runs their tests, runs the fuzzers (settings blocks, card and board files) for
+# a minute, then cross-builds the core and the command line for Windows and runs their tests
+# under Wine. Ends with one summary line per run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -43,6 +43,14 @@ run_tests() {
   fi
   if [ "$status" -ne 0 ] || [ "$failures" -ne 0 ]; then failed=1; fi
 }
+
+# The fast lane first: the sources' format, before the long builds.
+if format_line="$(scripts/format-check.sh)"; then
+  summary+=("$format_line")
+else
+  summary+=("format: some files differ from .clang-format (scripts/format-check.sh --fix)")
+  failed=1
+fi
 
 cmake --preset default -DBRENVALE_REQUIRE_TEST_TOOLS=ON
 cmake --build --preset default -j "$jobs"

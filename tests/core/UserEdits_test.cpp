@@ -124,7 +124,7 @@ TEST(UserEdits, TheBackupFolderIsNamedByTheRunsTime) {
   for (const Case& c : cases) {
     TempDir dir;
     const std::string path = dir / "p.qpf";
-    ASSERT_TRUE(Generate(path).ok) << c.folder;
+    ASSERT_TRUE(GenerateOrvel(path).ok) << c.folder;
     WriteFile(dir / "p.v", ReadFile(dir / "p.v") + "// mine");
     DataBoard board = test::BuiltinBoard(test::kOrvel);
     GenerationRequest request = Request(board, path);
