@@ -212,12 +212,12 @@ int RunShow(const ShowOptions& options) {
     throw UsageError{"unknown board \"" + options.board + "\"." +
                      DidYouMean(options.board, names) + " The boards are: " + known};
   }
-  const std::shared_ptr<const BoardData> data = BuiltinBoardData(ToInt(info->id));
+  // A user's board as well as a built-in one: the board's own data.
   const std::unique_ptr<Board> board = MakeBoard(info->id);
   if (options.json) {
-    std::cout << Json(ShowJson(*data, *board)) << "\n";
+    std::cout << Json(ShowJson(board->Data(), *board)) << "\n";
   } else {
-    ShowText(*data, *board);
+    ShowText(board->Data(), *board);
   }
   return kExitOk;
 }

@@ -120,6 +120,14 @@ TEST(UserBoards, AStartingFilePassesTheCheckAndGenerates) {
   const RunResult lynx = Cli({"generate", "--board-file", dir / "lynx.toml", "--board", "lynx",
                               "--gpio-card", "1", "-o", dir / "lynx/Lynx.qpf"});
   EXPECT_EQ(lynx.exitCode, 0) << lynx.err;
+  // board show describes a user's board from its own data, as text and as JSON.
+  for (const char* json : {"", "--json"}) {
+    std::vector<std::string> args = {"--board-file", dir / "lynx.toml", "board", "show", "Lynx"};
+    if (*json) args.push_back(json);
+    const RunResult shown = Cli(args);
+    EXPECT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_NE(shown.out.find("Lynx"), std::string::npos) << shown.out;
+  }
 
   const struct {
     const char* folder;
