@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "boards/BuiltinBoards.h"
-#include "daughter/BuiltinCards.h"
 #include "data/DataArchive.h"
+#include "daughter/BuiltinCards.h"
 
 namespace brenvale {
 namespace {

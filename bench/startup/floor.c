@@ -52,7 +52,8 @@ static void Block(uint32_t* h, const unsigned char* p) {
   for (int i = 0; i < 64; ++i) {
     const uint32_t t1 = k + (Rotate(e, 6) ^ Rotate(e, 11) ^ Rotate(e, 25)) + ((e & f) ^ (~e & g)) +
                         kRound[i] + w[i];
-    const uint32_t t2 = (Rotate(a, 2) ^ Rotate(a, 13) ^ Rotate(a, 22)) + ((a & b) ^ (a & c) ^ (b & c));
+    const uint32_t t2 =
+        (Rotate(a, 2) ^ Rotate(a, 13) ^ Rotate(a, 22)) + ((a & b) ^ (a & c) ^ (b & c));
     k = g, g = f, f = e, e = d + t1, d = c, c = b, b = a, a = t1 + t2;
   }
   h[0] += a, h[1] += b, h[2] += c, h[3] += d, h[4] += e, h[5] += f, h[6] += g, h[7] += k;
@@ -63,8 +64,8 @@ static void Block(uint32_t* h, const unsigned char* p) {
 #include <immintrin.h>
 /* With the processor's SHA instructions, as the program uses them where it can. */
 __attribute__((target("sha,sse4.1"))) static void ShaBlocks(uint32_t* state,
-                                                          const unsigned char* data,
-                                                          size_t blocks) {
+                                                            const unsigned char* data,
+                                                            size_t blocks) {
   const __m128i swap = _mm_set_epi64x(0x0c0d0e0f08090a0bULL, 0x0405060700010203ULL);
   const __m128i cdab = _mm_shuffle_epi32(_mm_loadu_si128((const __m128i*)&state[0]), 0xB1);
   const __m128i efgh = _mm_shuffle_epi32(_mm_loadu_si128((const __m128i*)&state[4]), 0x1B);
@@ -79,10 +80,9 @@ __attribute__((target("sha,sse4.1"))) static void ShaBlocks(uint32_t* state,
         m = _mm_shuffle_epi8(_mm_loadu_si128((const __m128i*)(data + 16 * g)), swap);
       } else {
         const __m128i w1 = w[(g - 1) & 3];
-        m = _mm_sha256msg2_epu32(
-            _mm_add_epi32(_mm_sha256msg1_epu32(w[(g - 4) & 3], w[(g - 3) & 3]),
-                          _mm_alignr_epi8(w1, w[(g - 2) & 3], 4)),
-            w1);
+        m = _mm_sha256msg2_epu32(_mm_add_epi32(_mm_sha256msg1_epu32(w[(g - 4) & 3], w[(g - 3) & 3]),
+                                               _mm_alignr_epi8(w1, w[(g - 2) & 3], 4)),
+                                 w1);
       }
       w[g & 3] = m;
       __m128i k = _mm_add_epi32(m, _mm_loadu_si128((const __m128i*)&kRound[4 * g]));
@@ -151,8 +151,7 @@ static long ReadAt(int dir, const char* name, unsigned char* bytes) {
 static int WriteAt(int dir, const char* name, const void* bytes, size_t size) {
   const int fd = openat(dir, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return -1;
-  const int ok = write(fd, bytes, size) == (ssize_t)size && fchmod(fd, 0644) == 0 &&
-                 fsync(fd) == 0;
+  const int ok = write(fd, bytes, size) == (ssize_t)size && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
   return close(fd) == 0 && ok ? 0 : -1;
 }
 

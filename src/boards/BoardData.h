@@ -60,7 +60,7 @@ struct HeaderData {
   // The voltage the header offers cards at, or the choice whose entry gives it.
   VoltageClass voltage = VoltageClass::Volt3V3;
   std::string voltageChoice;
-  bool transceiverCards = false;       // it offers cards that need transceiver lanes
+  bool transceiverCards = false;  // it offers cards that need transceiver lanes
   // The card wirings the header uses (by name): a card with one of them is attached with it.
   std::vector<std::string> cardWirings;
   std::vector<std::string> locations;  // per header pin from 1; "-": power or unconnected
@@ -78,7 +78,7 @@ struct ChoiceEntryData {
 
 struct ChoiceData {
   std::string field;
-  std::string label;   // in help and messages ("HSMC I/O voltage"); the field by default
+  std::string label;  // in help and messages ("HSMC I/O voltage"); the field by default
   std::string option;
   bool hdl = false;  // the entry keyed "vhdl" writes the top level in VHDL
   std::vector<ChoiceEntryData> entries;

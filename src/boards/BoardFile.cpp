@@ -7,10 +7,10 @@
 #include "data/Condition.h"
 #include "data/DataTable.h"
 #include "daughter/HeaderKind.h"
-#include "platform/AsciiText.h"
 #include "model/BusName.h"
 #include "model/HdlIdentifier.h"
 #include "model/Suggestions.h"
+#include "platform/AsciiText.h"
 #include "platform/Resources.h"
 #include "platform/Sha256.h"
 
@@ -731,8 +731,8 @@ class BoardFileReader {
           !added && !choice.field.empty()) {
         const DataPlace place = PlaceOf(choiceNodes_[first->second]);
         report_.Add(at,
-                    "two choices set the field " + choice.field + ": this one and the one at line " +
-                        std::to_string(place.line),
+                    "two choices set the field " + choice.field +
+                        ": this one and the one at line " + std::to_string(place.line),
                     "keep one [[choice]] for each field");
       }
       NeedField(choice.field, at, {FieldType::Choice, FieldType::Int32}, "choice");
@@ -757,8 +757,8 @@ class BoardFileReader {
   // "-"), used once, and none is one the generate command has of its own.
   void CheckOptions() {
     static const std::set<std::string> kOwn = {
-        "board", "settings", "project", "output", "enable", "disable", "card", "prefix",
-        "choice", "dry-run", "json", "help", "help-all", "version", "quiet"};
+        "board",  "settings", "project", "output", "enable",   "disable", "card", "prefix",
+        "choice", "dry-run",  "json",    "help",   "help-all", "version", "quiet"};
     std::map<std::string, std::string> used;  // option -> what it is
     const auto take = [&](const toml::node* table, const char* key, const std::string& option,
                           const std::string& what) {
@@ -772,15 +772,15 @@ class BoardFileReader {
         return;
       }
       if (kOwn.count(option)) {
-        report_.Add(at, "the option --" + option + " of " + what +
-                            " is one the generate command has of its own",
+        report_.Add(at,
+                    "the option --" + option + " of " + what +
+                        " is one the generate command has of its own",
                     "choose another option name");
         return;
       }
       const auto [it, added] = used.emplace(option, what);
       if (!added) {
-        report_.Add(at, "the option --" + option + " of " + what + " is also that of " +
-                            it->second,
+        report_.Add(at, "the option --" + option + " of " + what + " is also that of " + it->second,
                     "give each its own option name");
       }
     };
@@ -810,7 +810,8 @@ class BoardFileReader {
   }
 
   static bool IsOptionWord(const std::string& option) {
-    if (option.empty() || option.size() > 40 || !(option.front() >= 'a' && option.front() <= 'z')) return false;
+    if (option.empty() || option.size() > 40 || !(option.front() >= 'a' && option.front() <= 'z'))
+      return false;
     bool dash = false;
     for (char c : option) {
       if (c == '-') {

@@ -37,8 +37,8 @@ Defined& DefinedIndex() {
 
 BoardId AddUserBoard(std::shared_ptr<const BoardData> board) {
   Defined& index = DefinedIndex();
-  const BoardId id = static_cast<BoardId>(board->number > 0 ? board->number
-                                                            : index.nextUserNumber++);
+  const BoardId id =
+      static_cast<BoardId>(board->number > 0 ? board->number : index.nextUserNumber++);
   const bool vhdl = std::any_of(board->choices.begin(), board->choices.end(),
                                 [](const ChoiceData& choice) { return choice.hdl; });
   index.infos.push_back(

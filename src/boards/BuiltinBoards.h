@@ -57,8 +57,7 @@ struct BuiltinBoardEntry {
 };
 template <class A>
 void Visit(A& a, BuiltinBoardEntry& v) {
-  a(v.number, v.name, v.folder, v.heading, v.offersVhdl, v.preferred, v.outline, v.record,
-    v.text);
+  a(v.number, v.name, v.folder, v.heading, v.offersVhdl, v.preferred, v.outline, v.record, v.text);
 }
 
 struct BuiltinBoardsIndex {

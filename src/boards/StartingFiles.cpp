@@ -12,7 +12,8 @@ namespace brenvale {
 namespace {
 
 // The starting board file; @NAME@, @FOLDER@ and @FILE@ stand for the board's own.
-constexpr std::string_view kStartingBoard = R"(# @NAME@: a board file of your own, made by brenvale-cli board new. Put in your board's
+constexpr std::string_view kStartingBoard =
+    R"(# @NAME@: a board file of your own, made by brenvale-cli board new. Put in your board's
 # device, its peripherals with their pins, and the FPGA location of each header pin; then check
 # it with brenvale-cli board check @FILE@ and put it in your boards folder (brenvale-cli
 # settings where names it). The keys are described in docs/board-files.md.
@@ -135,8 +136,10 @@ std::optional<std::string> BoardFileFrom(BoardId board, const std::string& name)
     if (entry.number != ToInt(board) || entry.text.empty()) continue;
     std::string text = Filled(
         "# @NAME@: a board file of your own, made by brenvale-cli board new from the built-in\n"
-        "# board " + entry.name + ". Check it with brenvale-cli board check @FILE@ and put it in\n"
-        "# your boards folder (brenvale-cli settings where names it).\n",
+        "# board " +
+            entry.name +
+            ". Check it with brenvale-cli board check @FILE@ and put it in\n"
+            "# your boards folder (brenvale-cli settings where names it).\n",
         name);
     // The built-in file, its opening comment left out, its identity the new board's.
     std::string_view rest = entry.text;
@@ -202,26 +205,29 @@ std::optional<std::string> StartingCardFile(const std::string& label, std::strin
             (last > pin ? "-" + std::to_string(last) : "") + "\"";
     pin = last;
   }
-  std::string text = "# " + label +
-                     ": a card file of your own, made by brenvale-cli card new. Name each\n"
-                     "# signal of the card and the header pins it sits on; then put the file in "
-                     "your cards\n# folder (brenvale-cli settings where names it). The keys are "
-                     "described in\n# docs/board-files.md.\n"
-                     "format = 1\n\n[[card]]\nid = " +
-                     std::to_string(id) +
-                     "  # from 1000 up, each card its own\n"
-                     "label = \"" + label + "\"\nkind = \"" + std::string(kind) + "\"\n" +
-                     "voltage = \"" + (info->kind == ConnectorKind::Gpio ||
-                                               info->kind == ConnectorKind::GpioDouble ||
-                                               info->kind == ConnectorKind::Zrk2x6
-                                           ? "3.3"
-                                           : "2.5") +
-                     "\"  # the I/O voltage the card needs\n"
-                     "pins = " + std::to_string(info->pins) + "\n" +
-                     "signals = [\n"
-                     "  # A bus: D[0] on the first pin listed, D[1] on the next, and so on. A single "
-                     "signal\n  # is { name = \"NAME\", direction = \"input\", pin = 5 }.\n"
-                     "  { bus = \"D\", direction = \"inout\", pins = [" + runs + "] },\n]\n";
+  std::string text =
+      "# " + label +
+      ": a card file of your own, made by brenvale-cli card new. Name each\n"
+      "# signal of the card and the header pins it sits on; then put the file in "
+      "your cards\n# folder (brenvale-cli settings where names it). The keys are "
+      "described in\n# docs/board-files.md.\n"
+      "format = 1\n\n[[card]]\nid = " +
+      std::to_string(id) +
+      "  # from 1000 up, each card its own\n"
+      "label = \"" +
+      label + "\"\nkind = \"" + std::string(kind) + "\"\n" + "voltage = \"" +
+      (info->kind == ConnectorKind::Gpio || info->kind == ConnectorKind::GpioDouble ||
+               info->kind == ConnectorKind::Zrk2x6
+           ? "3.3"
+           : "2.5") +
+      "\"  # the I/O voltage the card needs\n"
+      "pins = " +
+      std::to_string(info->pins) + "\n" +
+      "signals = [\n"
+      "  # A bus: D[0] on the first pin listed, D[1] on the next, and so on. A single "
+      "signal\n  # is { name = \"NAME\", direction = \"input\", pin = 5 }.\n"
+      "  { bus = \"D\", direction = \"inout\", pins = [" +
+      runs + "] },\n]\n";
   return text;
 }
 

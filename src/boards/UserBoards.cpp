@@ -35,10 +35,10 @@ std::string FileOf(const BoardInfo& info) {
 std::optional<DataProblem> Clash(const BoardData& board) {
   for (const BoardInfo* info : DefinedBoards()) {
     if (EqualsIgnoringCase(info->name, board.name)) {
-      return DataProblem{board.file, 0, 0,
-                         "the board's name " + board.name + " is also that of the board in " +
-                             FileOf(*info),
-                         "give the board a name of its own"};
+      return DataProblem{
+          board.file, 0, 0,
+          "the board's name " + board.name + " is also that of the board in " + FileOf(*info),
+          "give the board a name of its own"};
     }
     if (board.number > 0 && ToInt(info->id) == board.number) {
       return DataProblem{board.file, 0, 0,
@@ -108,12 +108,11 @@ UserCardFile TakeCards(const std::string& path, UserBoardFile::From from) {
   }
   for (const CardData& card : reading.cards) {
     if (card.id < kFirstUserCardId) {
-      file.problems.push_back({path, card.line, card.column,
-                               "card " + std::to_string(card.id) +
-                                   " takes an id of the program's own cards",
-                               "give a card of your own an id from " +
-                                   std::to_string(kFirstUserCardId) + " to " +
-                                   std::to_string(kMaxCardFileId)});
+      file.problems.push_back(
+          {path, card.line, card.column,
+           "card " + std::to_string(card.id) + " takes an id of the program's own cards",
+           "give a card of your own an id from " + std::to_string(kFirstUserCardId) + " to " +
+               std::to_string(kMaxCardFileId)});
     }
   }
   if (!file.problems.empty()) return file;

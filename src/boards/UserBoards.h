@@ -40,7 +40,7 @@ struct UserBoardFile {
   enum class From { Folder, CommandLine };
   std::string path;
   From from = From::Folder;
-  std::string name;  // the board's name, when the file gives one
+  std::string name;            // the board's name, when the file gives one
   BoardId id = BoardId::None;  // the identifier it was added as; None when refused
   DataProblems problems;       // why it was refused; the first is the one a list shows
   bool Taken() const { return id != BoardId::None; }

@@ -138,7 +138,8 @@ JsonObject ShowJson(const BoardData& data, const Board& board) {
     const HeaderData& header = data.headers[i];
     JsonObject cards = JsonObject::array();
     if (i < headers.size()) {
-      for (CardId card : headers[i].offered) cards.push_back({{"id", card}, {"label", CardLabel(card)}});
+      for (CardId card : headers[i].offered)
+        cards.push_back({{"id", card}, {"label", CardLabel(card)}});
     }
     out["headers"].push_back({{"name", header.name},
                               {"label", header.label},
@@ -184,8 +185,8 @@ void ShowText(const BoardData& data, const Board& board) {
     if (!header.option.empty()) {
       std::cout << "; --" << header.option << "-card, --" << header.option << "-prefix";
     }
-    std::cout << ")\n    pins from 1 (- for power or unconnected): "
-              << Locations(header.locations) << "\n    cards:"
+    std::cout << ")\n    pins from 1 (- for power or unconnected): " << Locations(header.locations)
+              << "\n    cards:"
               << (i < headers.size() ? CardListText(headers[i].offered) : std::string()) << "\n";
   }
   if (data.choices.empty()) return;
@@ -209,8 +210,8 @@ int RunShow(const ShowOptions& options) {
     for (const BoardInfo* defined : DefinedBoards()) names.push_back(defined->name);
     std::string known;
     for (const std::string& name : names) known += (known.empty() ? "" : ", ") + name;
-    throw UsageError{"unknown board \"" + options.board + "\"." +
-                     DidYouMean(options.board, names) + " The boards are: " + known};
+    throw UsageError{"unknown board \"" + options.board + "\"." + DidYouMean(options.board, names) +
+                     " The boards are: " + known};
   }
   // A user's board as well as a built-in one: the board's own data.
   const std::unique_ptr<Board> board = MakeBoard(info->id);

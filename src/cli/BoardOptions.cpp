@@ -71,11 +71,25 @@ class OptionList {
 void AddHeaders(const BoardOutline& board, const BoardInfo& info, OptionList& list) {
   for (const HeaderOutline& header : board.headers) {
     if (header.option.empty()) continue;
-    list.Add({BoardOption::Sets::Card, "--" + header.option + "-card", header.option, {},
-              "Card on the " + header.label + ": id or label", {}, "CARD", {}, {}},
+    list.Add({BoardOption::Sets::Card,
+              "--" + header.option + "-card",
+              header.option,
+              {},
+              "Card on the " + header.label + ": id or label",
+              {},
+              "CARD",
+              {},
+              {}},
              info);
-    list.Add({BoardOption::Sets::Prefix, "--" + header.option + "-prefix", header.option, {},
-              "Prefix of the signals of the card on the " + header.label, {}, "PREFIX", {}, {}},
+    list.Add({BoardOption::Sets::Prefix,
+              "--" + header.option + "-prefix",
+              header.option,
+              {},
+              "Prefix of the signals of the card on the " + header.label,
+              {},
+              "PREFIX",
+              {},
+              {}},
              info);
   }
 }
@@ -91,17 +105,30 @@ void AddChoices(const BoardOutline& board, const BoardInfo& info, OptionList& li
       if (chosen >= 0 && chosen < static_cast<int64_t>(keys.size())) {
         notes.push_back("default: the settings', else " + keys[static_cast<std::size_t>(chosen)]);
       }
-      list.Add({BoardOption::Sets::Choice, "--" + choice.option, target, {},
-                Capitalized(choice.label) + ": " + Joined(keys, " or "), notes, "VALUE", {}, {}},
+      list.Add({BoardOption::Sets::Choice,
+                "--" + choice.option,
+                target,
+                {},
+                Capitalized(choice.label) + ": " + Joined(keys, " or "),
+                notes,
+                "VALUE",
+                {},
+                {}},
                info);
     }
     for (const ChoiceEntryData& entry : choice.entries) {
       if (entry.flag.empty()) continue;
-      const std::string same = choice.option.empty() ? "--choice " + choice.field + "="
-                                                     : "--" + choice.option + " ";
-      list.Add({BoardOption::Sets::Entry, "--" + entry.flag, target, entry.key,
-                "Choose " + entry.text + " for the " + choice.label, {"as " + same + entry.key},
-                {}, {}, {}},
+      const std::string same =
+          choice.option.empty() ? "--choice " + choice.field + "=" : "--" + choice.option + " ";
+      list.Add({BoardOption::Sets::Entry,
+                "--" + entry.flag,
+                target,
+                entry.key,
+                "Choose " + entry.text + " for the " + choice.label,
+                {"as " + same + entry.key},
+                {},
+                {},
+                {}},
                info);
     }
   }

@@ -18,7 +18,7 @@ struct BoardOption {
   std::string name;    // "--gpio-card"
   std::string target;  // the header's or the choice's option word: "gpio", "hsmc-voltage"
   std::string key;     // an Entry option's entry: "vhdl"
-  std::string help;                  // with its notes, in parentheses
+  std::string help;    // with its notes, in parentheses
   std::vector<std::string> notes;    // what the help adds: "default: ..."
   std::string typeName;              // "CARD", "PREFIX", "VALUE"; empty for a flag
   std::vector<std::string> boards;   // the defined boards that have it, by name

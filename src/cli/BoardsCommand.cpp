@@ -46,7 +46,10 @@ std::vector<BoardRow> Rows(bool all, const BoardOffer& offer) {
         const BoardCatalogueRow* row = FindCatalogueRow(file.id);
         rows.push_back({file.id, file.name, row ? row->picture : "", file.path, {}});
       } else if (all) {
-        rows.push_back({BoardId::None, file.name, {}, file.path,
+        rows.push_back({BoardId::None,
+                        file.name,
+                        {},
+                        file.path,
                         file.problems.empty() ? "" : file.problems.front().Text()});
       }
     }
@@ -124,23 +127,23 @@ JsonObject ReportJson(const UserBoards& users) {
   const JsonObject folders = FoldersJson(users.folders);
   JsonObject cardFiles = JsonObject::array();
   for (const UserCardFile& file : users.cardFiles) {
-    cardFiles.push_back({{"path", file.path},
-                         {"from", file.from == UserBoardFile::From::CommandLine ? "command line"
-                                                                                : "folder"},
-                         {"taken", file.Taken()},
-                         {"cards", file.cards},
-                         {"problems", ProblemsJson(file.problems)}});
+    cardFiles.push_back(
+        {{"path", file.path},
+         {"from", file.from == UserBoardFile::From::CommandLine ? "command line" : "folder"},
+         {"taken", file.Taken()},
+         {"cards", file.cards},
+         {"problems", ProblemsJson(file.problems)}});
   }
   JsonObject files = JsonObject::array();
   for (const UserBoardFile& file : users.files) {
     const JsonObject problems = ProblemsJson(file.problems);
-    files.push_back({{"path", file.path},
-                     {"from", file.from == UserBoardFile::From::CommandLine ? "command line"
-                                                                            : "folder"},
-                     {"name", file.name},
-                     {"taken", file.Taken()},
-                     {"id", ToInt(file.id)},
-                     {"problems", problems}});
+    files.push_back(
+        {{"path", file.path},
+         {"from", file.from == UserBoardFile::From::CommandLine ? "command line" : "folder"},
+         {"name", file.name},
+         {"taken", file.Taken()},
+         {"id", ToInt(file.id)},
+         {"problems", problems}});
   }
   return {{"folders", folders},
           {"files", files},

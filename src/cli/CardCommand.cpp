@@ -56,8 +56,9 @@ std::vector<Command> AddCardCommands(CLI::App& parent) {
     making->add_option("--kind", made->kind, "The kind of header it plugs into: gpio40, hsmc, ...")
         ->type_name("KIND")
         ->required();
-    making->add_option("-o,--output", made->output,
-                       "File to write (default: the label in lower case, .toml)")
+    making
+        ->add_option("-o,--output", made->output,
+                     "File to write (default: the label in lower case, .toml)")
         ->type_name("FILE");
     making->add_flag("--force", made->force, "Replace an existing regular file");
   };

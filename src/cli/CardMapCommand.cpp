@@ -10,8 +10,8 @@
 #include "cli/CliNames.h"
 #include "cli/CliSupport.h"
 #include "daughter/DaughterCard.h"
-#include "platform/AsciiText.h"
 #include "model/Suggestions.h"
+#include "platform/AsciiText.h"
 
 namespace brenvale {
 namespace {
@@ -102,8 +102,7 @@ Command AddCardMapCommand(CLI::App& parent, const BoardOffer& offer) {
       boards += (boards.empty() ? "" : ", ") + ToLowerAscii(info->name);
     }
     cardMap->add_option("card", o->card, "Card id or label (any case)")->required();
-    cardMap
-        ->add_option("--board", o->board, "Main board, by name or number: " + boards)
+    cardMap->add_option("--board", o->board, "Main board, by name or number: " + boards)
         ->type_name("BOARD")
         ->capture_default_str();
     cardMap

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "cli/CliSupport.h"
-#include "platform/AsciiText.h"
 #include "model/Suggestions.h"
+#include "platform/AsciiText.h"
 
 namespace brenvale {
 namespace {
@@ -53,7 +53,8 @@ VoltageClass ResolveVoltageClass(const std::string& text) {
   if (value.size() > 1 && (value.back() == 'V' || value.back() == 'v')) value.pop_back();
   while (!value.empty() && value.back() == ' ') value.pop_back();
   for (VoltageClass voltageClass : VoltageClasses()) {
-    if (std::to_string(static_cast<int32_t>(voltageClass)) == value || VoltageKey(voltageClass) == value) {
+    if (std::to_string(static_cast<int32_t>(voltageClass)) == value ||
+        VoltageKey(voltageClass) == value) {
       return voltageClass;
     }
   }

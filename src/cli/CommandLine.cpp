@@ -9,14 +9,14 @@
 
 #include "boards/BoardRegistry.h"
 #include "boards/UserBoards.h"
-#include "daughter/BuiltinCards.h"
 #include "cli/CliSupport.h"
 #include "cli/Completion.h"
 #include "cli/ConsoleHost.h"
 #include "cli/HelpFormatter.h"
 #include "cli/Manual.h"
-#include "model/Suggestions.h"
 #include "config/Version.h"
+#include "daughter/BuiltinCards.h"
+#include "model/Suggestions.h"
 #include "platform/AsciiText.h"
 
 namespace brenvale {
@@ -232,10 +232,14 @@ void AddOne(CLI::App& app, const BoardOffer& offer, std::vector<Command>& comman
 }
 
 constexpr CommandEntry kCommands[] = {
-    {"generate", AddOne<AddGenerateCommand>}, {"settings", AddSettings},
-    {"boards", AddOne<AddBoardsCommand>},     {"board", AddBoard},
-    {"card", AddCard},                        {"cards", AddOne<AddCardsCommand>},
-    {"card-map", AddOne<AddCardMapCommand>},  {"io-standards", AddOne<AddIoStandardsCommand>},
+    {"generate", AddOne<AddGenerateCommand>},
+    {"settings", AddSettings},
+    {"boards", AddOne<AddBoardsCommand>},
+    {"board", AddBoard},
+    {"card", AddCard},
+    {"cards", AddOne<AddCardsCommand>},
+    {"card-map", AddOne<AddCardMapCommand>},
+    {"io-standards", AddOne<AddIoStandardsCommand>},
 };
 
 // --version needs no command at all.
@@ -309,9 +313,9 @@ bool NamesBuiltinCard(std::string value) {
 }
 
 // Whether the run reads the user's folders of board and card files: it lists boards or cards,
-// shows one, works with settings, or generates for a board or with a card it names that is not built in. Runs for
-// the built-in boards and cards, and the manual and completion script (which a package builds),
-// read no user's files.
+// shows one, works with settings, or generates for a board or with a card it names that is not
+// built in. Runs for the built-in boards and cards, and the manual and completion script (which a
+// package builds), read no user's files.
 bool ReadsUserFolders(int argc, char** argv) {
   const CommandEntry* named = NamedCommand(argc, argv);
   if (!named) return false;
@@ -386,7 +390,8 @@ std::vector<char*> WithoutFileOptions(int argc, char** argv) {
       ++i;
       continue;
     }
-    if (!ended && i > 0 && (word.starts_with("--board-file=") || word.starts_with("--card-file="))) {
+    if (!ended && i > 0 &&
+        (word.starts_with("--board-file=") || word.starts_with("--card-file="))) {
       continue;
     }
     kept.push_back(argv[i]);

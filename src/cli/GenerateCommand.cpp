@@ -11,8 +11,8 @@
 #include "cli/BoardOptions.h"
 #include "cli/CliSupport.h"
 #include "cli/ConsoleHost.h"
-#include "platform/AsciiText.h"
 #include "model/Suggestions.h"
+#include "platform/AsciiText.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "platform/ShownText.h"
@@ -138,9 +138,10 @@ ChoiceList ResolveChoice(const Board& board, const BoardSetting& setting,
   const std::string boardName = board.Info().name;
   if (setting.named) {
     const std::vector<std::string> names = ChoiceNames(board);
-    throw UsageError{"--choice: the " + boardName + " board has no choice \"" + setting.target +
-                     "\"." + DidYouMean(setting.target, names) +
-                     (names.empty() ? " It has no choices" : " Its choices are: " + NamesText(names))};
+    throw UsageError{
+        "--choice: the " + boardName + " board has no choice \"" + setting.target + "\"." +
+        DidYouMean(setting.target, names) +
+        (names.empty() ? " It has no choices" : " Its choices are: " + NamesText(names))};
   }
   for (const BoardOption& option : options) {
     if (option.name != setting.spelled) continue;
@@ -149,9 +150,8 @@ ChoiceList ResolveChoice(const Board& board, const BoardSetting& setting,
       if (info->name != option.boards.front()) continue;
       const std::optional<ChoiceList> choice = FindChoice(*MakeBoard(info->id), option.target);
       if (choice && choice->hdl) {
-        throw UsageError{"the " + boardName + " board generates Verilog only; " +
-                         setting.spelled + " is offered for the " +
-                         NamesText(option.boards) + " board"};
+        throw UsageError{"the " + boardName + " board generates Verilog only; " + setting.spelled +
+                         " is offered for the " + NamesText(option.boards) + " board"};
       }
     }
   }
@@ -469,12 +469,15 @@ Command AddGenerateCommand(CLI::App& parent, const BoardOffer& offer) {
     for (const BoardOption& option : *boardOptions) {
       CLI::Option* added = nullptr;
       if (option.sets == BoardOption::Sets::Entry) {
-        added = generate->add_flag_function(option.name, [o, option](int64_t count) {
-          if (count > 0) {
-            o->settings.push_back(
-                {BoardOption::Sets::Entry, option.target, option.key, option.name, false});
-          }
-        }, option.help);
+        added = generate->add_flag_function(
+            option.name,
+            [o, option](int64_t count) {
+              if (count > 0) {
+                o->settings.push_back(
+                    {BoardOption::Sets::Entry, option.target, option.key, option.name, false});
+              }
+            },
+            option.help);
       } else {
         added = generate
                     ->add_option_function<std::string>(
@@ -502,12 +505,12 @@ Command AddGenerateCommand(CLI::App& parent, const BoardOffer& offer) {
             ->add_option("--prefix", o->prefixes, "Prefix of the signals of the card on a header")
             ->type_name("HEADER=PREFIX")
             ->allow_extra_args(false);
-    CLI::Option* choice = generate
-                              ->add_option("--choice", o->choices,
-                                           "A choice of the board: NAME is " + choices +
-                                               ", VALUE one of its keys")
-                              ->type_name("NAME=VALUE")
-                              ->allow_extra_args(false);
+    CLI::Option* choice =
+        generate
+            ->add_option("--choice", o->choices,
+                         "A choice of the board: NAME is " + choices + ", VALUE one of its keys")
+            ->type_name("NAME=VALUE")
+            ->allow_extra_args(false);
     if (headers.empty()) {
       card->group("");
       prefix->group("");

@@ -26,25 +26,25 @@ struct Example {
 std::vector<Example> Examples(const BoardInfo& board) {
   const std::string name = board.name;
   return {
-    {"Write the board's default project to ./CodeGenerated/" + std::string(board.folder) + "/" +
-         name + "/ (" + name + ".qpf and the files beside it):",
-     {"brenvale-cli generate"}},
-    {"A named project with the GPIO Default card under the prefix P0_, in a folder of its own:",
-     {"brenvale-cli generate --project blink --gpio-card \"GPIO Default\" \\",
-      "    --gpio-prefix P0_ -o ~/fpga/blink/"}},
-    {"Keep the choices in a settings file, then start from it with other peripherals:",
-     {"brenvale-cli settings init -o my.cfg",
-      "brenvale-cli generate --settings my.cfg --disable sdram --enable \"HDMI Out\" \\",
-      "    -o out/"}},
-    {"Write the choices as text for version control, and make the settings file again from "
-     "it:",
-     {"brenvale-cli settings export my.cfg -o my-settings.toml",
-      "brenvale-cli settings import my-settings.toml -o again.cfg"}},
-    {"What the GPIO header offers, and where a card's signals land:",
-     {"brenvale-cli cards", "brenvale-cli card-map \"Camera Card\" --json"}},
-    {"The same project twice, byte for byte:",
-     {"SOURCE_DATE_EPOCH=1797066307 brenvale-cli -q generate -o a/",
-      "SOURCE_DATE_EPOCH=1797066307 brenvale-cli -q generate -o b/"}},
+      {"Write the board's default project to ./CodeGenerated/" + std::string(board.folder) + "/" +
+           name + "/ (" + name + ".qpf and the files beside it):",
+       {"brenvale-cli generate"}},
+      {"A named project with the GPIO Default card under the prefix P0_, in a folder of its own:",
+       {"brenvale-cli generate --project blink --gpio-card \"GPIO Default\" \\",
+        "    --gpio-prefix P0_ -o ~/fpga/blink/"}},
+      {"Keep the choices in a settings file, then start from it with other peripherals:",
+       {"brenvale-cli settings init -o my.cfg",
+        "brenvale-cli generate --settings my.cfg --disable sdram --enable \"HDMI Out\" \\",
+        "    -o out/"}},
+      {"Write the choices as text for version control, and make the settings file again from "
+       "it:",
+       {"brenvale-cli settings export my.cfg -o my-settings.toml",
+        "brenvale-cli settings import my-settings.toml -o again.cfg"}},
+      {"What the GPIO header offers, and where a card's signals land:",
+       {"brenvale-cli cards", "brenvale-cli card-map \"Camera Card\" --json"}},
+      {"The same project twice, byte for byte:",
+       {"SOURCE_DATE_EPOCH=1797066307 brenvale-cli -q generate -o a/",
+        "SOURCE_DATE_EPOCH=1797066307 brenvale-cli -q generate -o b/"}},
   };
 }
 
@@ -84,7 +84,8 @@ The user's home folder, the base of the folders above.
 std::string RecordSizesLine() {
   std::string text;
   for (const RecordSize& size : SettingsRecordSizes()) {
-    text += (text.empty() ? std::to_string(size.bytes) + " bytes" : ", " + std::to_string(size.bytes));
+    text +=
+        (text.empty() ? std::to_string(size.bytes) + " bytes" : ", " + std::to_string(size.bytes));
     for (std::size_t i = 0; i < size.boards.size(); ++i) {
       text += i == 0 ? " for " : i + 1 == size.boards.size() ? " and " : ", ";
       text += size.boards[i];

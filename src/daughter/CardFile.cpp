@@ -6,10 +6,10 @@
 #include <set>
 
 #include "daughter/HeaderKind.h"
-#include "platform/AsciiText.h"
 #include "model/BusName.h"
 #include "model/HdlIdentifier.h"
 #include "model/Suggestions.h"
+#include "platform/AsciiText.h"
 
 namespace brenvale {
 namespace {
@@ -374,9 +374,8 @@ std::vector<ConnectorKind> CardFileReader::ReadKinds(DataTable& table, std::stri
     }
     const HeaderKindInfo* kind = FindHeaderKind(text->get());
     if (!kind) {
-      report_.Add(
-          &item, "the header kind " + Quoted(text->get()) + " of " + of + " is unknown",
-          Suggest(text->get(), KindKeys(), "the kinds are " + OneOf(KindKeys())));
+      report_.Add(&item, "the header kind " + Quoted(text->get()) + " of " + of + " is unknown",
+                  Suggest(text->get(), KindKeys(), "the kinds are " + OneOf(KindKeys())));
     } else if (std::find(kinds.begin(), kinds.end(), kind->kind) != kinds.end()) {
       report_.Add(&item,
                   of + " lists the header kind " + Quoted(text->get()) + " twice in " + Quoted(key),
@@ -401,8 +400,8 @@ void CardFileReader::ReadMap(DataTable& table, const std::string& of, const Head
                                      {"standard", standardValue}}) {
       if (value) {
         report_.Add(value,
-                    of + " gives " + Quoted(key) + ", but cards of the kind " + Quoted(KindKey(kind.kind)) +
-                        " have no pin map",
+                    of + " gives " + Quoted(key) + ", but cards of the kind " +
+                        Quoted(KindKey(kind.kind)) + " have no pin map",
                     "remove it");
       }
     }
@@ -445,7 +444,8 @@ void CardFileReader::ReadMap(DataTable& table, const std::string& of, const Head
       } else if (!CarriesSignal(kind.kind, static_cast<int32_t>(number->get()))) {
         report_.Add(&item,
                     "the header clock pin " + std::to_string(number->get()) + " of " + of +
-                        " is a power or ground pin of a " + std::string(KindKey(kind.kind)) + " header",
+                        " is a power or ground pin of a " + std::string(KindKey(kind.kind)) +
+                        " header",
                     "give pins that carry signals");
       } else {
         map.headerClockPins.push_back(static_cast<int32_t>(number->get()));
@@ -826,8 +826,8 @@ void CardFileReader::CheckOffer(DataTable& table, const std::string& of, const C
     if (kind == card.kind || HeaderOffersCardKind(kind, card.kind)) {
       table.Problem("also-offered-on",
                     of + " names the kind " + Quoted(KindKey(kind)) +
-                        " in \"also-offered-on\", whose headers offer " + std::string(KindKey(own.kind)) +
-                        " cards anyway",
+                        " in \"also-offered-on\", whose headers offer " +
+                        std::string(KindKey(own.kind)) + " cards anyway",
                     "remove it from the list");
     }
   }

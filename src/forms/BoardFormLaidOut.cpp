@@ -2,12 +2,12 @@
 // would give are made from the board's data (its flags with their captions, its headers and its
 // choices) and bound by the same code as a layout's; Qt layouts arrange them beside a sketch of
 // the board whose boxes are the highlights.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QApplication>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -192,8 +192,9 @@ void BoardForm::LayOut(const BoardOffer& offer) {
     scroll->setWidgetResizable(true);
     scroll->setWidget(group);
     configurationHeight = TallestConfiguration();
-    scroll->setFixedSize(group->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width(),
-                         configurationHeight);
+    scroll->setFixedSize(
+        group->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width(),
+        configurationHeight);
     configurationSide = scroll;
     // Focus that comes from outside the rows (Tab from the last button) is followed too.
     connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget*, QWidget* now) {

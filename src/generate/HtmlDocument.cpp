@@ -28,14 +28,22 @@ void HtmlDocument::BeginList(bool ordered) { AddFragment(ordered ? "<ol>\r\n" : 
 void HtmlDocument::EndList(bool ordered) { AddFragment(ordered ? "</ol>\r\n" : "</ul>\r\n"); }
 
 void HtmlDocument::Link(std::string_view target, std::string_view text) {
-  BeginFragment().append("<a href=\"#").append(target).append("\">").append(text).append(
-      "</a>\r\n");
+  BeginFragment()
+      .append("<a href=\"#")
+      .append(target)
+      .append("\">")
+      .append(text)
+      .append("</a>\r\n");
   EndFragment();
 }
 
 void HtmlDocument::Anchor(std::string_view name, std::string_view text) {
-  BeginFragment().append("<h2><a name=\"").append(name).append("\"></a>").append(text).append(
-      "</h2>");
+  BeginFragment()
+      .append("<h2><a name=\"")
+      .append(name)
+      .append("\"></a>")
+      .append(text)
+      .append("</h2>");
   EndFragment();
 }
 

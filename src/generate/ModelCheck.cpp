@@ -4,9 +4,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/AsciiText.h"
 #include "model/BusName.h"
 #include "model/HdlIdentifier.h"
+#include "platform/AsciiText.h"
 #include "platform/ShownText.h"
 
 namespace brenvale {

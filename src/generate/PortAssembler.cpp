@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/AsciiText.h"
 #include "model/BusName.h"
+#include "platform/AsciiText.h"
 
 namespace brenvale {
 

@@ -18,8 +18,8 @@ std::string ComposeTimingConstraints(const BoardModel& model) {
     for (int s = 0; s < connector.PinCount(); ++s) {
       const Pin* pin = connector.PinAt(s);
       if (!pin || !pin->IsClock() || pin->ClockText().empty()) continue;
-      text += "create_clock -period \"" + pin->ClockText() + "\" [get_ports " + pin->Name() +
-              "]\r\n";
+      text +=
+          "create_clock -period \"" + pin->ClockText() + "\" [get_ports " + pin->Name() + "]\r\n";
     }
   }
   text += "\r\n";

@@ -94,7 +94,8 @@ bool Contains(std::string_view name) {
     const char c = name[i];
     lower[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   }
-  return std::binary_search(words.begin(), words.end(), std::string_view(lower.data(), name.size()));
+  return std::binary_search(words.begin(), words.end(),
+                            std::string_view(lower.data(), name.size()));
 }
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }

@@ -67,8 +67,8 @@ std::optional<std::string_view> KeyOf(std::string_view content) {
 // Where a key is, and where a new entry of its section goes.
 struct Place {
   bool sectionFound = false;
-  const Line* entry = nullptr;          // the key's line
-  std::size_t insertAt = 0;             // after the section's last entry
+  const Line* entry = nullptr;  // the key's line
+  std::size_t insertAt = 0;     // after the section's last entry
 };
 
 Place Find(const std::vector<Line>& lines, std::string_view section, std::string_view key) {
@@ -189,11 +189,12 @@ FileWriteResult WriteIniValue(const std::string& path, std::string_view section,
     FileWriteResult refused;
     refused.failedAt = FileWriteResult::Stage::Refused;
     refused.failedPath = path;
-    refused.error = read.status == FileReadResult::Status::NotAFile
-                        ? "it is a " + read.kind + ", not an INI file"
-                    : read.status == FileReadResult::Status::TooLarge
-                        ? "it holds " + std::to_string(read.size) + " bytes, too many for an INI file"
-                        : read.error;
+    refused.error =
+        read.status == FileReadResult::Status::NotAFile
+            ? "it is a " + read.kind + ", not an INI file"
+        : read.status == FileReadResult::Status::TooLarge
+            ? "it holds " + std::to_string(read.size) + " bytes, too many for an INI file"
+            : read.error;
     return refused;
   }
   return ReplaceFileAtomically(path, WithIniValue(read.bytes, section, key, value));

@@ -154,9 +154,9 @@ void PlaceProject(ProjectPlan& plan, const std::string& projectPath) {
 // the ports and the manifest.
 void ComposeFiles(ProjectPlan& plan) {
   const Board& board = *plan.board;
-  plan.files = ComposeProjectFiles(*plan.model, plan.projectPath,
-                                   board.WritesVhdl() ? HdlLanguage::Vhdl : HdlLanguage::Verilog,
-                                   plan.now);
+  plan.files =
+      ComposeProjectFiles(*plan.model, plan.projectPath,
+                          board.WritesVhdl() ? HdlLanguage::Vhdl : HdlLanguage::Verilog, plan.now);
   plan.ports = TopLevelPorts(*plan.model);
   plan.hashes.clear();
   plan.messages.clear();

@@ -76,11 +76,10 @@ SettingsLoad LoadBoardSettings(const SettingsFileRead& file, Board& board) {
   const std::string& path = file.path;
   const FileReadResult& read = file.read;
   if (read.status == FileReadResult::Status::Missing) {
-    return {
-        SettingsLoad::Status::Missing,
-        BoardId::None,
-        {MessageIcon::Error, "Failed to open file.", ShownText(path) + ": it does not exist"},
-        {}};
+    return {SettingsLoad::Status::Missing,
+            BoardId::None,
+            {MessageIcon::Error, "Failed to open file.", ShownText(path) + ": it does not exist"},
+            {}};
   }
   if (const std::string problem = ReadProblem(read, "a settings file"); !problem.empty()) {
     return Refusal("Failed to open file.", path, problem);
@@ -211,11 +210,10 @@ SettingsLoad LoadSettingsTextFile(const std::string& path, Board& board) {
   const uint64_t most = DataLimits{}.maxBytes;
   const FileReadResult read = ReadSmallFile(path, most);
   if (read.status == FileReadResult::Status::Missing) {
-    return {
-        SettingsLoad::Status::Missing,
-        BoardId::None,
-        {MessageIcon::Error, "Failed to open file.", ShownText(path) + ": it does not exist"},
-        {}};
+    return {SettingsLoad::Status::Missing,
+            BoardId::None,
+            {MessageIcon::Error, "Failed to open file.", ShownText(path) + ": it does not exist"},
+            {}};
   }
   if (const std::string problem = ReadProblem(read, "a settings text"); !problem.empty()) {
     return Refusal("Failed to open file.", path, problem);
@@ -234,8 +232,8 @@ SettingsLoad LoadSettingsTextFile(const std::string& path, Board& board) {
     }
     SettingsLoad load;
     load.status = SettingsLoad::Status::Refused;
-    load.message = {MessageIcon::Error, "The settings text cannot be loaded.",
-                    ShownText(problems), false};
+    load.message = {MessageIcon::Error, "The settings text cannot be loaded.", ShownText(problems),
+                    false};
     return load;
   }
   board.Settings().Decode(copy->Settings().Encoded());

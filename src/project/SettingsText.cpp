@@ -14,8 +14,8 @@
 #include "boards/FlagNames.h"
 #include "data/DataTable.h"
 #include "daughter/CardCatalogue.h"
-#include "platform/AsciiText.h"
 #include "model/Suggestions.h"
+#include "platform/AsciiText.h"
 
 namespace brenvale {
 namespace {

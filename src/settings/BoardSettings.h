@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/AsciiText.h"
 #include "model/BoardId.h"
+#include "platform/AsciiText.h"
 #include "settings/SettingsBlock.h"
 
 namespace brenvale {

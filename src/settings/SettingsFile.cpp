@@ -27,8 +27,10 @@ SettingsFileResult LoadSettingsFile(const std::string& path, BoardSettings& sett
   }
   if (read.size != settings.BlockSize()) {
     return Failure("Invalid File Size.", path,
-                   "the file holds " + std::to_string(read.size) + " bytes; a settings file "
-                   "of this board holds " + std::to_string(settings.BlockSize()),
+                   "the file holds " + std::to_string(read.size) +
+                       " bytes; a settings file "
+                       "of this board holds " +
+                       std::to_string(settings.BlockSize()),
                    SettingsFileResult::Status::WrongSize);
   }
   settings.Decode(read.bytes);

@@ -448,7 +448,8 @@ TEST(BoardFileProblems, EveryCheckTellsItsPlaceWhatIsWrongAndWhatToDo) {
         "b.toml:58:1: the HDL choice FileType must have the entries keyed \"verilog\" and "
         "\"vhdl\""}},
       {"two choices of one field",
-       With("[[rule]]\nholds", "[[choice]]\nfield = \"filetype\"\nentries = [ { text = \"A\", "
+       With("[[rule]]\nholds",
+            "[[choice]]\nfield = \"filetype\"\nentries = [ { text = \"A\", "
             "key = \"a\" } ]\n\n[[rule]]\nholds"),
        {"b.toml:67:1: two choices set the field filetype: this one and the one at line 58; keep "
         "one [[choice]] for each field"}},

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/SourceCards.h"
-#include "daughter/BuiltinCards.h"
 #include "data/DataArchive.h"
+#include "daughter/BuiltinCards.h"
 
 namespace brenvale {
 namespace {

@@ -19,10 +19,10 @@
 #include <thread>
 
 #include "platform/AtomicFile.h"
-#include "support/Generation.h"
 #include "settings/SettingsFile.h"
 #include "support/BoardFixtures.h"
 #include "support/FaultyFiles.h"
+#include "support/Generation.h"
 #include "support/Golden.h"
 #include "support/TestBoards.h"
 #include "support/TestFiles.h"

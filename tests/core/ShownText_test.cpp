@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/Clock.h"
-#include "support/Generation.h"
 #include "project/SettingsLoading.h"
 #include "project/Validation.h"
 #include "settings/SettingsFile.h"
+#include "support/Generation.h"
 #include "support/TestBoards.h"
 #include "support/TestFiles.h"
 

@@ -3,8 +3,8 @@
 // every top-level port has exactly one location assignment, no location is assigned twice,
 // and every clock input has its constraint.
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
