@@ -29,10 +29,10 @@ std::string UserBoardChoicesFolder(const ProgramFiles& files) {
 // A board's name as a file's: lower case, and "_" for each character that is not a letter, a
 // digit, "-" or "." (names that differ only in case are one board's).
 std::string ChoicesFileName(std::string_view name) {
-  std::string file;
-  for (const char c : name) {
+  std::string file = ToLowerAscii(name);
+  for (char& c : file) {
     const bool plain = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
-    file += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : plain ? c : '_';
+    if (!plain) c = '_';
   }
   return file + ".toml";
 }

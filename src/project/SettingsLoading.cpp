@@ -51,6 +51,15 @@ SettingsLoad Refusal(std::string text, const std::string& path, const std::strin
   return load;
 }
 
+// A file the user named that is not there.
+SettingsLoad MissingFile(const std::string& path) {
+  SettingsLoad load;
+  load.status = SettingsLoad::Status::Missing;
+  load.message = {MessageIcon::Error, "Failed to open file.",
+                  ShownText(path) + ": it does not exist"};
+  return load;
+}
+
 // Why a block of the board's own size cannot be the board's: its head or its content.
 std::string BlockProblem(const Board& copy) {
   const BoardSettings& settings = copy.Settings();
@@ -76,10 +85,7 @@ SettingsLoad LoadBoardSettings(const SettingsFileRead& file, Board& board) {
   const std::string& path = file.path;
   const FileReadResult& read = file.read;
   if (read.status == FileReadResult::Status::Missing) {
-    return {SettingsLoad::Status::Missing,
-            BoardId::None,
-            {MessageIcon::Error, "Failed to open file.", ShownText(path) + ": it does not exist"},
-            {}};
+    return MissingFile(path);
   }
   if (const std::string problem = ReadProblem(read, "a settings file"); !problem.empty()) {
     return Refusal("Failed to open file.", path, problem);
@@ -210,10 +216,7 @@ SettingsLoad LoadSettingsTextFile(const std::string& path, Board& board) {
   const uint64_t most = DataLimits{}.maxBytes;
   const FileReadResult read = ReadSmallFile(path, most);
   if (read.status == FileReadResult::Status::Missing) {
-    return {SettingsLoad::Status::Missing,
-            BoardId::None,
-            {MessageIcon::Error, "Failed to open file.", ShownText(path) + ": it does not exist"},
-            {}};
+    return MissingFile(path);
   }
   if (const std::string problem = ReadProblem(read, "a settings text"); !problem.empty()) {
     return Refusal("Failed to open file.", path, problem);
